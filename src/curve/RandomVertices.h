@@ -1,0 +1,42 @@
+#pragma once
+// The random vertex generator: a 32-bit linear congruential generator and the
+// scatter of a given number of vertices that uses it.
+
+#include "curve/PlotState.h"
+
+#include <cstdint>
+
+namespace kurvano {
+
+// The whole state of the generator.
+struct GeneratorSeed {
+    std::uint32_t Value = 0;
+};
+
+inline constexpr std::uint32_t StartupSeed = 1234;
+
+// An integer 0 ... range - 1; advances the seed by one step.
+std::uint32_t RandomBelow(GeneratorSeed& seed, std::uint32_t range);
+
+struct TimeOfDay {
+    int Hours = 0;
+    int Minutes = 0;
+    int Seconds = 0;
+    int Milliseconds = 0;
+};
+
+// Source of the current time of day in UTC (replaceable in tests).
+class TimeOfDayClock {
+public:
+    virtual ~TimeOfDayClock() = default;
+    virtual TimeOfDay NowUtc() const = 0;
+};
+
+// Seeds the generator with the milliseconds since midnight UTC.
+void ReseedFromClock(GeneratorSeed& seed, const TimeOfDayClock& clock);
+
+// Replaces the vertex set with count random vertices (count limited to 1 ... 10):
+// the first at x = 30, the last at x = 380, no two within 8 pixels in x.
+void Losuj(PlotState& state, GeneratorSeed& seed, int count);
+
+} // namespace kurvano
