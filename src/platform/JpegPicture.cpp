@@ -1,0 +1,152 @@
+#include "platform/JpegPicture.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <csetjmp>
+#include <cstdio> // jpeglib.h needs FILE and size_t declared first
+#include <cstdlib>
+#include <cstring>
+#include <jpeglib.h>
+#include <memory>
+
+namespace kurvano {
+
+namespace {
+
+// Largest picture we agree to decode; keeps width * height * 3 far from any
+// overflow whatever the header claims.
+constexpr JDIMENSION MaxSide = 16384;
+
+// libjpeg reports a fatal error by calling error_exit, which must not
+// return. We jump back to the setjmp in DecodeToBuffer; that function and
+// everything it calls hold only trivially destructible objects, so the jump
+// skips no destructor.
+struct ErrorManager {
+    jpeg_error_mgr Base;
+    std::jmp_buf Jump;
+};
+
+[[noreturn]] void JumpOnError(j_common_ptr cinfo) {
+    auto* manager = reinterpret_cast<ErrorManager*>(cinfo->err);
+    std::longjmp(manager->Jump, 1);
+}
+
+// Messages are not printed; warnings are counted by libjpeg (num_warnings)
+// and turn the picture down afterwards.
+void SilenceMessage(j_common_ptr /*cinfo*/) {}
+
+// The decoded pixels, plain data only.
+struct RawPicture {
+    int Width;
+    int Height;
+    int Components;  // 3: RGB triples, 1: palette indices
+    int PaletteSize; // entries of Palette in use
+    unsigned char Palette[256][3];
+    unsigned char* Pixels; // Width * Components bytes a row, malloc'd
+};
+
+// Decodes data into out (out->Pixels to be freed by the caller even on
+// failure). True when the stream was decoded completely without a warning.
+bool DecodeToBuffer(const unsigned char* data, unsigned long size, bool palette, RawPicture* out) {
+    jpeg_decompress_struct cinfo;
+    ErrorManager errors;
+    cinfo.err = jpeg_std_error(&errors.Base);
+    errors.Base.error_exit = JumpOnError;
+    errors.Base.output_message = SilenceMessage;
+    if (setjmp(errors.Jump) != 0) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, data, size);
+    jpeg_read_header(&cinfo, TRUE);
+    if (cinfo.image_width == 0 || cinfo.image_height == 0 || cinfo.image_width > MaxSide ||
+        cinfo.image_height > MaxSide) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    cinfo.out_color_space = JCS_RGB; // YCbCr (or grey) to RGB, chroma upsampled
+    if (palette) {
+        cinfo.quantize_colors = TRUE;
+        cinfo.desired_number_of_colors = JpegPaletteColours;
+    }
+    jpeg_start_decompress(&cinfo);
+
+    out->Width = static_cast<int>(cinfo.output_width);
+    out->Height = static_cast<int>(cinfo.output_height);
+    out->Components = cinfo.output_components;
+    const std::size_t stride =
+        static_cast<std::size_t>(cinfo.output_width) * static_cast<std::size_t>(out->Components);
+    out->Pixels = static_cast<unsigned char*>(
+        std::malloc(stride * static_cast<std::size_t>(cinfo.output_height)));
+    if (out->Pixels == nullptr) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW row = out->Pixels + stride * cinfo.output_scanline;
+        jpeg_read_scanlines(&cinfo, &row, 1);
+    }
+    if (palette) {
+        // The colour map is only complete once every scan line is read.
+        out->PaletteSize = cinfo.actual_number_of_colors;
+        for (int i = 0; i < out->PaletteSize && i < 256; ++i)
+            for (int c = 0; c < 3; ++c)
+                out->Palette[i][c] = cinfo.colormap[c][i];
+    }
+    jpeg_finish_decompress(&cinfo);
+    const bool clean = errors.Base.num_warnings == 0;
+    jpeg_destroy_decompress(&cinfo);
+    return clean;
+}
+
+struct FreeDeleter {
+    void operator()(unsigned char* p) const { std::free(p); }
+};
+
+} // namespace
+
+JpegColours JpegColoursForDepth(int bitsPerPixel) {
+    return bitsPerPixel <= 8 ? JpegColours::Palette : JpegColours::TrueColour;
+}
+
+int DisplayColourDepth() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->depth() : 24;
+}
+
+QImage DecodeJpeg(QByteArrayView data, JpegColours colours) {
+    if (data.isEmpty())
+        return {};
+    RawPicture raw{};
+    const bool decoded = DecodeToBuffer(reinterpret_cast<const unsigned char*>(data.data()),
+                                        static_cast<unsigned long>(data.size()),
+                                        colours == JpegColours::Palette, &raw);
+    const std::unique_ptr<unsigned char, FreeDeleter> pixels(raw.Pixels);
+    if (!decoded)
+        return {};
+
+    const bool indexed = raw.Components == 1;
+    QImage image(raw.Width, raw.Height, indexed ? QImage::Format_Indexed8 : QImage::Format_RGB888);
+    if (image.isNull())
+        return {};
+    if (indexed) {
+        QList<QRgb> table;
+        table.reserve(raw.PaletteSize);
+        for (int i = 0; i < raw.PaletteSize; ++i)
+            table.push_back(qRgb(raw.Palette[i][0], raw.Palette[i][1], raw.Palette[i][2]));
+        image.setColorTable(table);
+    }
+    const std::size_t stride =
+        static_cast<std::size_t>(raw.Width) * static_cast<std::size_t>(raw.Components);
+    for (int y = 0; y < raw.Height; ++y)
+        std::memcpy(image.scanLine(y), pixels.get() + stride * static_cast<std::size_t>(y), stride);
+    return image;
+}
+
+QImage DecodeJpegForDisplay(QByteArrayView data) {
+    return DecodeJpeg(data, JpegColoursForDepth(DisplayColourDepth()));
+}
+
+} // namespace kurvano
