@@ -1,0 +1,34 @@
+#pragma once
+// The position readout on a QLabel: plain white text on a transparent
+// background, sized to its text (text width x one 13-pixel line), placed by
+// left and top in the coordinates of its parent.
+
+#include "render/ReadoutLabel.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+
+namespace kurvano {
+
+inline constexpr int ReadoutHeight = 13;
+
+class LabelReadout final : public ReadoutLabel {
+public:
+    // Styles the label (plot text font, white, transparent, no margins,
+    // transparent for the mouse so that the plot below gets the pointer).
+    explicit LabelReadout(QLabel& label);
+
+    QLabel& Label() { return label_; }
+    const QLabel& Label() const { return label_; }
+
+    void SetText(std::string_view text) override;
+    void SetLeft(std::int32_t left) override;
+    void SetTop(std::int32_t top) override;
+    std::int32_t TextWidth(std::string_view text) const override;
+
+private:
+    QLabel& label_;
+    QFontMetrics metrics_;
+};
+
+} // namespace kurvano

@@ -1,0 +1,73 @@
+#pragma once
+// The retained picture of the plot and its canvas: a 410 x 290 RGB32 image
+// that keeps what was drawn until the next redraw, with the drawing state of
+// the surface (pen, brush, font colour, current position). Fills, lines and
+// ellipses go through our own rasterizer; text goes through QPainter onto the
+// same image.
+
+#include "curve/PlotState.h"
+#include "render/Canvas.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <functional>
+
+namespace kurvano {
+
+// The font of the plot's texts (signature and readout): the dialog font,
+// aliased, so that its pixels are crisp and the same on every run.
+QFont PlotTextFont();
+
+QRgb ToQRgb(Colour colour);
+
+struct RasterSurface;
+
+class PlotPicture final : public Canvas {
+public:
+    // Needs a QGuiApplication (for the font).
+    PlotPicture();
+
+    const QImage& Image() const { return image_; }
+
+    // Called on the first drawing after construction or after MarkShown(),
+    // so that the view schedules one repaint per redraw.
+    void SetChangeHandler(std::function<void()> handler) { changed_ = std::move(handler); }
+    void MarkShown() { dirty_ = false; }
+
+    Colour PenColour() const { return pen_; }
+    Colour BrushColour() const { return brush_; }
+    BrushStyle CurrentBrushStyle() const { return brushStyle_; }
+    Colour FontColour() const { return fontColour_; }
+    Vertex PenPosition() const { return position_; }
+    // Height of a character cell.
+    std::int32_t FontHeight() const { return metrics_.height(); }
+
+    void FillRect(std::int32_t left, std::int32_t top, std::int32_t right,
+                  std::int32_t bottom) override;
+    void SetPenColour(Colour colour) override { pen_ = colour; }
+    void SetBrush(Colour colour, BrushStyle style) override;
+    void MoveTo(std::int32_t x, std::int32_t y) override { position_ = {x, y}; }
+    void LineTo(std::int32_t x, std::int32_t y) override;
+    void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
+    void SetFontColour(Colour colour) override { fontColour_ = colour; }
+    void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override;
+    std::int32_t TextWidth(std::string_view text) const override;
+
+private:
+    RasterSurface Surface();
+    void Touch();
+
+    QImage image_;
+    QFont font_;
+    QFontMetrics metrics_;
+    Colour pen_ = clBlack;
+    Colour brush_ = clWhite;
+    BrushStyle brushStyle_ = bsSolid;
+    Colour fontColour_ = clBlack;
+    Vertex position_{};
+    std::function<void()> changed_;
+    bool dirty_ = false;
+};
+
+} // namespace kurvano

@@ -1,0 +1,47 @@
+#pragma once
+// The plot control: shows the retained plot picture 1:1 (no smoothing; on a
+// high-density screen each picture pixel covers whole device pixels) and
+// reports mouse presses, moves and releases in plot coordinates.
+
+#include "platform/PlotPicture.h"
+
+#include <QWidget>
+
+namespace kurvano {
+
+// One mouse event on the plot: the button that changed (none for a move),
+// the buttons held after it, the modifier keys and the position in plot
+// pixels.
+struct PlotMouse {
+    Qt::MouseButton Button = Qt::NoButton;
+    Qt::MouseButtons Buttons;
+    Qt::KeyboardModifiers Modifiers;
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+};
+
+class PlotWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PlotWidget(QWidget* parent = nullptr);
+
+    PlotPicture& Picture() { return picture_; }
+    const PlotPicture& Picture() const { return picture_; }
+
+signals:
+    void MouseDown(const kurvano::PlotMouse& event);
+    void MouseMove(const kurvano::PlotMouse& event);
+    void MouseUp(const kurvano::PlotMouse& event);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    PlotPicture picture_;
+};
+
+} // namespace kurvano

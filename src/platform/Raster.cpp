@@ -1,0 +1,152 @@
+#include "platform/Raster.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdlib>
+
+namespace kurvano {
+
+namespace {
+
+__extension__ typedef __int128 Int128;
+__extension__ typedef unsigned __int128 UInt128;
+
+struct StepRange {
+    std::int64_t First = 0; // inclusive
+    std::int64_t Last = 0;  // exclusive
+};
+
+// The steps t for which start + sign * t lies in 0 ... size - 1.
+StepRange StepsOnSurface(std::int64_t start, int sign, std::int64_t size) {
+    if (sign > 0)
+        return {-start, size - start};
+    return {start - size + 1, start + 1};
+}
+
+} // namespace
+
+void RasterFillRect(const RasterSurface& surface, std::int32_t left, std::int32_t top,
+                    std::int32_t right, std::int32_t bottom, std::uint32_t colour) {
+    const std::int32_t x0 = std::max(left, 0);
+    const std::int32_t x1 = std::min(right, surface.Width);
+    const std::int32_t y0 = std::max(top, 0);
+    const std::int32_t y1 = std::min(bottom, surface.Height);
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    for (std::int32_t y = y0; y < y1; ++y)
+        std::fill(&surface.At(x0, y), &surface.At(x1, y), colour);
+}
+
+void RasterLine(const RasterSurface& surface, std::int32_t x0, std::int32_t y0, std::int32_t x1,
+                std::int32_t y1, std::uint32_t colour) {
+    const std::int64_t dx = std::int64_t{x1} - x0;
+    const std::int64_t dy = std::int64_t{y1} - y0;
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+
+    // Step i (0 <= i < n) moves i pixels along the major axis and
+    // f(i) = floor((2 i d + n - 1) / (2 n)) pixels along the minor axis: the
+    // nearest to i d / n, rounding a half down.
+    const std::int64_t n = std::llabs(xMajor ? dx : dy);
+    const std::int64_t d = std::llabs(xMajor ? dy : dx);
+    if (n == 0)
+        return;
+    const std::int64_t major0 = xMajor ? x0 : y0;
+    const std::int64_t minor0 = xMajor ? y0 : x0;
+    const int majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const int minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    const std::int64_t majorSize = xMajor ? surface.Width : surface.Height;
+    const std::int64_t minorSize = xMajor ? surface.Height : surface.Width;
+
+    // Clip the major axis exactly; the minor coordinate is tested per pixel,
+    // which costs at most one surface width of steps.
+    const StepRange onSurface = StepsOnSurface(major0, majorSign, majorSize);
+    const std::int64_t first = std::max<std::int64_t>(onSurface.First, 0);
+    const std::int64_t last = std::min(onSurface.Last, n);
+    if (first >= last)
+        return;
+
+    // f(first) and the remainder of its division; both factors of the product
+    // can have 33 bits.
+    const std::int64_t twoN = 2 * n;
+    const Int128 numerator = Int128{2} * first * d + (n - 1);
+    std::int64_t offset = static_cast<std::int64_t>(numerator / twoN);
+    std::int64_t remainder = static_cast<std::int64_t>(numerator % twoN);
+
+    for (std::int64_t i = first; i < last; ++i) {
+        const std::int64_t major = major0 + majorSign * i;
+        const std::int64_t minor = minor0 + minorSign * offset;
+        if (minor >= 0 && minor < minorSize) {
+            const std::int64_t x = xMajor ? major : minor;
+            const std::int64_t y = xMajor ? minor : major;
+            assert(x >= 0 && x < surface.Width && y >= 0 && y < surface.Height);
+            surface.At(x, y) = colour;
+        }
+        remainder += 2 * d;
+        if (remainder >= twoN) {
+            remainder -= twoN;
+            ++offset;
+        }
+    }
+}
+
+namespace {
+
+// The ellipse of a box in doubled coordinates: a pixel (px, py) lies at
+// u = 2 px + 1 - (x1 + x2), v = 2 py + 1 - (y1 + y2) from the centre, and is
+// inside when (u / w)^2 + (v / h)^2 <= 1.
+class BoxEllipse {
+public:
+    BoxEllipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
+        : sumX_(std::int64_t{x1} + x2), sumY_(std::int64_t{y1} + y2),
+          w_(static_cast<std::uint64_t>(std::int64_t{x2} - x1)),
+          h_(static_cast<std::uint64_t>(std::int64_t{y2} - y1)) {}
+
+    bool Contains(std::int64_t px, std::int64_t py) const {
+        const std::uint64_t u = static_cast<std::uint64_t>(std::llabs(2 * px + 1 - sumX_));
+        const std::uint64_t v = static_cast<std::uint64_t>(std::llabs(2 * py + 1 - sumY_));
+        if (u > w_ || v > h_)
+            return false;
+        // u^2 h^2 <= w^2 (h^2 - v^2); every factor is below 2^64 and so is
+        // every product below 2^128.
+        const std::uint64_t hh = h_ * h_;
+        const std::uint64_t rest = hh - v * v;
+        return UInt128{u * u} * hh <= UInt128{w_ * w_} * rest;
+    }
+
+    bool OnOutline(std::int64_t px, std::int64_t py) const {
+        return !Contains(px - 1, py) || !Contains(px + 1, py) || !Contains(px, py - 1) ||
+               !Contains(px, py + 1);
+    }
+
+private:
+    std::int64_t sumX_;
+    std::int64_t sumY_;
+    std::uint64_t w_;
+    std::uint64_t h_;
+};
+
+} // namespace
+
+void RasterEllipse(const RasterSurface& surface, std::int32_t x1, std::int32_t y1,
+                   std::int32_t x2, std::int32_t y2, std::uint32_t outline,
+                   std::optional<std::uint32_t> fill) {
+    if (x2 <= x1 || y2 <= y1)
+        return;
+    const BoxEllipse ellipse(x1, y1, x2, y2);
+    const std::int32_t left = std::max(x1, 0);
+    const std::int32_t right = std::min(x2, surface.Width);
+    const std::int32_t top = std::max(y1, 0);
+    const std::int32_t bottom = std::min(y2, surface.Height);
+    for (std::int32_t py = top; py < bottom; ++py) {
+        for (std::int32_t px = left; px < right; ++px) {
+            if (!ellipse.Contains(px, py))
+                continue;
+            if (ellipse.OnOutline(px, py))
+                surface.At(px, py) = outline;
+            else if (fill)
+                surface.At(px, py) = *fill;
+        }
+    }
+}
+
+} // namespace kurvano

@@ -1,0 +1,113 @@
+#include "render/PlotRenderer.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace kurvano {
+
+namespace {
+
+// Appends the decimal text of value at out; returns the new end.
+char* AppendNumber(char* out, char* end, std::int64_t value) {
+    return std::to_chars(out, end, value).ptr;
+}
+
+char* AppendChar(char* out, char c) {
+    *out = c;
+    return out + 1;
+}
+
+void DrawGrid(Canvas& canvas) {
+    canvas.SetPenColour(clGray);
+    for (std::int32_t x = FieldLeft; x <= FieldRight; x += GridSpacing) {
+        canvas.MoveTo(x, FieldTop);
+        canvas.LineTo(x, FieldBottom);
+    }
+    for (std::int32_t y = FieldTop; y <= FieldBottom; y += GridSpacing) {
+        canvas.MoveTo(FieldLeft, y);
+        canvas.LineTo(FieldRight, y);
+    }
+}
+
+void DrawMarkers(Canvas& canvas, const PlotState& state) {
+    canvas.SetPenColour(clYellow);
+    const int count = std::min<int>(state.VertexCount, MaxVertices);
+    for (int k = 1; k <= count; ++k) {
+        const Vertex v = state.Entry(k);
+        canvas.Ellipse(v.X - MarkerRadius, v.Y - MarkerRadius, v.X + MarkerRadius,
+                       v.Y + MarkerRadius);
+    }
+}
+
+} // namespace
+
+ReadoutText::ReadoutText(int index, Vertex vertex) {
+    char* const begin = chars_.data();
+    char* const end = begin + chars_.size();
+    char* out = AppendChar(begin, '[');
+    out = AppendNumber(out, end, index);
+    out = AppendChar(out, ']');
+    out = AppendChar(out, ' ');
+    out = AppendChar(out, '(');
+    out = AppendNumber(out, end, vertex.X);
+    out = AppendChar(out, ',');
+    out = AppendNumber(out, end, vertex.Y);
+    out = AppendChar(out, ')');
+    length_ = static_cast<std::size_t>(out - begin);
+}
+
+void RysujPole(Canvas& canvas, ReadoutLabel& readout, PlotState& state, bool showPosChecked) {
+    canvas.SetBrush(clBlack, bsSolid);
+    canvas.FillRect(0, 0, PlotWidth, PlotHeight);
+
+    DrawGrid(canvas);
+
+    canvas.SetFontColour(clWhite);
+    canvas.TextOut(SignatureLeft, SignatureTop, Signature);
+
+    if (showPosChecked || state.DragIndex == 0) {
+        WriteVec(readout, state);
+    } else {
+        readout.SetText({});
+        state.ShownHoverIndex = ForceReadoutRewrite;
+    }
+
+    DrawMarkers(canvas, state);
+}
+
+void WriteVec(ReadoutLabel& readout, const PlotState& state) {
+    const int index = state.HoverIndex;
+    // An index beyond the table names no vertex.
+    if (index == 0 || index > MaxVertices) {
+        readout.SetText({});
+        return;
+    }
+    const Vertex v = state.Entry(index);
+    const ReadoutText text(index, v);
+
+    // 64-bit, so that a vertex at the far end of the coordinate range cannot
+    // overflow the comparison.
+    readout.SetTop(static_cast<std::int32_t>(std::int64_t{v.Y} - ReadoutRise));
+    const std::int64_t width = readout.TextWidth(text.View());
+    if (std::int64_t{v.X} + ReadoutGap + width > PlotWidth) {
+        readout.SetLeft(static_cast<std::int32_t>(std::int64_t{v.X} - ReadoutGap - width));
+    } else {
+        readout.SetLeft(static_cast<std::int32_t>(std::int64_t{v.X} + ReadoutGap));
+    }
+    readout.SetText(text.View());
+}
+
+Colour CurveColour(InterpolationMethod method) {
+    return method == MethodLagrange ? clAqua : clLime;
+}
+
+void DrawCurve(Canvas& canvas, const CurvePolyline& polyline, InterpolationMethod method) {
+    canvas.SetPenColour(CurveColour(method));
+    const auto& points = polyline.Points;
+    canvas.MoveTo(points[0].X, points[0].Y);
+    canvas.LineTo(points[1].X, points[1].Y);
+    for (std::size_t k = 2; k < points.size() && points[k].X != 0; ++k)
+        canvas.LineTo(points[k].X, points[k].Y);
+}
+
+} // namespace kurvano

@@ -1,0 +1,59 @@
+#pragma once
+// The plot renderer: the field with its grid, signature and vertex markers,
+// the position readout, and the sampled curve on top. Every picture is a full
+// redraw, RysujPole first and DrawCurve last.
+
+#include "curve/CurveSampler.h"
+#include "curve/PlotState.h"
+#include "render/Canvas.h"
+#include "render/ReadoutLabel.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace kurvano {
+
+// Geometry of the field drawing.
+inline constexpr std::int32_t GridSpacing = 30;
+inline constexpr std::int32_t SignatureLeft = 15;
+inline constexpr std::int32_t SignatureTop = 260;
+inline constexpr std::string_view Signature = "KVX";
+inline constexpr std::int32_t MarkerRadius = 4;
+
+// Horizontal gap between a vertex and its readout, and how far the readout's
+// top sits above the vertex.
+inline constexpr std::int32_t ReadoutGap = 10;
+inline constexpr std::int32_t ReadoutRise = 7;
+
+// The readout text "[i] (X,Y)" in a fixed buffer, so that a hover update
+// allocates nothing.
+class ReadoutText {
+public:
+    ReadoutText(int index, Vertex vertex);
+    std::string_view View() const { return {chars_.data(), length_}; }
+
+private:
+    std::array<char, 32> chars_{}; // "[255] (-2147483648,-2147483648)" is 31
+    std::size_t length_ = 0;
+};
+
+// Clears the surface and draws background, grid, signature and markers (in
+// table order), refreshing the readout on the way: through WriteVec when
+// "Show Pos." is checked or no vertex is being dragged, otherwise the readout
+// is emptied and ShownHoverIndex is set to ForceReadoutRewrite.
+void RysujPole(Canvas& canvas, ReadoutLabel& readout, PlotState& state, bool showPosChecked);
+
+// Sets the readout for HoverIndex: empty (in place) for 0, otherwise the text
+// of that entry 10 pixels right of the vertex, or 10 pixels left of it where
+// the text would pass the plot's right edge.
+void WriteVec(ReadoutLabel& readout, const PlotState& state);
+
+// Draws the polyline in the method's colour (aqua for Lagrange, lime
+// otherwise) up to the first point after the second whose X is 0.
+void DrawCurve(Canvas& canvas, const CurvePolyline& polyline, InterpolationMethod method);
+
+// The pen colour of a method's curve.
+Colour CurveColour(InterpolationMethod method);
+
+} // namespace kurvano
