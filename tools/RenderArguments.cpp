@@ -13,7 +13,9 @@ constexpr int MaxStep = 20;
 // Two vertices closer than this in x would share a sampler column.
 constexpr std::int64_t MinVertexGap = 9;
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string Quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
 
 std::optional<std::int64_t> ParseInteger(std::string_view text) {
     std::int64_t value = 0;

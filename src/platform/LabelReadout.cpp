@@ -41,9 +41,13 @@ void LabelReadout::SetText(std::string_view text) {
     label_.resize(metrics_.horizontalAdvance(string), ReadoutHeight);
 }
 
-void LabelReadout::SetLeft(std::int32_t left) { label_.move(left, label_.y()); }
+void LabelReadout::SetLeft(std::int32_t left) {
+    label_.move(left, label_.y());
+}
 
-void LabelReadout::SetTop(std::int32_t top) { label_.move(label_.x(), top); }
+void LabelReadout::SetTop(std::int32_t top) {
+    label_.move(label_.x(), top);
+}
 
 std::int32_t LabelReadout::TextWidth(std::string_view text) const {
     return metrics_.horizontalAdvance(Latin1(text));

@@ -31,11 +31,12 @@ QFont PlotTextFont() {
     return font;
 }
 
-QRgb ToQRgb(Colour colour) { return qRgb(colour.R, colour.G, colour.B); }
+QRgb ToQRgb(Colour colour) {
+    return qRgb(colour.R, colour.G, colour.B);
+}
 
 PlotPicture::PlotPicture()
-    : image_(PlotWidth, PlotHeight, QImage::Format_RGB32), font_(PlotTextFont()),
-      metrics_(font_) {
+    : image_(PlotWidth, PlotHeight, QImage::Format_RGB32), font_(PlotTextFont()), metrics_(font_) {
     // A new picture is white, like a fresh bitmap; the first redraw covers it.
     image_.fill(ToQRgb(clWhite));
 }
@@ -92,9 +93,9 @@ void PlotPicture::TextOut(std::int32_t x, std::int32_t y, std::string_view text)
         painter.setRenderHint(QPainter::TextAntialiasing, false);
         painter.setFont(font_);
         painter.setPen(QColor(ToQRgb(fontColour_)));
-        painter.drawText(QPointF(static_cast<qreal>(x),
-                                 static_cast<qreal>(std::int64_t{y} + metrics_.ascent())),
-                         string);
+        painter.drawText(
+            QPointF(static_cast<qreal>(x), static_cast<qreal>(std::int64_t{y} + metrics_.ascent())),
+            string);
     }
     position_ = {SaturatedSum(x, width), y};
     Touch();

@@ -37,10 +37,16 @@ void PlotWidget::paintEvent(QPaintEvent* event) {
     picture_.MarkShown();
 }
 
-void PlotWidget::mousePressEvent(QMouseEvent* event) { emit MouseDown(ToPlotMouse(*event)); }
+void PlotWidget::mousePressEvent(QMouseEvent* event) {
+    emit MouseDown(ToPlotMouse(*event));
+}
 
-void PlotWidget::mouseMoveEvent(QMouseEvent* event) { emit MouseMove(ToPlotMouse(*event)); }
+void PlotWidget::mouseMoveEvent(QMouseEvent* event) {
+    emit MouseMove(ToPlotMouse(*event));
+}
 
-void PlotWidget::mouseReleaseEvent(QMouseEvent* event) { emit MouseUp(ToPlotMouse(*event)); }
+void PlotWidget::mouseReleaseEvent(QMouseEvent* event) {
+    emit MouseUp(ToPlotMouse(*event));
+}
 
 } // namespace kurvano

@@ -127,9 +127,8 @@ private:
 
 } // namespace
 
-void RasterEllipse(const RasterSurface& surface, std::int32_t x1, std::int32_t y1,
-                   std::int32_t x2, std::int32_t y2, std::uint32_t outline,
-                   std::optional<std::uint32_t> fill) {
+void RasterEllipse(const RasterSurface& surface, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                   std::int32_t y2, std::uint32_t outline, std::optional<std::uint32_t> fill) {
     if (x2 <= x1 || y2 <= y1)
         return;
     const BoxEllipse ellipse(x1, y1, x2, y2);

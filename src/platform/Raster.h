@@ -40,8 +40,7 @@ void RasterLine(const RasterSurface& surface, std::int32_t x0, std::int32_t y0, 
 // outermost of them (those with a 4-neighbour outside) in the outline colour,
 // the others in the fill colour if one is given. An empty or inverted box
 // paints nothing.
-void RasterEllipse(const RasterSurface& surface, std::int32_t x1, std::int32_t y1,
-                   std::int32_t x2, std::int32_t y2, std::uint32_t outline,
-                   std::optional<std::uint32_t> fill);
+void RasterEllipse(const RasterSurface& surface, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                   std::int32_t y2, std::uint32_t outline, std::optional<std::uint32_t> fill);
 
 } // namespace kurvano
