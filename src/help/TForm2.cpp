@@ -1,10 +1,292 @@
 #include "help/TForm2.h"
 
+#include "help/Bevel.h"
+#include "help/LinkLabel.h"
+#include "help/ProgramAssets.h"
+#include "help/SpeedTest.h"
+#include "platform/Fonts.h"
+#include "platform/JpegPicture.h"
+#include "platform/ScreenCursor.h"
+
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStringList>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTextOption>
+#include <QVBoxLayout>
+
 namespace kurvano {
+
+namespace {
+
+// The credits. Fictional on purpose: nobody to be reached at these addresses.
+const char* const AuthorLeadIn = "written by";
+const char* const AuthorName = "Alex Example";
+const char* const AuthorMail = "ax@example.org";
+const char* const AuthorWeb = "https://example.org/ax";
+
+const char* const NotTestedYet = "???";
+const char* const TestNowCaption = "Test now";
+const char* const TestingCaption = "TESTING...";
+
+// The usage note, one entry a line.
+const char* const UsageNote[] = {
+    "",
+    "",
+    "",
+    "You can use mouse:",
+    "",
+    "Left button - add/move vertex",
+    "Right button - remove vertex",
+    "",
+    "",
+    "sorry, but it's all :(",
+};
+
+QString Text(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+enum class Size {
+    Fixed,    // keeps the size of its row
+    FitsText, // sizes itself to its text
+};
+
+// A label at (left, top), width x height, with the given face; a label that
+// fits its text keeps its left edge and follows the text's width.
+template <class LabelType = QLabel>
+LabelType* MakeLabel(QWidget* parent, const QRect& box, const QString& text, const QFont& font,
+                     Size size) {
+    auto* label = new LabelType(parent);
+    label->setFont(font);
+    label->setText(text);
+    label->setGeometry(box);
+    if (size == Size::FitsText)
+        label->adjustSize();
+    return label;
+}
+
+// A right-aligned row caption that ends at the right edge of its box; a text
+// wider than the box grows to the left.
+QLabel* MakeRowCaption(QWidget* parent, const QRect& box, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(DialogFont());
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const int width = std::max(box.width(), QFontMetrics(label->font()).horizontalAdvance(text));
+    label->setGeometry(box.right() + 1 - width, box.top(), width, box.height());
+    return label;
+}
+
+Bevel* MakeBevel(QWidget* parent, const QRect& box, BevelShape shape, BevelStyle style) {
+    auto* bevel = new Bevel(shape, style, parent);
+    bevel->setGeometry(box);
+    return bevel;
+}
+
+QLabel* MakePicture(QWidget* parent, const QRect& box) {
+    auto* picture = new QLabel(parent);
+    picture->setGeometry(box);
+    return picture;
+}
+
+QFont LinkFont() {
+    QFont font = DialogFont();
+    font.setUnderline(true);
+    return font;
+}
+
+void MakeLink(LinkLabel* label) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 255)); // clBlue
+    label->setPalette(palette);
+    label->setCursor(CursorShape(crHandPoint));
+}
+
+enum class Paint { Now, Later };
+
+// A result label sizes itself to the count it shows. Painted now, the place
+// it covered before is painted too, so that no digit of a longer count stays.
+void ShowCount(QLabel* label, const QString& text, Paint paint) {
+    const QRect before = label->geometry();
+    label->setText(text);
+    label->adjustSize();
+    if (paint == Paint::Now)
+        label->parentWidget()->repaint(before.united(label->geometry()));
+}
+
+} // namespace
 
 TForm2::TForm2(const PlotState& plot, const NewtonTable& newton, QWidget* parent)
     : Form(ClientWidth, ClientHeight, parent), plot_(plot), newton_(newton) {
+    BuildLayout();
+    LoadAuthorPicture(AuthorPictureJpeg());
+    OnKeyDown = [this](Word& key, Qt::KeyboardModifiers shift) { FormKeyDown(key, shift); };
+}
+
+// The whole window, control by control, in the stacking order of each page
+// (later controls lie above earlier ones). Boxes are left, top, width, height
+// relative to the page or, inside the speed-test group, to the group box.
+void TForm2::BuildLayout() {
     setWindowTitle(QStringLiteral("Kurvano! - Help"));
+    setWindowIcon(ProgramIcon());
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setGeometry(0, 0, ClientWidth, ClientHeight);
+    PageControl1->setUsesScrollButtons(false);
+    TabSheet1 = new QWidget;
+    TabSheet3 = new QWidget;
+    TabSheet2 = new QWidget;
+    PageControl1->addTab(TabSheet1, QStringLiteral("&Author"));
+    PageControl1->addTab(TabSheet3, QStringLiteral("&Program"));
+    PageControl1->addTab(TabSheet2, QStringLiteral("&Help"));
+    PageControl1->setCurrentWidget(TabSheet1);
+
+    // Page "&Author": credits, picture and the two links.
+    Bevel2 = MakeBevel(TabSheet1, {29, 21, 356, 129}, BevelShape::Frame, BevelStyle::Raised);
+    Bevel1 = MakeBevel(TabSheet1, {224, 37, 150, 97}, BevelShape::RightLine, BevelStyle::Lowered);
+    Label1 = MakeLabel(TabSheet1, {225, 56, 147, 23}, Text(AuthorName), ArialFont(19, true, true),
+                       Size::Fixed);
+    Label2 = MakeLabel<LinkLabel>(TabSheet1, {266, 93, 101, 13}, Text(AuthorMail), LinkFont(),
+                                  Size::FitsText);
+    Label3 =
+        MakeLabel(TabSheet1, {312, 40, 57, 14}, Text(AuthorLeadIn), ArialFont(11), Size::FitsText);
+    Label4 = MakeLabel<LinkLabel>(TabSheet1, {250, 112, 118, 13}, Text(AuthorWeb), LinkFont(),
+                                  Size::FitsText);
+    Image1 = MakePicture(TabSheet1, {40, 29, 150, 112});
+    Bevel3 = MakeBevel(TabSheet1, {39, 28, 152, 114}, BevelShape::Box, BevelStyle::Lowered);
+    MakeLink(Label2);
+    MakeLink(Label4);
+    Label2->OnClick = [this] { Label2Click(); };
+    Label4->OnClick = [this] { Label4Click(); };
+
+    // Page "&Program": name, version, icon and the speed test.
+    Bevel4 = MakeBevel(TabSheet3, {96, 8, 209, 65}, BevelShape::Frame, BevelStyle::Raised);
+    Label5 = MakeLabel(TabSheet3, {129, 24, 120, 23}, QStringLiteral("Kurvano!"),
+                       ArialFont(19, true, true), Size::Fixed);
+    Label6 =
+        MakeLabel(TabSheet3, {215, 45, 21, 14}, QStringLiteral("v1.2"), ArialFont(11), Size::Fixed);
+    Image2 = MakePicture(TabSheet3, {239, 26, 32, 32});
+    Image2->setPixmap(ProgramIconPixmap());
+    Image2->adjustSize();
+    GroupBox1 = new QGroupBox(QStringLiteral("Speed test (points per second)"), TabSheet3);
+    GroupBox1->setGeometry(56, 87, 289, 73);
+
+    // Inside the group box, one row a method: Lagrange, Nevill, Newton.
+    Button2 = new QPushButton(Text(TestNowCaption), GroupBox1);
+    Button2->setGeometry(184, 30, 75, 25);
+    Label13 =
+        MakeLabel(GroupBox1, {81, 50, 18, 13}, Text(NotTestedYet), DialogFont(), Size::FitsText);
+    Label14 =
+        MakeLabel(GroupBox1, {81, 34, 18, 13}, Text(NotTestedYet), DialogFont(), Size::FitsText);
+    Label15 =
+        MakeLabel(GroupBox1, {81, 18, 18, 13}, Text(NotTestedYet), DialogFont(), Size::FitsText);
+    Label16 = MakeRowCaption(GroupBox1, {32, 18, 48, 13}, QStringLiteral("Lagrange:"));
+    Label17 = MakeRowCaption(GroupBox1, {39, 50, 40, 13}, QStringLiteral("Newton:"));
+    Label18 = MakeRowCaption(GroupBox1, {50, 34, 29, 13}, QStringLiteral("Nevill:"));
+    SetDefaultButton(Button2);
+    connect(Button2, &QPushButton::clicked, this, [this] { Button1Click(); });
+
+    // Page "&Help": the usage note filling the page.
+    Memo1 = new QTextEdit(TabSheet2);
+    Memo1->setGeometry(0, 0, 414, 168);
+    auto* fill = new QVBoxLayout(TabSheet2); // aligned to the page's client area
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(Memo1);
+    Memo1->setReadOnly(true);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setLineWrapMode(QTextEdit::NoWrap);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->viewport()->setAutoFillBackground(false); // the page's face shows through
+    Memo1->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    Memo1->document()->setDocumentMargin(0);
+    QStringList lines;
+    for (const char* line : UsageNote)
+        lines << Text(line);
+    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+
+    // The focus starts on the tab row.
+    setTabOrder(PageControl1, Button2);
+    setTabOrder(Button2, Memo1);
+    PageControl1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm2::LoadAuthorPicture(QByteArrayView jpeg) {
+    const QImage picture = DecodeJpegForDisplay(jpeg);
+    if (picture.isNull()) {
+        Image1->clear();
+        return;
+    }
+    Image1->setPixmap(QPixmap::fromImage(picture));
+    Image1->adjustSize();
+}
+
+void TForm2::setVisible(bool visible) {
+    if (visible && !shownBefore_) {
+        // Centred on the desktop the first time; afterwards where it was left.
+        shownBefore_ = true;
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            // The frame as far as the window system has told us (nothing yet
+            // on some desktops, whose frames are added after the first show).
+            winId();
+            const QRect desktop = screen->geometry();
+            const QSize outer = frameGeometry().size();
+            move(desktop.x() + (desktop.width() - outer.width()) / 2,
+                 desktop.y() + (desktop.height() - outer.height()) / 2);
+        }
+    }
+    Form::setVisible(visible);
+}
+
+void TForm2::Label2Click() {
+    shell_->Open(Label2->text());
+}
+
+void TForm2::Label4Click() {
+    shell_->Open(Label4->text());
+}
+
+void TForm2::FormKeyDown(Word& key, Qt::KeyboardModifiers /*shift*/) {
+    if (key == VK_ESCAPE || key == VK_SPACE) {
+        SetModalResult(mrOk);
+        // The window is closed: the key must not go on to one of its controls
+        // (Space would press "Test now" after the window has gone).
+        key = 0;
+    }
+}
+
+void TForm2::Button1Click() {
+    Screen::SetCursor(crHourGlass);
+    Button2->setText(Text(TestingCaption));
+    Button2->repaint();
+    // Not painted: each row keeps showing its last count until the new one.
+    Label13->setText(Text(NotTestedYet));
+    Label14->setText(Text(NotTestedYet));
+    Label15->setText(Text(NotTestedYet));
+
+    RunSpeedTest(plot_, neville_, newton_, *clock_,
+                 [this](InterpolationMethod method, std::int32_t count) {
+                     const QString text = QString::number(count);
+                     switch (method) {
+                     case MethodLagrange:
+                         ShowCount(Label15, text, Paint::Now);
+                         break;
+                     case MethodNeville:
+                         ShowCount(Label14, text, Paint::Now);
+                         break;
+                     case MethodNewton:
+                         ShowCount(Label13, text, Paint::Later); // when the handler returns
+                         break;
+                     }
+                 });
+
+    Button2->setText(Text(TestNowCaption));
+    Screen::SetCursor(crDefault);
 }
 
 } // namespace kurvano

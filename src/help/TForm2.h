@@ -1,11 +1,26 @@
 #pragma once
-// The help window: shown modally from the main window, hidden in between.
+// The help window: credits with two links, the program's name, icon and the
+// speed test, and a short usage note, on three pages. Shown modally from the
+// main window and only hidden in between, so everything on it persists.
 
 #include "curve/Interpolation.h"
 #include "curve/PlotState.h"
+#include "platform/DesktopShell.h"
 #include "platform/Form.h"
+#include "platform/TickCount.h"
+
+#include <QByteArrayView>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTextEdit;
 
 namespace kurvano {
+
+class Bevel;
+class LinkLabel;
 
 class TForm2 : public Form {
     Q_OBJECT
@@ -18,9 +33,58 @@ public:
     // window keeps; it never changes them.
     TForm2(const PlotState& plot, const NewtonTable& newton, QWidget* parent = nullptr);
 
+    // The outward calls, replaceable in tests.
+    void SetTickClock(const TickClock& clock) { clock_ = &clock; }
+    void SetDesktopShell(DesktopShell& shell) { shell_ = &shell; }
+
+    // Shows the picture in jpeg on the credits page; a picture that cannot
+    // be decoded leaves the place empty.
+    void LoadAuthorPicture(QByteArrayView jpeg);
+
+    // The controls, as the layout declares them.
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    QWidget* TabSheet2 = nullptr;
+    QLabel* Label1 = nullptr;
+    LinkLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    LinkLabel* Label4 = nullptr;
+    Bevel* Bevel1 = nullptr;
+    QLabel* Image1 = nullptr;
+    Bevel* Bevel2 = nullptr;
+    Bevel* Bevel3 = nullptr;
+    QTextEdit* Memo1 = nullptr;
+    QWidget* TabSheet3 = nullptr;
+    QLabel* Image2 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    Bevel* Bevel4 = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QLabel* Label13 = nullptr;
+    QLabel* Label14 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QLabel* Label15 = nullptr;
+    QLabel* Label16 = nullptr;
+    QLabel* Label17 = nullptr;
+    QLabel* Label18 = nullptr;
+
+    // The handlers.
+    void Label2Click();
+    void Label4Click();
+    void FormKeyDown(Word& key, Qt::KeyboardModifiers shift);
+    void Button1Click();
+
+    void setVisible(bool visible) override;
+
 private:
+    void BuildLayout();
+
     const PlotState& plot_;
     const NewtonTable& newton_;
+    NevilleTable neville_; // scratch of the Neville measurement
+    const TickClock* clock_ = &SystemTickClock();
+    DesktopShell* shell_ = &SystemDesktopShell();
+    bool shownBefore_ = false;
 };
 
 } // namespace kurvano

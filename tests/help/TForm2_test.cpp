@@ -1,0 +1,457 @@
+// The help window: its pages and layout, the keyboard, the links, the
+// picture, persistence between showings, and the speed test on the window.
+#include "FakeTickClock.h"
+#include "curve/CurveSampler.h"
+#include "curve/RandomVertices.h"
+#include "help/Bevel.h"
+#include "help/LinkLabel.h"
+#include "help/ProgramAssets.h"
+#include "help/TForm2.h"
+#include "platform/ScreenCursor.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace kurvano {
+namespace {
+
+class RecordingShell final : public DesktopShell {
+public:
+    void Open(const QString& text) override { Opened.push_back(text); }
+    QStringList Opened;
+};
+
+class PaintCounter final : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++Count;
+        return false;
+    }
+};
+
+// Readings of one test: Lagrange sees 1 ms a reading (1001 evaluations),
+// Neville 2 ms (501), Newton 4 ms (251); later readings go on at 4 ms.
+std::uint32_t PhasedTicks(std::int64_t r) {
+    if (r <= 1001)
+        return static_cast<std::uint32_t>(r);
+    if (r <= 1503)
+        return 5000U + 2U * static_cast<std::uint32_t>(r - 1002);
+    return 9000U + 4U * static_cast<std::uint32_t>(r - 1504);
+}
+
+QString TextOf(const QLabel* label) {
+    return label->text();
+}
+
+class HelpWindow : public ::testing::Test {
+protected:
+    HelpWindow() {
+        GeneratorSeed seed{StartupSeed};
+        Losuj(plot, seed, 5);
+        SampleCurve(plot, neville, newton, polyline, MethodLagrange, 1);
+        plotBefore = plot;
+        form.SetTickClock(clock);
+        form.SetDesktopShell(shell);
+    }
+
+    // Shows the window modally, runs steps inside its modal loop and returns
+    // the modal result; a window the steps leave open is closed with -1.
+    int ShowModalAndRun(const std::function<void()>& steps) {
+        bool ran = false;
+        QTimer::singleShot(0, &form, [&] {
+            ran = true;
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+            steps();
+        });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, &form, [this] { form.done(-1); });
+        watchdog.start(30000);
+        const int result = form.ShowModal();
+        EXPECT_TRUE(ran);
+        EXPECT_FALSE(form.isVisible());
+        return result;
+    }
+
+    // A key as the window system delivers it: to the focused control.
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr && focus->window() == &form ? focus : &form, key,
+                        modifiers);
+    }
+
+    QWidget* CurrentPage() const { return form.PageControl1->currentWidget(); }
+
+    std::array<QString, 3> Results() const {
+        return {TextOf(form.Label15), TextOf(form.Label14), TextOf(form.Label13)};
+    }
+
+    PlotState plot;
+    PlotState plotBefore;
+    NevilleTable neville;
+    NewtonTable newton;
+    CurvePolyline polyline;
+    FakeTickClock clock{PhasedTicks};
+    RecordingShell shell;
+    TForm2 form{plot, newton};
+};
+
+const std::array<QString, 3> Untested{QStringLiteral("???"), QStringLiteral("???"),
+                                      QStringLiteral("???")};
+
+TEST_F(HelpWindow, WindowPagesAndControlsFollowTheLayout) {
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Kurvano! - Help"));
+    EXPECT_EQ(form.size(), QSize(422, 196));
+    EXPECT_EQ(form.PageControl1->geometry(), QRect(0, 0, 422, 196));
+    ASSERT_EQ(form.PageControl1->count(), 3);
+    EXPECT_EQ(form.PageControl1->tabText(0), QStringLiteral("&Author"));
+    EXPECT_EQ(form.PageControl1->tabText(1), QStringLiteral("&Program"));
+    EXPECT_EQ(form.PageControl1->tabText(2), QStringLiteral("&Help"));
+    EXPECT_EQ(form.PageControl1->widget(0), form.TabSheet1);
+    EXPECT_EQ(form.PageControl1->widget(1), form.TabSheet3);
+    EXPECT_EQ(form.PageControl1->widget(2), form.TabSheet2);
+    EXPECT_EQ(CurrentPage(), form.TabSheet1);
+
+    struct Place {
+        QWidget* Control;
+        QWidget* Parent;
+        QPoint TopLeft;
+        QSize Size; // empty: sized to its content
+    };
+    const Place places[] = {
+        {form.Bevel2, form.TabSheet1, {29, 21}, {356, 129}},
+        {form.Bevel1, form.TabSheet1, {224, 37}, {150, 97}},
+        {form.Label1, form.TabSheet1, {225, 56}, {147, 23}},
+        {form.Label2, form.TabSheet1, {266, 93}, {}},
+        {form.Label3, form.TabSheet1, {312, 40}, {}},
+        {form.Label4, form.TabSheet1, {250, 112}, {}},
+        {form.Image1, form.TabSheet1, {40, 29}, {150, 112}},
+        {form.Bevel3, form.TabSheet1, {39, 28}, {152, 114}},
+        {form.Bevel4, form.TabSheet3, {96, 8}, {209, 65}},
+        {form.Label5, form.TabSheet3, {129, 24}, {120, 23}},
+        {form.Label6, form.TabSheet3, {215, 45}, {21, 14}},
+        {form.Image2, form.TabSheet3, {239, 26}, {32, 32}},
+        {form.GroupBox1, form.TabSheet3, {56, 87}, {289, 73}},
+        {form.Label15, form.GroupBox1, {81, 18}, {}},
+        {form.Label14, form.GroupBox1, {81, 34}, {}},
+        {form.Label13, form.GroupBox1, {81, 50}, {}},
+        {form.Button2, form.GroupBox1, {184, 30}, {75, 25}},
+    };
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.Control->metaObject()->className());
+        EXPECT_EQ(p.Control->parentWidget(), p.Parent);
+        EXPECT_EQ(p.Control->pos(), p.TopLeft);
+        if (!p.Size.isEmpty()) {
+            EXPECT_EQ(p.Control->size(), p.Size);
+        }
+    }
+    // Stacking on the credits page: the picture's box lies above the picture.
+    const QObjectList& credits = form.TabSheet1->children();
+    EXPECT_LT(credits.indexOf(static_cast<QObject*>(form.Bevel2)), credits.indexOf(form.Label1));
+    EXPECT_LT(credits.indexOf(form.Image1), credits.indexOf(static_cast<QObject*>(form.Bevel3)));
+
+    // Row captions end at x = 80 just before the results, top to bottom.
+    EXPECT_EQ(form.Label16->text(), QStringLiteral("Lagrange:"));
+    EXPECT_EQ(form.Label18->text(), QStringLiteral("Nevill:"));
+    EXPECT_EQ(form.Label17->text(), QStringLiteral("Newton:"));
+    for (const QLabel* caption : {form.Label16, form.Label18, form.Label17}) {
+        EXPECT_TRUE(caption->alignment() & Qt::AlignRight);
+        EXPECT_LE(caption->geometry().right(), 80);
+        EXPECT_GE(caption->geometry().right(), 78);
+    }
+    EXPECT_EQ(form.Label16->y(), form.Label15->y());
+    EXPECT_EQ(form.Label18->y(), form.Label14->y());
+    EXPECT_EQ(form.Label17->y(), form.Label13->y());
+    EXPECT_EQ(form.GroupBox1->title(), QStringLiteral("Speed test (points per second)"));
+    EXPECT_EQ(form.Button2->text(), QStringLiteral("Test now"));
+    EXPECT_EQ(form.DefaultButton(), form.Button2);
+    EXPECT_EQ(form.Label5->text(), QStringLiteral("Kurvano!"));
+    EXPECT_EQ(form.Label6->text(), QStringLiteral("v1.2"));
+}
+
+TEST_F(HelpWindow, FacesColoursAndTheUsageNote) {
+    struct Face {
+        QLabel* Label;
+        int Pixels;
+        bool BoldItalic;
+    };
+    for (const Face& f : {Face{form.Label1, 19, true}, Face{form.Label3, 11, false},
+                          Face{form.Label5, 19, true}, Face{form.Label6, 11, false}}) {
+        const QFontInfo info(f.Label->font());
+        EXPECT_TRUE(info.family() == QStringLiteral("Liberation Sans") ||
+                    info.family() == QStringLiteral("DejaVu Sans"))
+            << qPrintable(info.family());
+        EXPECT_EQ(f.Label->font().pixelSize(), f.Pixels);
+        EXPECT_EQ(f.Label->font().bold(), f.BoldItalic);
+        EXPECT_EQ(f.Label->font().italic(), f.BoldItalic);
+    }
+    for (const LinkLabel* link : {form.Label2, form.Label4}) {
+        EXPECT_EQ(link->palette().color(link->foregroundRole()), QColor(0, 0, 255));
+        EXPECT_TRUE(link->font().underline());
+        EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+    }
+
+    EXPECT_TRUE(form.Memo1->isReadOnly());
+    EXPECT_EQ(form.Memo1->parentWidget(), form.TabSheet2);
+    const QStringList lines = form.Memo1->toPlainText().split(QLatin1Char('\n'));
+    EXPECT_EQ(lines,
+              (QStringList{"", "", "", "You can use mouse:", "", "Left button - add/move vertex",
+                           "Right button - remove vertex", "", "", "sorry, but it's all :("}));
+    for (QTextBlock b = form.Memo1->document()->begin(); b.isValid(); b = b.next())
+        EXPECT_TRUE(b.layout()->textOption().alignment() & Qt::AlignHCenter);
+}
+
+TEST_F(HelpWindow, PictureAndIcon) {
+    ASSERT_FALSE(form.Image1->pixmap().isNull());
+    EXPECT_EQ(form.Image1->pixmap().size(), QSize(150, 112));
+    EXPECT_EQ(form.Image2->pixmap().toImage(), ProgramIconPixmap().toImage());
+    EXPECT_FALSE(form.windowIcon().isNull());
+
+    // A picture that cannot be decoded leaves an empty place; the window works.
+    QByteArray broken = AuthorPictureJpeg();
+    broken.truncate(broken.size() / 2);
+    form.LoadAuthorPicture(broken);
+    EXPECT_TRUE(form.Image1->pixmap().isNull());
+    EXPECT_EQ(ShowModalAndRun([&] { Press(Qt::Key_Escape); }), mrOk);
+}
+
+TEST_F(HelpWindow, EscAndSpaceWithAnyModifierCloseWithOkTheCloseBoxWithCancel) {
+    struct Case {
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+    };
+    const Case cases[] = {
+        {Qt::Key_Escape, Qt::NoModifier},    {Qt::Key_Space, Qt::NoModifier},
+        {Qt::Key_Space, Qt::ShiftModifier},  {Qt::Key_Space, Qt::ControlModifier},
+        {Qt::Key_Escape, Qt::ShiftModifier}, {Qt::Key_Escape, Qt::ControlModifier},
+        {Qt::Key_Space, Qt::AltModifier},    {Qt::Key_Escape, Qt::AltModifier},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "key " << c.Key << " modifiers " << c.Modifiers);
+        EXPECT_EQ(ShowModalAndRun([&] { Press(c.Key, c.Modifiers); }), mrOk);
+    }
+    EXPECT_EQ(ShowModalAndRun([&] { form.close(); }), mrCancel);
+    EXPECT_EQ(Results(), Untested);
+    EXPECT_EQ(plot.VertexTable, plotBefore.VertexTable);
+    EXPECT_EQ(plot.VertexCount, plotBefore.VertexCount);
+}
+
+TEST_F(HelpWindow, SpaceOnTheTestButtonClosesWithoutTesting) {
+    EXPECT_EQ(ShowModalAndRun([&] {
+                  form.PageControl1->setCurrentWidget(form.TabSheet3);
+                  form.Button2->setFocus();
+                  Press(Qt::Key_Space);
+              }),
+              mrOk);
+    EXPECT_EQ(Results(), Untested);
+    EXPECT_EQ(ShowModalAndRun([&] {
+                  EXPECT_FALSE(form.Button2->isDown());
+                  Press(Qt::Key_Escape);
+              }),
+              mrOk);
+    EXPECT_EQ(clock.ReadingCount(), 0);
+}
+
+TEST_F(HelpWindow, PageKeysAndEnterRunsTheTestOnlyOnTheProgramPage) {
+    EXPECT_EQ(
+        ShowModalAndRun([&] {
+            // Alt with the underlined letters.
+            Press(Qt::Key_H, Qt::AltModifier);
+            EXPECT_EQ(CurrentPage(), form.TabSheet2);
+            Press(Qt::Key_Return);
+            Press(Qt::Key_Enter);
+            form.Memo1->setFocus();
+            Press(Qt::Key_Return);
+            EXPECT_EQ(Results(), Untested);
+
+            Press(Qt::Key_A, Qt::AltModifier);
+            EXPECT_EQ(CurrentPage(), form.TabSheet1);
+            Press(Qt::Key_Return);
+            EXPECT_EQ(Results(), Untested);
+            EXPECT_EQ(clock.ReadingCount(), 0);
+
+            // Ctrl+Tab forwards, Ctrl+Shift+Tab backwards, round the row.
+            struct Step {
+                Qt::Key Key;
+                Qt::KeyboardModifiers Modifiers;
+                QWidget* Page;
+            };
+            for (const Step& s :
+                 {Step{Qt::Key_Tab, Qt::ControlModifier, form.TabSheet3},
+                  Step{Qt::Key_Tab, Qt::ControlModifier, form.TabSheet2},
+                  Step{Qt::Key_Tab, Qt::ControlModifier, form.TabSheet1},
+                  Step{Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, form.TabSheet2},
+                  Step{Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, form.TabSheet3}}) {
+                Press(s.Key, s.Modifiers);
+                EXPECT_EQ(CurrentPage(), s.Page);
+            }
+            Press(Qt::Key_P, Qt::AltModifier);
+            EXPECT_EQ(CurrentPage(), form.TabSheet3);
+            Press(Qt::Key_Return);
+            EXPECT_EQ(Results(), (std::array<QString, 3>{"1001", "501", "251"}));
+            EXPECT_TRUE(form.isVisible());
+            Press(Qt::Key_Escape);
+        }),
+        mrOk);
+}
+
+TEST_F(HelpWindow, SpeedTestPaintsEachResultInItsRowAsItIsMeasured) {
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.PageControl1->setCurrentWidget(form.TabSheet3);
+    QApplication::processEvents();
+    const PaintCounter lagrangePaints(form.Label15);
+    PaintCounter nevillePaints(form.Label14);
+    PaintCounter newtonPaints(form.Label13);
+
+    struct Seen {
+        QString Lagrange, Neville, Newton, Button;
+        int LagrangePaints = -1, NevillePaints = -1, NewtonPaints = -1;
+        TCursor Cursor = crDefault;
+    };
+    Seen whileNeville;
+    Seen whileNewton;
+    auto look = [&](Seen& seen) {
+        seen = {TextOf(form.Label15), TextOf(form.Label14), TextOf(form.Label13),
+                form.Button2->text(), lagrangePaints.Count, nevillePaints.Count,
+                newtonPaints.Count,   Screen::Cursor()};
+    };
+    clock.OnReading = [&](std::int64_t reading, std::uint32_t) {
+        if (reading == 1200)
+            look(whileNeville);
+        if (reading == 1600)
+            look(whileNewton);
+    };
+
+    form.Button2->click();
+
+    EXPECT_EQ(whileNeville.Lagrange, QStringLiteral("1001"));
+    EXPECT_GT(whileNeville.LagrangePaints, 0);
+    EXPECT_EQ(whileNeville.Neville, QStringLiteral("???"));
+    EXPECT_EQ(whileNeville.NevillePaints, 0);
+    EXPECT_EQ(whileNeville.Newton, QStringLiteral("???"));
+    EXPECT_EQ(whileNeville.Button, QStringLiteral("TESTING..."));
+    EXPECT_EQ(whileNeville.Cursor, crHourGlass);
+
+    EXPECT_EQ(whileNewton.Neville, QStringLiteral("501"));
+    EXPECT_GT(whileNewton.NevillePaints, 0);
+    EXPECT_EQ(whileNewton.NewtonPaints, 0); // "???" was set but never painted
+
+    EXPECT_EQ(Results(), (std::array<QString, 3>{"1001", "501", "251"}));
+    EXPECT_EQ(newtonPaints.Count, 0); // shows once the handler has returned
+    EXPECT_EQ(form.Button2->text(), QStringLiteral("Test now"));
+    EXPECT_EQ(Screen::Cursor(), crDefault);
+    QApplication::processEvents();
+    EXPECT_GT(newtonPaints.Count, 0);
+    // Each result label sizes itself to its count.
+    EXPECT_EQ(form.Label15->width(), form.Label15->sizeHint().width());
+    form.hide();
+}
+
+TEST_F(HelpWindow, NewTestReplacesAllThreeAndResultsOutliveClosing) {
+    EXPECT_EQ(ShowModalAndRun([&] {
+                  EXPECT_EQ(Results(), Untested);
+                  form.PageControl1->setCurrentWidget(form.TabSheet3);
+                  form.Button2->click();
+                  Press(Qt::Key_Escape);
+              }),
+              mrOk);
+    EXPECT_EQ(Results(), (std::array<QString, 3>{"1001", "501", "251"}));
+
+    FakeTickClock eightMillis(77, 8);
+    form.SetTickClock(eightMillis);
+    EXPECT_EQ(ShowModalAndRun([&] {
+                  EXPECT_EQ(Results(), (std::array<QString, 3>{"1001", "501", "251"}));
+                  EXPECT_EQ(CurrentPage(), form.TabSheet3);
+                  form.Button2->click();
+                  form.close();
+              }),
+              mrCancel);
+    EXPECT_EQ(Results(), (std::array<QString, 3>{"126", "126", "126"}));
+}
+
+TEST_F(HelpWindow, SingleVertexWithTheSystemClockGivesThreeCounts) {
+    // The real clock: about three seconds.
+    PlotState single;
+    single.VertexTable[0] = {205, 145};
+    single.VertexCount = 1;
+    NewtonTable singleNewton;
+    BuildNewtonTable(single, singleNewton);
+    TForm2 window(single, singleNewton);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.Button2->click();
+    const QRegularExpression positive(QStringLiteral("^[1-9][0-9]*$"));
+    for (const QLabel* result : {window.Label15, window.Label14, window.Label13})
+        EXPECT_TRUE(positive.match(result->text()).hasMatch()) << qPrintable(result->text());
+    EXPECT_EQ(window.Button2->text(), QStringLiteral("Test now"));
+    window.hide();
+}
+
+TEST_F(HelpWindow, LinksHandTheirTextToTheShellAndTheWindowStaysOpen) {
+    EXPECT_EQ(ShowModalAndRun([&] {
+                  QTest::mouseClick(form.Label1, Qt::LeftButton);
+                  QTest::mouseClick(form.Image1, Qt::LeftButton);
+                  QTest::mouseClick(form.Label3, Qt::LeftButton);
+                  EXPECT_TRUE(shell.Opened.isEmpty());
+                  QTest::mouseClick(form.Label2, Qt::LeftButton);
+                  QTest::mouseClick(form.Label4, Qt::LeftButton);
+                  QTest::mouseClick(form.Label2, Qt::RightButton);
+                  EXPECT_TRUE(form.isVisible());
+                  Press(Qt::Key_Escape);
+              }),
+              mrOk);
+    EXPECT_EQ(shell.Opened, (QStringList{form.Label2->text(), form.Label4->text()}));
+    EXPECT_TRUE(form.Label2->text().contains(QLatin1Char('@')));
+    EXPECT_TRUE(form.Label4->text().startsWith(QStringLiteral("https://")));
+}
+
+TEST_F(HelpWindow, FirstShowingIsCentredLaterOnesKeepPlacePageAndFocus) {
+    const QRect desktop = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(ShowModalAndRun([&] {
+                  EXPECT_EQ(CurrentPage(), form.TabSheet1);
+                  EXPECT_EQ(QApplication::focusWidget(), form.PageControl1->tabBar());
+                  EXPECT_LE((form.frameGeometry().center() - desktop.center()).manhattanLength(), 2);
+                  form.move(30, 40);
+                  Press(Qt::Key_H, Qt::AltModifier);
+                  form.Memo1->setFocus();
+                  Press(Qt::Key_Escape);
+              }),
+              mrOk);
+    const QPoint left = form.pos();
+    EXPECT_EQ(ShowModalAndRun([&] {
+                  EXPECT_EQ(form.pos(), left);
+                  EXPECT_EQ(CurrentPage(), form.TabSheet2);
+                  EXPECT_EQ(QApplication::focusWidget(), form.Memo1);
+                  Press(Qt::Key_P, Qt::AltModifier);
+                  form.Button2->setFocus();
+                  Press(Qt::Key_Space, Qt::ShiftModifier);
+              }),
+              mrOk);
+    EXPECT_EQ(ShowModalAndRun([&] {
+                  EXPECT_EQ(form.pos(), left);
+                  EXPECT_EQ(CurrentPage(), form.TabSheet3);
+                  EXPECT_EQ(QApplication::focusWidget(), form.Button2);
+                  Press(Qt::Key_Escape);
+              }),
+              mrOk);
+}
+
+} // namespace
+} // namespace kurvano
