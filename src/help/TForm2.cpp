@@ -133,7 +133,9 @@ TForm2::TForm2(const PlotState& plot, const NewtonTable& newton, QWidget* parent
 // relative to the page or, inside the speed-test group, to the group box.
 void TForm2::BuildLayout() {
     setWindowTitle(QStringLiteral("Kurvano! - Help"));
-    setWindowIcon(ProgramIcon());
+    // The help window is made once at start-up: it gives the program its
+    // icon, for both windows and the taskbar entry.
+    InstallProgramIcon();
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setGeometry(0, 0, ClientWidth, ClientHeight);

@@ -221,7 +221,10 @@ TEST_F(HelpWindow, PictureAndIcon) {
     ASSERT_FALSE(form.Image1->pixmap().isNull());
     EXPECT_EQ(form.Image1->pixmap().size(), QSize(150, 112));
     EXPECT_EQ(form.Image2->pixmap().toImage(), ProgramIconPixmap().toImage());
-    EXPECT_FALSE(form.windowIcon().isNull());
+    // The window, like every other, shows the program's icon.
+    EXPECT_EQ(form.windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
+              ProgramIconPixmap().toImage().convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(QApplication::windowIcon().cacheKey(), form.windowIcon().cacheKey());
 
     // A picture that cannot be decoded leaves an empty place; the window works.
     QByteArray broken = AuthorPictureJpeg();
@@ -427,7 +430,8 @@ TEST_F(HelpWindow, FirstShowingIsCentredLaterOnesKeepPlacePageAndFocus) {
     EXPECT_EQ(ShowModalAndRun([&] {
                   EXPECT_EQ(CurrentPage(), form.TabSheet1);
                   EXPECT_EQ(QApplication::focusWidget(), form.PageControl1->tabBar());
-                  EXPECT_LE((form.frameGeometry().center() - desktop.center()).manhattanLength(), 2);
+                  EXPECT_LE((form.frameGeometry().center() - desktop.center()).manhattanLength(),
+                            2);
                   form.move(30, 40);
                   Press(Qt::Key_H, Qt::AltModifier);
                   form.Memo1->setFocus();
