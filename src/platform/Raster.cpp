@@ -1,8 +1,8 @@
 #include "platform/Raster.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cstdlib>
+#include <limits>
 
 namespace kurvano {
 
@@ -33,8 +33,13 @@ void RasterFillRect(const RasterSurface& surface, std::int32_t left, std::int32_
     const std::int32_t y1 = std::min(bottom, surface.Height);
     if (x0 >= x1 || y0 >= y1)
         return;
-    for (std::int32_t y = y0; y < y1; ++y)
-        std::fill(&surface.At(x0, y), &surface.At(x1, y), colour);
+    // Every row is the same: fill the first, copy it to the others (the copy
+    // is the library's vectorised one).
+    std::uint32_t* const first = &surface.At(x0, y0);
+    const std::size_t count = static_cast<std::size_t>(x1 - x0);
+    std::fill_n(first, count, colour);
+    for (std::int32_t y = y0 + 1; y < y1; ++y)
+        std::copy_n(first, count, &surface.At(x0, y));
 }
 
 void RasterLine(const RasterSurface& surface, std::int32_t x0, std::int32_t y0, std::int32_t x1,
@@ -57,7 +62,7 @@ void RasterLine(const RasterSurface& surface, std::int32_t x0, std::int32_t y0, 
     const std::int64_t majorSize = xMajor ? surface.Width : surface.Height;
     const std::int64_t minorSize = xMajor ? surface.Height : surface.Width;
 
-    // Clip the major axis exactly; the minor coordinate is tested per pixel,
+    // Clip the major axis exactly; the minor axis is clipped by walking,
     // which costs at most one surface width of steps.
     const StepRange onSurface = StepsOnSurface(major0, majorSign, majorSize);
     const std::int64_t first = std::max<std::int64_t>(onSurface.First, 0);
@@ -69,22 +74,49 @@ void RasterLine(const RasterSurface& surface, std::int32_t x0, std::int32_t y0, 
     // can have 33 bits.
     const std::int64_t twoN = 2 * n;
     const Int128 numerator = Int128{2} * first * d + (n - 1);
-    std::int64_t offset = static_cast<std::int64_t>(numerator / twoN);
-    std::int64_t remainder = static_cast<std::int64_t>(numerator % twoN);
+    std::int64_t offset = 0;
+    std::int64_t remainder = 0;
+    if (numerator <= std::numeric_limits<std::int64_t>::max()) {
+        const auto narrow = static_cast<std::int64_t>(numerator);
+        offset = narrow / twoN;
+        remainder = narrow % twoN;
+    } else {
+        offset = static_cast<std::int64_t>(numerator / twoN);
+        remainder = static_cast<std::int64_t>(numerator % twoN);
+    }
 
-    for (std::int64_t i = first; i < last; ++i) {
-        const std::int64_t major = major0 + majorSign * i;
-        const std::int64_t minor = minor0 + minorSign * offset;
-        if (minor >= 0 && minor < minorSize) {
-            const std::int64_t x = xMajor ? major : minor;
-            const std::int64_t y = xMajor ? minor : major;
-            assert(x >= 0 && x < surface.Width && y >= 0 && y < surface.Height);
-            surface.At(x, y) = colour;
-        }
+    // The minor coordinate only grows with i, so the pixels on the surface are
+    // one run: skip the steps before it, then walk it with a pointer.
+    const auto minorAt = [&] { return minor0 + minorSign * offset; };
+    const auto step = [&] {
         remainder += 2 * d;
-        if (remainder >= twoN) {
-            remainder -= twoN;
-            ++offset;
+        if (remainder < twoN)
+            return false;
+        remainder -= twoN;
+        ++offset;
+        return true;
+    };
+    const auto minorOnSurface = [&] { return minorAt() >= 0 && minorAt() < minorSize; };
+    std::int64_t i = first;
+    for (; i < last && !minorOnSurface(); ++i)
+        step();
+    if (i == last)
+        return;
+
+    const std::int64_t x = xMajor ? major0 + majorSign * i : minorAt();
+    const std::int64_t y = xMajor ? minorAt() : major0 + majorSign * i;
+    const std::ptrdiff_t majorStride = xMajor ? majorSign : majorSign * surface.Stride;
+    const std::ptrdiff_t minorStride = xMajor ? minorSign * surface.Stride : minorSign;
+    std::uint32_t* pixel = &surface.At(x, y);
+    for (;;) {
+        *pixel = colour;
+        if (++i == last)
+            return;
+        pixel += majorStride;
+        if (step()) {
+            if (!minorOnSurface())
+                return;
+            pixel += minorStride;
         }
     }
 }

@@ -1,0 +1,58 @@
+// One full redraw of the plot, as on every pointer move of a drag: the field
+// (RysujPole, with the readout), the sampling and the curve (DrawCurve), with
+// ten vertices at step 1 and at the default drag step 10.
+
+#include "curve/CurveSampler.h"
+#include "curve/PlotState.h"
+#include "platform/LabelReadout.h"
+#include "platform/PlotPicture.h"
+#include "render/PlotRenderer.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace kurvano;
+
+PlotState TenVertices() {
+    PlotState state;
+    const Vertex vertices[] = {{30, 189},  {56, 184},  {70, 156},  {133, 80},  {194, 157},
+                               {228, 200}, {264, 190}, {285, 165}, {354, 120}, {380, 178}};
+    for (const Vertex& v : vertices)
+        state.VertexTable[state.VertexCount++] = v;
+    state.HoverIndex = 4;
+    state.DragIndex = 4;
+    return state;
+}
+
+void FullRedraw(benchmark::State& bench) {
+    const auto step = static_cast<std::uint8_t>(bench.range(0));
+    PlotState state = TenVertices();
+    NevilleTable neville;
+    NewtonTable newton;
+    CurvePolyline polyline;
+    PlotPicture picture;
+    QLabel label;
+    LabelReadout readout(label);
+    for (auto _ : bench) {
+        RysujPole(picture, readout, state, true);
+        SampleCurve(state, neville, newton, polyline, MethodLagrange, step);
+        DrawCurve(picture, polyline, MethodLagrange);
+        benchmark::DoNotOptimize(picture.Image().constBits());
+    }
+}
+BENCHMARK(FullRedraw)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

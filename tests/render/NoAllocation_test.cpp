@@ -1,0 +1,90 @@
+// A drag redraws on every pointer move: the renderer and the picture's
+// fills, lines and ellipses must not touch the heap. (Text goes through Qt,
+// once per redraw, and is left out.) Every operator new is counted.
+
+#include "curve/CurveSampler.h"
+#include "curve/RandomVertices.h"
+#include "platform/PlotPicture.h"
+#include "render/PlotRenderer.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <new>
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace kurvano {
+namespace {
+
+// Takes every call and keeps only a count, so that the renderer's own work
+// is what is measured.
+class CountingCanvas final : public Canvas, public ReadoutLabel {
+public:
+    void FillRect(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override { ++Calls; }
+    void SetPenColour(Colour) override { ++Calls; }
+    void SetBrush(Colour, BrushStyle) override { ++Calls; }
+    void MoveTo(std::int32_t, std::int32_t) override { ++Calls; }
+    void LineTo(std::int32_t, std::int32_t) override { ++Calls; }
+    void Ellipse(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override { ++Calls; }
+    void SetFontColour(Colour) override { ++Calls; }
+    void TextOut(std::int32_t, std::int32_t, std::string_view text) override {
+        Calls += static_cast<int>(text.size());
+    }
+    std::int32_t TextWidth(std::string_view text) const override {
+        return static_cast<std::int32_t>(text.size()) * 6;
+    }
+    void SetText(std::string_view text) override { Calls += static_cast<int>(text.size()); }
+    void SetLeft(std::int32_t) override { ++Calls; }
+    void SetTop(std::int32_t) override { ++Calls; }
+
+    int Calls = 0;
+};
+
+TEST(NoAllocation, RedrawStaysOffTheHeap) {
+    PlotState state;
+    GeneratorSeed seed{StartupSeed};
+    Losuj(state, seed, 10);
+    state.HoverIndex = 10;
+    NevilleTable neville;
+    NewtonTable newton;
+    CurvePolyline polyline;
+    SampleCurve(state, neville, newton, polyline, MethodLagrange, 1);
+    PlotPicture picture;
+    CountingCanvas counting;
+
+    const long before = allocations.load();
+    RysujPole(counting, counting, state, true);
+    WriteVec(counting, state);
+    picture.SetBrush(clBlack, bsSolid);
+    picture.FillRect(0, 0, PlotWidth, PlotHeight);
+    picture.Ellipse(96, 46, 104, 54);
+    DrawCurve(picture, polyline, MethodLagrange);
+    DrawCurve(counting, polyline, MethodNeville);
+    const long after = allocations.load();
+
+    EXPECT_EQ(after - before, 0);
+    EXPECT_GT(counting.Calls, 400);
+    // The counter itself works: a heap allocation is seen.
+    auto* probe = new int(7);
+    EXPECT_EQ(allocations.load(), after + 1);
+    delete probe;
+}
+
+} // namespace
+} // namespace kurvano
