@@ -1,0 +1,10 @@
+#include "main/EngineState.h"
+
+namespace kurvano {
+
+EngineState& ProgramEngine() {
+    static EngineState engine;
+    return engine;
+}
+
+} // namespace kurvano

@@ -1,0 +1,57 @@
+#pragma once
+// The layout of the main window: client size, and for every control its
+// place, caption, hint (shown as a tooltip) and tab stop. Positions are
+// client pixels; an ampersand marks the accelerator letter of a caption.
+
+#include <array>
+
+namespace kurvano::main_layout {
+
+inline constexpr const char* Caption = "Kurvano!";
+inline constexpr int ClientWidth = 500;
+inline constexpr int ClientHeight = 290;
+
+struct ControlLayout {
+    int Left;
+    int Top;
+    int Width;
+    int Height;
+    const char* Caption;
+    const char* Hint;
+    int TabOrder; // position in the tab order, -1 for no tab stop
+};
+
+// In stacking order: each row lies above the rows before it.
+//                                   left  top width height caption        hint  tab
+inline constexpr ControlLayout Image1{0, 0, 410, 290, "", "", -1};
+inline constexpr ControlLayout Label1{432, 119, 32, 13, "&Points:", "", -1};
+inline constexpr ControlLayout Label2{432, 167, 46, 13, "P&recision:", "", -1};
+inline constexpr ControlLayout Label3{8, 8, 36, 13, "[0] (0,0)", "", -1};
+inline constexpr ControlLayout Button1{416, 90, 81, 25, "&Draw vertex", "Draw random vertex", 1};
+inline constexpr ControlLayout SpinEdit1{432, 135, 49, 22, "", "Number of points (to random)", 2};
+inline constexpr ControlLayout SpinEdit2{
+    432, 183, 49, 22, "", "Precision in interactive move (1=best)", 3};
+inline constexpr ControlLayout Button2{416, 264, 81, 25, "E&xit", "Just exit :(", 6};
+inline constexpr ControlLayout Button3{416, 232, 81, 25, "&Help", "Some help", 5};
+inline constexpr ControlLayout RadioGroup1{416, 3, 81, 81, "Method", "Choose method of interpolation",
+                                           0};
+inline constexpr ControlLayout CheckBox1{
+    417, 210, 73, 17, "&Show Pos.", "Shows position in interactive move", 4};
+
+// The method selector's items, in the order of InterpolationMethod.
+inline constexpr std::array<const char*, 3> MethodItems{"&Lagrange", "&Nevill", "N&ewton"};
+inline constexpr int InitialMethod = 0;
+
+// The Points field: how many random vertices "Draw vertex" scatters.
+inline constexpr int PointsMin = 1;
+inline constexpr int PointsMax = 10;
+inline constexpr int PointsInitial = 5;
+
+// The Precision field: the sampling step of the curve during a drag.
+inline constexpr int PrecisionMin = 1;
+inline constexpr int PrecisionMax = 20;
+inline constexpr int PrecisionInitial = 10;
+
+inline constexpr bool ShowPosInitial = true;
+
+} // namespace kurvano::main_layout

@@ -1,0 +1,233 @@
+#include "main/TForm1.h"
+
+#include "curve/CurveSampler.h"
+#include "main/MainLayout.h"
+#include "platform/LabelReadout.h"
+#include "platform/PlotWidget.h"
+#include "platform/RadioGroup.h"
+#include "platform/SpinEdit.h"
+#include "render/PlotRenderer.h"
+
+#include <QPalette>
+#include <QRadioButton>
+#include <QStringList>
+#include <algorithm>
+
+namespace kurvano {
+
+namespace {
+
+namespace layout = main_layout;
+
+constexpr std::uint8_t StartupVertexCount = 5;
+
+void Place(QWidget* control, const layout::ControlLayout& row) {
+    control->setGeometry(row.Left, row.Top, row.Width, row.Height);
+    if (row.Hint[0] != '\0')
+        control->setToolTip(QString::fromLatin1(row.Hint));
+}
+
+// A label sizes itself to its caption, growing from its place.
+QLabel* MakeLabel(const layout::ControlLayout& row, QWidget* parent) {
+    auto* label = new QLabel(QString::fromLatin1(row.Caption), parent);
+    Place(label, row);
+    label->resize(std::max(row.Width, label->sizeHint().width()), row.Height);
+    return label;
+}
+
+QPushButton* MakeButton(const layout::ControlLayout& row, QWidget* parent) {
+    auto* button = new QPushButton(QString::fromLatin1(row.Caption), parent);
+    Place(button, row);
+    return button;
+}
+
+SpinEdit* MakeSpinEdit(const layout::ControlLayout& row, int minValue, int maxValue, int value,
+                       QWidget* parent) {
+    auto* field = new SpinEdit(minValue, maxValue, parent);
+    Place(field, row);
+    field->SetValue(value);
+    return field;
+}
+
+} // namespace
+
+TForm1::TForm1(EngineState& engine, const TimeOfDayClock& clock, QWidget* parent)
+    : Form(layout::ClientWidth, layout::ClientHeight, parent), engine_(engine), clock_(clock) {
+    setWindowTitle(QString::fromLatin1(layout::Caption));
+    setCursor(Qt::ArrowCursor);
+    BuildControls();
+    SetTabOrder();
+    ConnectHandlers();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::BuildControls() {
+    // Created in stacking order: each control lies above the ones before.
+    Image1 = new PlotWidget(this);
+    Place(Image1, layout::Image1);
+
+    Label1 = MakeLabel(layout::Label1, this);
+    Label2 = MakeLabel(layout::Label2, this);
+
+    Label3 = new QLabel(QString::fromLatin1(layout::Label3.Caption), this);
+    Place(Label3, layout::Label3);
+    readout_ = std::make_unique<LabelReadout>(*Label3);
+
+    Button1 = MakeButton(layout::Button1, this);
+    SpinEdit1 = MakeSpinEdit(layout::SpinEdit1, layout::PointsMin, layout::PointsMax,
+                             layout::PointsInitial, this);
+    SpinEdit2 = MakeSpinEdit(layout::SpinEdit2, layout::PrecisionMin, layout::PrecisionMax,
+                             layout::PrecisionInitial, this);
+    Button2 = MakeButton(layout::Button2, this);
+    Button3 = MakeButton(layout::Button3, this);
+
+    QStringList items;
+    for (const char* item : layout::MethodItems)
+        items << QString::fromLatin1(item);
+    RadioGroup1 = new RadioGroup(QString::fromLatin1(layout::RadioGroup1.Caption), items, this);
+    Place(RadioGroup1, layout::RadioGroup1);
+    RadioGroup1->SetItemIndex(layout::InitialMethod);
+
+    CheckBox1 = new QCheckBox(QString::fromLatin1(layout::CheckBox1.Caption), this);
+    Place(CheckBox1, layout::CheckBox1);
+    CheckBox1->setChecked(layout::ShowPosInitial);
+
+    Label1->setBuddy(SpinEdit1);
+    Label2->setBuddy(SpinEdit2);
+    SetDefaultButton(Button1);
+    SetCancelButton(Button2);
+}
+
+// Tab stops in the order of the layout; the method selector takes part with
+// its selected item, which also has the focus when the window first opens.
+void TForm1::SetTabOrder() {
+    struct Stop {
+        int Order;
+        QWidget* Control;
+    };
+    std::array<Stop, 6> stops{{
+        {layout::Button1.TabOrder, Button1},
+        {layout::SpinEdit1.TabOrder, SpinEdit1},
+        {layout::SpinEdit2.TabOrder, SpinEdit2},
+        {layout::CheckBox1.TabOrder, CheckBox1},
+        {layout::Button3.TabOrder, Button3},
+        {layout::Button2.TabOrder, Button2},
+    }};
+    std::sort(stops.begin(), stops.end(),
+              [](const Stop& a, const Stop& b) { return a.Order < b.Order; });
+    static_assert(layout::RadioGroup1.TabOrder == 0, "the method selector comes first");
+    QWidget* previous = RadioGroup1->Item(RadioGroup1->Count() - 1);
+    for (const Stop& stop : stops) {
+        QWidget::setTabOrder(previous, stop.Control);
+        previous = stop.Control;
+    }
+    RadioGroup1->Item(RadioGroup1->ItemIndex())->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::ConnectHandlers() {
+    OnActivate = [this] { FormActivate(); };
+    OnKeyDown = [this](Word& key, Qt::KeyboardModifiers shift) { FormKeyDown(key, shift); };
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+    connect(SpinEdit1, &SpinEdit::exited, this, [this] { SpinEdit1Exit(); });
+    connect(SpinEdit2, &SpinEdit::exited, this, [this] { SpinEdit2Exit(); });
+    connect(RadioGroup1, &RadioGroup::clicked, this, [this] { RadioGroup1Click(); });
+    connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
+}
+
+int TForm1::PointsValue() const {
+    return std::clamp(SpinEdit1->Value(), layout::PointsMin, layout::PointsMax);
+}
+
+int TForm1::PrecisionValue() const {
+    return std::clamp(SpinEdit2->Value(), layout::PrecisionMin, layout::PrecisionMax);
+}
+
+InterpolationMethod TForm1::SelectedMethod() const {
+    return static_cast<InterpolationMethod>(
+        std::clamp(RadioGroup1->ItemIndex(), int{MethodLagrange}, int{MethodNewton}));
+}
+
+void TForm1::FormActivate() {
+    PlotState& plot = engine_.Plot;
+    engine_.Seed.Value = StartupSeed;
+    plot.VertexCount = StartupVertexCount;
+    plot.SampleStep = 1;
+    plot.HoverIndex = 0;
+    plot.ShownHoverIndex = 0;
+    plot.DragIndex = 0;
+    Losuj();
+    RysujPole();
+    Interpolate(0);
+    ReseedFromClock(engine_.Seed, clock_);
+    QPalette palette = Label3->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    Label3->setPalette(palette);
+    readout_->SetText({});
+}
+
+void TForm1::Button1Click() {
+    engine_.Plot.HoverIndex = 0;
+    // Reached from the keyboard during a drag, the new set ends the drag:
+    // the dragged entry may no longer exist.
+    engine_.Plot.DragIndex = 0;
+    Losuj();
+    RysujPole();
+    Interpolate(0);
+}
+
+void TForm1::RysujPole() {
+    kurvano::RysujPole(Image1->Picture(), *readout_, engine_.Plot, CheckBox1->isChecked());
+}
+
+void TForm1::WriteVec() { kurvano::WriteVec(*readout_, engine_.Plot); }
+
+void TForm1::Losuj() { kurvano::Losuj(engine_.Plot, engine_.Seed, PointsValue()); }
+
+void TForm1::Interpolate(std::uint8_t interactive) {
+    const auto step = static_cast<std::uint8_t>(interactive == 1 ? PrecisionValue() : 1);
+    const InterpolationMethod method = SelectedMethod();
+    SampleCurve(engine_.Plot, engine_.Neville, engine_.Newton, engine_.Polyline, method, step);
+    DrawCurve(Image1->Picture(), engine_.Polyline, method);
+}
+
+void TForm1::SpinEdit1Exit() {
+    if (SpinEdit1->text().isEmpty())
+        SpinEdit1->SetValue(SpinEdit1->MinValue());
+}
+
+void TForm1::SpinEdit2Exit() {
+    if (SpinEdit2->text().isEmpty())
+        SpinEdit2->SetValue(SpinEdit2->MinValue());
+}
+
+void TForm1::Button2Click() { Close(); }
+
+void TForm1::RadioGroup1Click() {
+    // Setting the index notifies again: the nested run draws the Neville
+    // curve, then this one draws it once more.
+    if (RadioGroup1->ItemIndex() == MethodNewton)
+        RadioGroup1->SetItemIndex(MethodNeville);
+    RysujPole();
+    Interpolate(0);
+}
+
+void TForm1::Button3Click() {
+    if (helpWindow_ != nullptr)
+        helpWindow_->ShowModal();
+}
+
+void TForm1::FormKeyDown(Word& key, Qt::KeyboardModifiers /*shift*/) {
+    if (key == VK_F1 && helpWindow_ != nullptr)
+        helpWindow_->ShowModal();
+}
+
+void TForm1::CheckBox1Click() {
+    engine_.Plot.ShownHoverIndex = ForceReadoutRewrite;
+    if (!CheckBox1->isChecked() && engine_.Plot.DragIndex != 0)
+        readout_->SetText({});
+}
+
+} // namespace kurvano

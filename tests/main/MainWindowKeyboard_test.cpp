@@ -1,0 +1,99 @@
+// The keyboard: the tab order and the accelerators.
+#include "MainWindowTestSupport.h"
+
+#include "platform/RadioGroup.h"
+#include "platform/SpinEdit.h"
+
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <vector>
+
+namespace kurvano::testing {
+namespace {
+
+TEST_F(MainWindowTest, TabGoesRoundTheControlsFromTheSelectedMethod) {
+    TForm1& f = Form1();
+    const std::vector<QWidget*> order = {f.RadioGroup1->Item(0), f.Button1, f.SpinEdit1,
+                                         f.SpinEdit2, f.CheckBox1, f.Button3, f.Button2};
+    ASSERT_EQ(Focus(), order[0]);
+    for (std::size_t i = 1; i <= order.size(); ++i) {
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(Focus(), order[i % order.size()]) << "Tab " << i;
+    }
+    for (std::size_t i = order.size(); i-- > 0;) {
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(Focus(), order[i]) << "Shift+Tab to " << i;
+    }
+    // With Nevill selected the group is entered on Nevill.
+    f.RadioGroup1->SetItemIndex(MethodNeville);
+    f.Button2->setFocus();
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Focus(), f.RadioGroup1->Item(MethodNeville));
+}
+
+TEST_F(MainWindowTest, PushButtonAcceleratorsClickWithoutMovingTheFocus) {
+    TForm1& f = Form1();
+    QSignalSpy draws(f.Button1, &QPushButton::clicked);
+    HelpWatcher watcher(run->help);
+    struct Case {
+        QWidget* focus;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        int draws;
+        int helps;
+    };
+    const std::vector<Case> cases = {
+        {f.Button3, Qt::Key_D, {}, 1, 0},
+        {f.CheckBox1, Qt::Key_D, {}, 1, 0},
+        {f.RadioGroup1->Item(0), Qt::Key_H, {}, 0, 1},
+        {f.SpinEdit1, Qt::Key_D, Qt::AltModifier, 1, 0},
+        {f.SpinEdit2, Qt::Key_H, Qt::AltModifier, 0, 1},
+        {f.SpinEdit1, Qt::Key_D, {}, 0, 0}, // typed into the field, refused there
+    };
+    for (const Case& c : cases) {
+        draws.clear();
+        const int helpsBefore = watcher.Showings();
+        c.focus->setFocus();
+        Press(c.key, c.mods);
+        EXPECT_EQ(draws.count(), c.draws) << c.focus->metaObject()->className();
+        EXPECT_EQ(watcher.Showings() - helpsBefore, c.helps);
+        EXPECT_EQ(Focus(), c.focus);
+    }
+    EXPECT_EQ(f.SpinEdit1->text(), QStringLiteral("5"));
+}
+
+TEST_F(MainWindowTest, FieldAndMethodAcceleratorsMoveTheFocus) {
+    TForm1& f = Form1();
+    Press(Qt::Key_P);
+    EXPECT_EQ(Focus(), f.SpinEdit1);
+    EXPECT_EQ(f.SpinEdit1->selectedText(), QStringLiteral("5"));
+    Press(Qt::Key_R, Qt::AltModifier);
+    EXPECT_EQ(Focus(), f.SpinEdit2);
+    EXPECT_EQ(f.SpinEdit2->selectedText(), QStringLiteral("10"));
+    Press(Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(Focus(), f.RadioGroup1->Item(MethodNeville));
+    EXPECT_EQ(f.RadioGroup1->ItemIndex(), MethodNeville);
+    Press(Qt::Key_L);
+    EXPECT_EQ(Focus(), f.RadioGroup1->Item(MethodLagrange));
+    EXPECT_EQ(f.RadioGroup1->ItemIndex(), MethodLagrange);
+    Press(Qt::Key_E);
+    EXPECT_EQ(Focus(), f.RadioGroup1->Item(MethodNewton));
+    EXPECT_EQ(f.RadioGroup1->ItemIndex(), MethodNeville);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Focus(), f.Button1);
+}
+
+TEST_F(MainWindowTest, UpAndDownStepTheFieldsWithinTheirRanges) {
+    TForm1& f = Form1();
+    f.SpinEdit1->setFocus();
+    for (int i = 0; i < 7; ++i)
+        Press(Qt::Key_Up);
+    EXPECT_EQ(f.SpinEdit1->text(), QStringLiteral("10"));
+    f.SpinEdit2->setFocus();
+    Press(Qt::Key_Down);
+    EXPECT_EQ(f.SpinEdit2->text(), QStringLiteral("9"));
+    EXPECT_EQ(Engine().Plot.VertexCount, 5) << "a change of the text triggers nothing";
+}
+
+} // namespace
+} // namespace kurvano::testing

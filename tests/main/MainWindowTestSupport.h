@@ -1,0 +1,126 @@
+#pragma once
+// Shared set-up of the main window tests: a window on its own engine state
+// with a fixed clock and the help window, shown and active, plus the
+// keyboard and picture helpers the tests use.
+
+#include "help/TForm2.h"
+#include "main/EngineState.h"
+#include "main/TForm1.h"
+#include "platform/PlotPicture.h"
+#include "platform/PlotWidget.h"
+#include "render/PlotRenderer.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace kurvano::testing {
+
+// 13:45:30.250 UTC, whenever asked.
+class FixedClock final : public TimeOfDayClock {
+public:
+    TimeOfDay NowUtc() const override { return {13, 45, 30, 250}; }
+};
+
+inline constexpr std::uint32_t FixedClockSeed = 49'530'250;
+
+// Sends a key where the window system would: to the focused control.
+inline void Press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target != nullptr ? target : window, key, mods);
+}
+
+// The start-up picture drawn straight from the engine and the renderer:
+// five vertices from the seed 1234, the Lagrange curve at a 1-pixel step.
+inline QImage StartupPicture() {
+    struct NoReadout final : ReadoutLabel {
+        void SetText(std::string_view) override {}
+        void SetLeft(std::int32_t) override {}
+        void SetTop(std::int32_t) override {}
+        std::int32_t TextWidth(std::string_view) const override { return 0; }
+    } readout;
+    PlotState state;
+    GeneratorSeed seed{StartupSeed};
+    NevilleTable neville;
+    NewtonTable newton;
+    CurvePolyline polyline;
+    PlotPicture picture;
+    Losuj(state, seed, 5);
+    RysujPole(picture, readout, state, true);
+    SampleCurve(state, neville, newton, polyline, MethodLagrange, 1);
+    DrawCurve(picture, polyline, MethodLagrange);
+    return picture.Image();
+}
+
+inline int CountPixels(const QImage& image, Colour colour) {
+    const QRgb wanted = ToQRgb(colour);
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += (image.pixel(x, y) & 0xFFFFFF) == (wanted & 0xFFFFFF) ? 1 : 0;
+    return count;
+}
+
+// Watches for the help window to be shown modally; each time it is, records
+// the showing, runs the check inside the modal loop and closes the window.
+class HelpWatcher {
+public:
+    explicit HelpWatcher(Form& help, std::function<void()> whileShown = {})
+        : help_(help), whileShown_(std::move(whileShown)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (!help_.IsShownModally() || !help_.isVisible())
+                return;
+            ++showings_;
+            if (whileShown_)
+                whileShown_();
+            help_.SetModalResult(mrOk);
+        });
+        timer_.start(5);
+    }
+    int Showings() const { return showings_; }
+
+private:
+    Form& help_;
+    std::function<void()> whileShown_;
+    QTimer timer_;
+    int showings_ = 0;
+};
+
+// A freshly started main window.
+struct StartedWindow {
+    StartedWindow() {
+        form.SetHelpWindow(&help);
+        form.show();
+        form.activateWindow();
+        active = QTest::qWaitForWindowActive(&form);
+    }
+    const QImage& Picture() { return form.Image1->Picture().Image(); }
+
+    EngineState engine;
+    FixedClock clock;
+    TForm1 form{engine, clock};
+    TForm2 help{engine.Plot, engine.Newton};
+    bool active = false;
+};
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        run = std::make_unique<StartedWindow>();
+        ASSERT_TRUE(run->active);
+    }
+    TForm1& Form1() { return run->form; }
+    EngineState& Engine() { return run->engine; }
+    void Press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        testing::Press(&run->form, key, mods);
+    }
+    QWidget* Focus() const { return QApplication::focusWidget(); }
+
+    std::unique_ptr<StartedWindow> run;
+};
+
+} // namespace kurvano::testing
