@@ -33,8 +33,8 @@ inline constexpr ControlLayout SpinEdit2{
     432, 183, 49, 22, "", "Precision in interactive move (1=best)", 3};
 inline constexpr ControlLayout Button2{416, 264, 81, 25, "E&xit", "Just exit :(", 6};
 inline constexpr ControlLayout Button3{416, 232, 81, 25, "&Help", "Some help", 5};
-inline constexpr ControlLayout RadioGroup1{416, 3, 81, 81, "Method", "Choose method of interpolation",
-                                           0};
+inline constexpr ControlLayout RadioGroup1{
+    416, 3, 81, 81, "Method", "Choose method of interpolation", 0};
 inline constexpr ControlLayout CheckBox1{
     417, 210, 73, 17, "&Show Pos.", "Shows position in interactive move", 4};
 

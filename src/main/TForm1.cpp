@@ -182,9 +182,13 @@ void TForm1::RysujPole() {
     kurvano::RysujPole(Image1->Picture(), *readout_, engine_.Plot, CheckBox1->isChecked());
 }
 
-void TForm1::WriteVec() { kurvano::WriteVec(*readout_, engine_.Plot); }
+void TForm1::WriteVec() {
+    kurvano::WriteVec(*readout_, engine_.Plot);
+}
 
-void TForm1::Losuj() { kurvano::Losuj(engine_.Plot, engine_.Seed, PointsValue()); }
+void TForm1::Losuj() {
+    kurvano::Losuj(engine_.Plot, engine_.Seed, PointsValue());
+}
 
 void TForm1::Interpolate(std::uint8_t interactive) {
     const auto step = static_cast<std::uint8_t>(interactive == 1 ? PrecisionValue() : 1);
@@ -203,7 +207,9 @@ void TForm1::SpinEdit2Exit() {
         SpinEdit2->SetValue(SpinEdit2->MinValue());
 }
 
-void TForm1::Button2Click() { Close(); }
+void TForm1::Button2Click() {
+    Close();
+}
 
 void TForm1::RadioGroup1Click() {
     // Setting the index notifies again: the nested run draws the Neville

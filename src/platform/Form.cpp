@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -84,6 +85,8 @@ Form::~Form() {
 }
 
 int Form::ShowModal() {
+    // The window that was active gets the focus back afterwards.
+    const QPointer<QWidget> previous = QApplication::activeWindow();
     const TCursor saved = Screen::Cursor();
     Screen::SetCursor(crDefault);
     setWindowModality(Qt::ApplicationModal);
@@ -92,6 +95,8 @@ int Form::ShowModal() {
     shownModally_ = false;
     if (Screen::Cursor() == crDefault)
         Screen::SetCursor(saved);
+    if (previous != nullptr && previous != this && previous->isVisible())
+        previous->activateWindow();
     return modalResult;
 }
 
@@ -139,8 +144,10 @@ void Form::keyPressEvent(QKeyEvent* event) {
 
 // A key event reaches the focused control first and then travels up to the
 // window while nobody accepts it. The preview runs once per key, where the
-// window system delivers it: at the focused control, or at the window itself
-// when no control of it has the focus.
+// window system delivers it: at the focused control, or at the active window
+// itself when no control of it has the focus. (A key whose handler took the
+// focus away, into a modal window say, travels on to this window while it is
+// not active, and is not previewed twice.)
 bool Form::IsKeyTarget(QObject* watched) const {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || widget->window() != this)
@@ -148,7 +155,7 @@ bool Form::IsKeyTarget(QObject* watched) const {
     QWidget* focus = QApplication::focusWidget();
     if (focus != nullptr && focus->window() == this)
         return widget == focus;
-    return widget == this;
+    return widget == this && isActiveWindow();
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {

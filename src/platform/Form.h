@@ -42,7 +42,8 @@ public:
     // Shows the window modally and returns its modal result once it closes.
     // The other windows take no input meanwhile, but repaint. The
     // application-wide cursor is crDefault while the window is shown; the one
-    // before is restored afterwards unless the cursor was set meanwhile.
+    // before is restored afterwards unless the cursor was set meanwhile. The
+    // window that was active before is activated again.
     int ShowModal();
     bool IsShownModally() const { return shownModally_; }
 

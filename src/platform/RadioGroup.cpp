@@ -1,6 +1,5 @@
 #include "platform/RadioGroup.h"
 
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <algorithm>
@@ -93,18 +92,25 @@ void RadioGroup::resizeEvent(QResizeEvent* event) {
     ArrangeItems();
 }
 
-// One column below the caption: the height left under the caption line is
-// shared out evenly, the remainder split above and below.
+void RadioGroup::changeEvent(QEvent* event) {
+    QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        ArrangeItems();
+}
+
+// One column inside the frame: its height is shared out evenly, the
+// remainder split above and below.
 void RadioGroup::ArrangeItems() {
     if (items_.empty())
         return;
-    const int lineHeight = QFontMetrics(font()).height();
+    const QRect area = contentsRect();
     const int count = Count();
-    const int available = std::max(height() - lineHeight - 5, count);
-    const int itemHeight = available / count;
-    const int top = lineHeight + 1 + (available % count) / 2;
+    const int itemHeight = std::max(area.height() / count, 1);
+    const int top = area.top() + std::max(area.height() - itemHeight * count, 0) / 2;
+    const int left = area.left() + 2;
+    const int width = std::max(area.width() - 2, 1);
     for (int i = 0; i < count; ++i)
-        Item(i)->setGeometry(4, top + i * itemHeight, std::max(width() - 10, 1), itemHeight);
+        Item(i)->setGeometry(left, top + i * itemHeight, width, itemHeight);
 }
 
 } // namespace kurvano

@@ -1,6 +1,5 @@
 // The Points and Precision fields: the reading rule and what leaving them does.
 #include "MainWindowTestSupport.h"
-
 #include "platform/SpinEdit.h"
 
 #include <vector>
@@ -12,10 +11,11 @@ namespace {
 // it reads whatever the field holds, limited to 1 ... 10.
 TEST_F(MainWindowTest, DrawVertexReadsPointsThroughTheReadingRule) {
     const std::vector<std::pair<QString, int>> cases = {
-        {QStringLiteral("0"), 1}, {QStringLiteral("99"), 10}, {QString(), 1},
-        {QStringLiteral("-5"), 1}, {QStringLiteral("-"), 1},  {QStringLiteral("7"), 7},
+        {QStringLiteral("0"), 1},  {QStringLiteral("99"), 10}, {QString(), 1},
+        {QStringLiteral("-5"), 1}, {QStringLiteral("-"), 1},   {QStringLiteral("7"), 7},
     };
-    for (const Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::AltModifier)}) {
+    for (const Qt::KeyboardModifiers mods :
+         {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::AltModifier)}) {
         for (const auto& [text, count] : cases) {
             Form1().SpinEdit1->setFocus();
             Form1().SpinEdit1->setText(text);

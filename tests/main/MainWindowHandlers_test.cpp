@@ -1,6 +1,5 @@
 // The method selector, "Show Pos.", the help window and ending the program.
 #include "MainWindowTestSupport.h"
-
 #include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
 
@@ -98,12 +97,11 @@ TEST_F(MainWindowTest, F1WithAnyModifiersOpensTheHelpWindowAndChangesNothing) {
     const PlotState before = plot;
 
     bool mainTakesNoInput = false;
-    HelpWatcher watcher(run->help, [&] {
-        mainTakesNoInput = QApplication::activeModalWidget() == &run->help;
-    });
-    const std::vector<Qt::KeyboardModifiers> modifiers = {
-        Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier,
-        Qt::ShiftModifier | Qt::ControlModifier};
+    HelpWatcher watcher(
+        run->help, [&] { mainTakesNoInput = QApplication::activeModalWidget() == &run->help; });
+    const std::vector<Qt::KeyboardModifiers> modifiers = {Qt::NoModifier, Qt::ShiftModifier,
+                                                          Qt::ControlModifier, Qt::AltModifier,
+                                                          Qt::ShiftModifier | Qt::ControlModifier};
     for (const Qt::KeyboardModifiers mods : modifiers) {
         Form1().SpinEdit2->setFocus();
         Press(Qt::Key_F1, mods);

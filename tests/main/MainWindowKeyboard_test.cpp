@@ -1,6 +1,5 @@
 // The keyboard: the tab order and the accelerators.
 #include "MainWindowTestSupport.h"
-
 #include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
 
@@ -13,8 +12,13 @@ namespace {
 
 TEST_F(MainWindowTest, TabGoesRoundTheControlsFromTheSelectedMethod) {
     TForm1& f = Form1();
-    const std::vector<QWidget*> order = {f.RadioGroup1->Item(0), f.Button1, f.SpinEdit1,
-                                         f.SpinEdit2, f.CheckBox1, f.Button3, f.Button2};
+    const std::vector<QWidget*> order = {f.RadioGroup1->Item(0),
+                                         f.Button1,
+                                         f.SpinEdit1,
+                                         f.SpinEdit2,
+                                         f.CheckBox1,
+                                         f.Button3,
+                                         f.Button2};
     ASSERT_EQ(Focus(), order[0]);
     for (std::size_t i = 1; i <= order.size(); ++i) {
         Press(Qt::Key_Tab);

@@ -1,6 +1,5 @@
 // Start-up: the layout, the start-up picture and where the focus is.
 #include "MainWindowTestSupport.h"
-
 #include "main/MainLayout.h"
 #include "platform/Fonts.h"
 #include "platform/RadioGroup.h"
@@ -79,8 +78,9 @@ TEST_F(MainWindowTest, FollowsTheLayoutTable) {
                   QRect(row.place.Left, row.place.Top, row.place.Width, row.place.Height))
             << name;
         EXPECT_EQ(row.control->toolTip(), QString::fromLatin1(row.place.Hint)) << name;
-        if (!row.caption.isNull())
+        if (!row.caption.isNull()) {
             EXPECT_EQ(row.caption, QString::fromLatin1(row.place.Caption)) << name;
+        }
     }
     EXPECT_EQ(f.Label1->pos(), QPoint(432, 119));
     EXPECT_EQ(f.Label2->pos(), QPoint(432, 167));

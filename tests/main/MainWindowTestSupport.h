@@ -28,8 +28,11 @@ public:
 
 inline constexpr std::uint32_t FixedClockSeed = 49'530'250;
 
-// Sends a key where the window system would: to the focused control.
+// Sends a key where the window system would: to the focused control, once
+// the window is active again (a modal window hands the focus back through
+// the event queue).
 inline void Press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
     QWidget* target = QApplication::focusWidget();
     QTest::keyClick(target != nullptr ? target : window, key, mods);
 }
@@ -118,7 +121,10 @@ protected:
     void Press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         testing::Press(&run->form, key, mods);
     }
-    QWidget* Focus() const { return QApplication::focusWidget(); }
+    QWidget* Focus() {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&run->form));
+        return QApplication::focusWidget();
+    }
 
     std::unique_ptr<StartedWindow> run;
 };

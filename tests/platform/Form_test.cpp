@@ -130,6 +130,23 @@ TEST_F(FormTest, KeyPreviewConsumesAKeyItSetsToZero) {
     EXPECT_TRUE(form.clicks.empty());
 }
 
+TEST_F(FormTest, AKeyThatOpensAModalWindowIsPreviewedOnceAndTheFocusComesBack) {
+    Form dialog(120, 80);
+    int previews = 0;
+    form.OnKeyDown = [&](Word& key, Qt::KeyboardModifiers) {
+        if (key != VK_F1)
+            return;
+        ++previews;
+        QTimer::singleShot(0, &dialog, [&] { dialog.SetModalResult(mrOk); });
+        dialog.ShowModal();
+    };
+    form.edit->setFocus();
+    Press(&form, Qt::Key_F1);
+    EXPECT_EQ(previews, 1);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(QApplication::focusWidget(), form.edit);
+}
+
 TEST_F(FormTest, EnterClicksTheFocusedPushButtonElseTheDefaultButton) {
     struct Case {
         QWidget* focus;
