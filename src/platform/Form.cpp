@@ -126,6 +126,8 @@ void Form::SetCancelButton(QPushButton* button) {
 }
 
 void Form::showEvent(QShowEvent* event) {
+    // The dialog centres itself on the desktop at its first showing.
+    QDialog::showEvent(event);
     if (!activated_ && !event->spontaneous()) {
         activated_ = true;
         // Later showings keep the place the window had when it was hidden.
@@ -133,7 +135,6 @@ void Form::showEvent(QShowEvent* event) {
         if (OnActivate)
             OnActivate();
     }
-    QDialog::showEvent(event);
 }
 
 void Form::keyPressEvent(QKeyEvent* event) {

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -258,6 +259,15 @@ TEST(MnemonicLetter, FindsTheUnderlinedLetter) {
     };
     for (const auto& [caption, letter] : cases)
         EXPECT_EQ(MnemonicLetter(caption), letter) << caption.toStdString();
+}
+
+TEST(FormFrame, IsCentredOnTheDesktopAtItsFirstShowing) {
+    Form form(500, 290);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QRect desktop = form.screen()->availableGeometry();
+    const QPoint offset = form.frameGeometry().center() - desktop.center();
+    EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << ", " << offset.y();
 }
 
 TEST(FormModal, ShowModalReturnsTheModalResult) {
