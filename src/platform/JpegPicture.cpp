@@ -89,7 +89,7 @@ bool DecodeToBuffer(const unsigned char* data, unsigned long size, bool palette,
         jpeg_read_scanlines(&cinfo, &row, 1);
     }
     if (palette) {
-        // The colour map is only complete once every scan line is read.
+        // The palette the quantizer chose for this picture.
         out->PaletteSize = cinfo.actual_number_of_colors;
         for (int i = 0; i < out->PaletteSize && i < 256; ++i)
             for (int c = 0; c < 3; ++c)
