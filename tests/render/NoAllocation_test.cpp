@@ -6,28 +6,9 @@
 #include "curve/RandomVertices.h"
 #include "platform/PlotPicture.h"
 #include "render/PlotRenderer.h"
+#include "support/AllocationCounter.h"
 
-#include <atomic>
-#include <cstdlib>
 #include <gtest/gtest.h>
-#include <new>
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace kurvano {
 namespace {
@@ -68,7 +49,7 @@ TEST(NoAllocation, RedrawStaysOffTheHeap) {
     PlotPicture picture;
     CountingCanvas counting;
 
-    const long before = allocations.load();
+    const long before = test::HeapAllocations();
     RysujPole(counting, counting, state, true);
     WriteVec(counting, state);
     picture.SetBrush(clBlack, bsSolid);
@@ -76,13 +57,13 @@ TEST(NoAllocation, RedrawStaysOffTheHeap) {
     picture.Ellipse(96, 46, 104, 54);
     DrawCurve(picture, polyline, MethodLagrange);
     DrawCurve(counting, polyline, MethodNeville);
-    const long after = allocations.load();
+    const long after = test::HeapAllocations();
 
     EXPECT_EQ(after - before, 0);
     EXPECT_GT(counting.Calls, 400);
     // The counter itself works: a heap allocation is seen.
     auto* probe = new int(7);
-    EXPECT_EQ(allocations.load(), after + 1);
+    EXPECT_EQ(test::HeapAllocations(), after + 1);
     delete probe;
 }
 
