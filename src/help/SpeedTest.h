@@ -19,10 +19,16 @@ inline constexpr std::uint32_t MeasurementMillis = 1000;
 // sampled range 10 ... 400, where every evaluation is an ordinary one.
 inline constexpr double SpeedTestAbscissa = 205.0;
 
-// Keeps the compiler from dropping an evaluation whose value nobody reads.
+// Keeps the compiler from dropping an evaluation whose value nobody reads,
+// at no cost: the value only has to exist in a register. (A store to a
+// volatile instead would put a memory access into every loop step.)
 inline void DiscardValue(double value) {
+#if defined(__GNUC__) && defined(__x86_64__)
+    __asm__ __volatile__("" : : "x"(value));
+#else
     volatile double sink = value;
     (void)sink;
+#endif
 }
 
 // Evaluates until a tick reading lies more than MeasurementMillis after the
