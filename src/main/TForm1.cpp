@@ -135,6 +135,12 @@ void TForm1::ConnectHandlers() {
     connect(SpinEdit2, &SpinEdit::exited, this, [this] { SpinEdit2Exit(); });
     connect(RadioGroup1, &RadioGroup::clicked, this, [this] { RadioGroup1Click(); });
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
+    connect(Image1, &PlotWidget::MouseDown, this,
+            [this](const PlotMouse& e) { Image1MouseDown(e.Button, e.Buttons, e.X, e.Y); });
+    connect(Image1, &PlotWidget::MouseUp, this,
+            [this](const PlotMouse& e) { Image1MouseUp(e.Button, e.Buttons, e.X, e.Y); });
+    connect(Image1, &PlotWidget::MouseMove, this,
+            [this](const PlotMouse& e) { Image1MouseMove(e.Buttons, e.X, e.Y); });
 }
 
 int TForm1::PointsValue() const {

@@ -65,9 +65,18 @@ public:
     void SpinEdit2Exit();
     // "Exit": closes the window, which ends the program.
     void Button2Click();
-    // Mouse editing on the plot (SetMCur, Image1MouseDown, Image1MouseUp,
-    // Image1MouseMove) comes here; Image1 reports press, move and release
-    // through its MouseDown, MouseMove and MouseUp signals.
+    // The cursor for the pointer at (x, y): the arrow outside the plot, the
+    // pointing hand while HoverIndex names a vertex, the arrow in a taken
+    // column, else the plot's own cross hair (crDefault).
+    void SetMCur(std::int32_t x, std::int32_t y);
+    // Mouse editing on the plot (TForm1Mouse.cpp). shift is the buttons held
+    // at the event, the pressed one included; only its left and right
+    // buttons count, and the button that changed is not looked at.
+    void Image1MouseDown(Qt::MouseButton button, Qt::MouseButtons shift, std::int32_t x,
+                         std::int32_t y);
+    void Image1MouseUp(Qt::MouseButton button, Qt::MouseButtons shift, std::int32_t x,
+                       std::int32_t y);
+    void Image1MouseMove(Qt::MouseButtons shift, std::int32_t x, std::int32_t y);
 
     // The method selector: redraws with the selected method; Newton turns
     // into Nevill.

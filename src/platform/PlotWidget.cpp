@@ -1,21 +1,32 @@
 #include "platform/PlotWidget.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kurvano {
 
 namespace {
 
+// The pixel under the pointer: floor, so that fractional positions on scaled
+// screens stay inside the pixel they are over. Positions beyond the 32-bit
+// range (only a synthetic event can carry them) saturate at its ends.
+std::int32_t PlotPixel(qreal coordinate) {
+    constexpr qreal lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr qreal highest = std::numeric_limits<std::int32_t>::max();
+    if (std::isnan(coordinate))
+        return 0;
+    return static_cast<std::int32_t>(std::clamp(std::floor(coordinate), lowest, highest));
+}
+
 PlotMouse ToPlotMouse(const QMouseEvent& event) {
-    // The pixel under the pointer: floor, so that fractional positions on
-    // scaled screens stay inside the pixel they are over.
     const QPointF position = event.position();
-    return {event.button(), event.buttons(), event.modifiers(),
-            static_cast<std::int32_t>(std::floor(position.x())),
-            static_cast<std::int32_t>(std::floor(position.y()))};
+    return {event.button(), event.buttons(), event.modifiers(), PlotPixel(position.x()),
+            PlotPixel(position.y())};
 }
 
 } // namespace
@@ -24,6 +35,10 @@ PlotWidget::PlotWidget(QWidget* parent) : QWidget(parent) {
     setFixedSize(PlotWidth, PlotHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    // Every pointer move is to reach the plot: a drag redraws on each one.
+    // The X11 platform drops moves that queue up behind a busy GUI thread
+    // unless this is off, and it turns it on when the application starts.
+    QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::CrossCursor);
     picture_.SetChangeHandler([this] { update(); });

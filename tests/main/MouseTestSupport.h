@@ -1,0 +1,124 @@
+#pragma once
+// Mouse editing tests: a started main window on a vertex set of the test's
+// choosing, mouse events sent to the plot as the window system would send
+// them, the cursor as the user sees it, and reference pictures drawn straight
+// from the engine and the renderer.
+
+#include "MainWindowTestSupport.h"
+#include "platform/LabelReadout.h"
+#include "platform/ScreenCursor.h"
+#include "platform/SpinEdit.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <initializer_list>
+#include <map>
+#include <vector>
+
+namespace kurvano::testing {
+
+// The plot of a redraw of these vertices (in this table order) at the step,
+// with an empty readout: what the window shows once the readout is empty.
+inline QImage RenderedPlot(const std::vector<Vertex>& vertices, InterpolationMethod method,
+                           std::uint8_t step) {
+    struct NoReadout final : ReadoutLabel {
+        void SetText(std::string_view) override {}
+        void SetLeft(std::int32_t) override {}
+        void SetTop(std::int32_t) override {}
+        std::int32_t TextWidth(std::string_view) const override { return 0; }
+    } readout;
+    PlotState state;
+    for (const Vertex& v : vertices)
+        state.VertexTable[state.VertexCount++] = v;
+    NevilleTable neville;
+    NewtonTable newton;
+    CurvePolyline polyline;
+    PlotPicture picture;
+    RysujPole(picture, readout, state, true);
+    SampleCurve(state, neville, newton, polyline, method, step);
+    DrawCurve(picture, polyline, method);
+    return picture.Image();
+}
+
+inline std::vector<Vertex> LiveVertices(const PlotState& plot) {
+    return {plot.VertexTable.begin(), plot.VertexTable.begin() + plot.VertexCount};
+}
+
+// Counts the paint events each widget receives.
+class PaintCounter : public QObject {
+public:
+    PaintCounter() { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+    int Of(const QObject* widget) const {
+        const auto found = counts_.find(widget);
+        return found == counts_.end() ? 0 : found->second;
+    }
+    const std::map<const QObject*, int>& All() const { return counts_; }
+    void Clear() { counts_.clear(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++counts_[watched];
+        return false;
+    }
+
+private:
+    std::map<const QObject*, int> counts_;
+};
+
+class MouseTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        Screen::SetCursor(crDefault);
+        MainWindowTest::SetUp();
+    }
+    void TearDown() override { Screen::SetCursor(crDefault); }
+
+    PlotState& Plot() { return Engine().Plot; }
+    const QImage& Picture() { return run->Picture(); }
+    QString Readout() { return Form1().Label3->text(); }
+
+    // Replaces the vertex set and redraws, as after "Draw vertex": no drag,
+    // no vertex under the pointer, the cursor the plot's own.
+    void UseVertices(std::initializer_list<Vertex> vertices) {
+        PlotState& plot = Plot();
+        plot.VertexCount = 0;
+        for (const Vertex& v : vertices)
+            plot.VertexTable[plot.VertexCount++] = v;
+        plot.DragIndex = 0;
+        plot.HoverIndex = 0;
+        plot.ShownHoverIndex = 0;
+        Form1().SpinEdit1->SetValue(plot.VertexCount);
+        Form1().RysujPole();
+        Form1().Interpolate(0);
+        Screen::SetCursor(crDefault);
+    }
+
+    // One mouse event delivered to the plot, positions in plot pixels.
+    void Send(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, QPointF at) {
+        PlotWidget* plot = Form1().Image1;
+        QMouseEvent event(type, at, plot->mapToGlobal(at), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(plot, &event);
+    }
+    void LeftPress(QPointF at) {
+        Send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, at);
+    }
+    void RightPress(QPointF at, Qt::MouseButtons held = Qt::RightButton) {
+        Send(QEvent::MouseButtonPress, Qt::RightButton, held, at);
+    }
+    void LeftDragTo(QPointF at) { Send(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, at); }
+    void Hover(QPointF at) { Send(QEvent::MouseMove, Qt::NoButton, Qt::NoButton, at); }
+    void LeftRelease(QPointF at) {
+        Send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, at);
+    }
+
+    // The cursor shown over the plot: the application-wide override, or the
+    // plot's own cross hair when there is none.
+    Qt::CursorShape CursorOverPlot() {
+        const QCursor* override = QGuiApplication::overrideCursor();
+        return override != nullptr ? override->shape() : Form1().Image1->cursor().shape();
+    }
+};
+
+} // namespace kurvano::testing
