@@ -82,23 +82,70 @@ void PlotPicture::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std
 }
 
 void PlotPicture::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
+    // A redraw writes the same signature every time: the text is rendered
+    // once into a stamp and the stamp is copied, which keeps Qt's text
+    // machinery (and its heap use) off the redraw path.
+    if (!stamp_.Matches(text, fontColour_, brush_, brushStyle_))
+        RenderStamp(text);
+    StampAt(x, y);
+    position_ = {SaturatedSum(x, stamp_.Width), y};
+    Touch();
+}
+
+bool PlotPicture::TextStamp::Matches(std::string_view text, Colour font, Colour brush,
+                                     BrushStyle style) const {
+    return Valid && Text == text && Font == font && Style == style &&
+           (style != bsSolid || Brush == brush);
+}
+
+void PlotPicture::RenderStamp(std::string_view text) {
     const QString string = Latin1(text);
-    const std::int32_t width = metrics_.horizontalAdvance(string);
+    const int width = metrics_.horizontalAdvance(string);
+    const int height = metrics_.height();
+    // Glyphs may reach a little beyond their cells; the margin keeps them.
+    const int margin = height;
+    QImage image(width + 2 * margin, height + 2 * margin, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
     if (brushStyle_ == bsSolid) {
-        RasterFillRect(Surface(), x, y, SaturatedSum(x, width), SaturatedSum(y, metrics_.height()),
-                       ToQRgb(brush_));
+        for (int row = margin; row < margin + height; ++row) {
+            auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(row));
+            std::fill(pixels + margin, pixels + margin + width, ToQRgb(brush_));
+        }
     }
     {
-        QPainter painter(&image_);
+        QPainter painter(&image);
         painter.setRenderHint(QPainter::TextAntialiasing, false);
         painter.setFont(font_);
         painter.setPen(QColor(ToQRgb(fontColour_)));
-        painter.drawText(
-            QPointF(static_cast<qreal>(x), static_cast<qreal>(std::int64_t{y} + metrics_.ascent())),
-            string);
+        painter.drawText(QPointF(margin, margin + metrics_.ascent()), string);
     }
-    position_ = {SaturatedSum(x, width), y};
-    Touch();
+    stamp_.Text.assign(text);
+    stamp_.Font = fontColour_;
+    stamp_.Brush = brush_;
+    stamp_.Style = brushStyle_;
+    stamp_.Image = std::move(image);
+    stamp_.Margin = margin;
+    stamp_.Width = width;
+    stamp_.Valid = true;
+}
+
+void PlotPicture::StampAt(std::int32_t x, std::int32_t y) {
+    // Aliased text: every stamp pixel is either fully drawn or untouched.
+    const std::int64_t left = std::int64_t{x} - stamp_.Margin;
+    const std::int64_t top = std::int64_t{y} - stamp_.Margin;
+    const QImage& stamp = stamp_.Image;
+    for (int row = 0; row < stamp.height(); ++row) {
+        const std::int64_t py = top + row;
+        if (py < 0 || py >= image_.height())
+            continue;
+        const auto* from = reinterpret_cast<const QRgb*>(stamp.constScanLine(row));
+        auto* to = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(py)));
+        for (int column = 0; column < stamp.width(); ++column) {
+            const std::int64_t px = left + column;
+            if (px >= 0 && px < image_.width() && qAlpha(from[column]) == 255)
+                to[px] = from[column] | 0xff000000u;
+        }
+    }
 }
 
 std::int32_t PlotPicture::TextWidth(std::string_view text) const {

@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <functional>
+#include <string>
 
 namespace kurvano {
 
@@ -55,8 +56,24 @@ public:
     std::int32_t TextWidth(std::string_view text) const override;
 
 private:
+    // The last text drawn, rendered once with its cells and glyphs.
+    struct TextStamp {
+        bool Matches(std::string_view text, Colour font, Colour brush, BrushStyle style) const;
+
+        std::string Text;
+        Colour Font{};
+        Colour Brush{};
+        BrushStyle Style = bsSolid;
+        QImage Image; // ARGB32: transparent where the text leaves the picture as it is
+        int Margin = 0;
+        std::int32_t Width = 0;
+        bool Valid = false;
+    };
+
     RasterSurface Surface();
     void Touch();
+    void RenderStamp(std::string_view text);
+    void StampAt(std::int32_t x, std::int32_t y);
 
     QImage image_;
     QFont font_;
@@ -68,6 +85,7 @@ private:
     Vertex position_{};
     std::function<void()> changed_;
     bool dirty_ = false;
+    TextStamp stamp_;
 };
 
 } // namespace kurvano

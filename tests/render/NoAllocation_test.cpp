@@ -1,6 +1,5 @@
-// A drag redraws on every pointer move: the renderer and the picture's
-// fills, lines and ellipses must not touch the heap. (Text goes through Qt,
-// once per redraw, and is left out.) Every operator new is counted.
+// A drag redraws on every pointer move: the renderer and the picture must
+// not touch the heap. Every operator new is counted.
 
 #include "curve/CurveSampler.h"
 #include "curve/RandomVertices.h"
@@ -65,6 +64,32 @@ TEST(NoAllocation, RedrawStaysOffTheHeap) {
     auto* probe = new int(7);
     EXPECT_EQ(test::HeapAllocations(), after + 1);
     delete probe;
+}
+
+TEST(NoAllocation, RepeatedRedrawOfThePictureStaysOffTheHeap) {
+    // The signature's text is rendered once; every later redraw reuses it.
+    PlotState state;
+    GeneratorSeed seed{StartupSeed};
+    Losuj(state, seed, 10);
+    NevilleTable neville;
+    NewtonTable newton;
+    CurvePolyline polyline;
+    PlotPicture picture;
+    CountingCanvas readout;
+    RysujPole(picture, readout, state, true);
+    const QImage first = picture.Image().copy();
+
+    const long before = test::HeapAllocations();
+    for (std::uint8_t step : {std::uint8_t{1}, std::uint8_t{10}}) {
+        RysujPole(picture, readout, state, true);
+        SampleCurve(state, neville, newton, polyline, MethodNeville, step);
+        DrawCurve(picture, polyline, MethodNeville);
+    }
+    RysujPole(picture, readout, state, true);
+    const long after = test::HeapAllocations();
+
+    EXPECT_EQ(after - before, 0);
+    EXPECT_EQ(picture.Image(), first);
 }
 
 } // namespace
