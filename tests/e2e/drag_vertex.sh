@@ -13,57 +13,26 @@
 #
 # usage: drag_vertex.sh KURVANO KURVANO_RENDER WORK_DIR
 set -euo pipefail
-
-if [[ "${1:-}" != --inside-xvfb ]]; then
-    exec xvfb-run -a -s '-screen 0 1024x768x24' "$0" --inside-xvfb "$@"
-fi
-shift
+source "$(dirname "$0")/lib.sh"
+e2e_under_xvfb "$0" "$@"
+shift $E2E_SHIFT
 program=$1
 render=$2
-work=$3
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-mkdir -p "$work"
-rm -f "$work"/*.png
+e2e_work "$3"
 
 # The start-up set (seed 1234), in table order; checked against the start-up
 # picture first, so that the moves below start from the right places.
 startup=(30,189 133,80 264,190 285,165 380,200)
 "$render" "$work/startup.png"
 "$render" "${startup[@]}" "$work/startup-listed.png"
-same=$(compare -metric AE "$work/startup.png" "$work/startup-listed.png" null: 2>&1 || true)
+same=$(e2e_differing "$work/startup.png" "$work/startup-listed.png")
 [[ $same == 0 ]] || fail "the listed start-up set is not the start-up picture ($same pixels)"
 
-QT_QPA_PLATFORM=xcb "$program" &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
-
-wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kurvano!$' | head -n 1) ||
-    fail "no window titled Kurvano! appeared"
-[[ -n $wid ]] || fail "no window titled Kurvano! appeared"
-
-# Waits until the window's plot equals the expected picture.
-expect_plot() {
-    local expected=$1 what=$2 differing=unknown
-    for _ in $(seq 100); do
-        if import -window "$wid" "$work/window.png" 2>/dev/null; then
-            convert "$work/window.png" -crop 410x290+0+0 +repage -alpha off "$work/plot.png"
-            differing=$(compare -metric AE -alpha off "$work/plot.png" "$expected" null: 2>&1 || true)
-            [[ $differing == 0 ]] && return 0
-        fi
-        sleep 0.1
-    done
-    cp "$work/plot.png" "$work/failed-$(basename "$expected")"
-    fail "$what: the plot differs from $(basename "$expected") in $differing pixels"
-}
+e2e_start "$program"
 
 point() { xdotool mousemove --window "$wid" "$1" "$2"; }
 
-expect_plot "$work/startup.png" "start-up"
+e2e_expect_plot "$work/startup.png" "start-up"
 xdotool windowfocus --sync "$wid"
 xdotool key --clearmodifiers alt+s
 
@@ -74,13 +43,13 @@ xdotool mousedown 1
 point 145 90
 point 160 100
 "$render" --step 10 30,189 160,100 264,190 285,165 380,200 "$work/dragging.png"
-expect_plot "$work/dragging.png" "half way, the button held (Precision 10)"
+e2e_expect_plot "$work/dragging.png" "half way, the button held (Precision 10)"
 point 180 120
 xdotool mouseup 1
 point 30 189
 point 200 250
 "$render" 30,189 180,120 264,190 285,165 380,200 "$work/dropped.png"
-expect_plot "$work/dropped.png" "after the drop"
+e2e_expect_plot "$work/dropped.png" "after the drop"
 
 # Vertex 5 from (380, 200) out of the window, released there: the plot keeps
 # getting the moves, and the vertex stays at the field's corner.
@@ -93,13 +62,7 @@ xdotool mouseup 1
 point 30 189
 point 200 250
 "$render" 30,189 180,120 264,190 285,165 400,280 "$work/outside.png"
-expect_plot "$work/outside.png" "after a drop outside the window"
+e2e_expect_plot "$work/outside.png" "after a drop outside the window"
 
-xdotool key --clearmodifiers Escape
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program is still running after Esc"
-trap - EXIT
+e2e_end_with_esc
 echo "ok: dragged vertices shown pixel for pixel, within the plot and out of the window"

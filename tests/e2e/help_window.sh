@@ -5,38 +5,20 @@
 #
 # usage: help_window.sh KURVANO WORK_DIR
 set -euo pipefail
-
-if [[ "${1:-}" != --inside-xvfb ]]; then
-    exec xvfb-run -a -s '-screen 0 1024x768x24' "$0" --inside-xvfb "$@"
-fi
-shift
+source "$(dirname "$0")/lib.sh"
+e2e_under_xvfb "$0" "$@"
+shift $E2E_SHIFT
 program=$1
-work=$2
+e2e_work "$2"
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-mkdir -p "$work"
-rm -f "$work"/*.png
-
-QT_QPA_PLATFORM=xcb "$program" &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
-
-main=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kurvano!$' | head -n 1) ||
-    fail "no window titled Kurvano! appeared"
+e2e_start "$program"
+main=$wid
 
 # The plot as it stands before the help window is opened; wait until two
 # screenshots in a row agree, so that the start-up picture is complete.
-plot() {
-    import -window "$main" "$work/main.png" 2>/dev/null &&
-        convert "$work/main.png" -crop 410x290+0+0 +repage -alpha off "$1"
-}
 for _ in $(seq 100); do
-    if plot "$work/plot-a.png" && sleep 0.1 && plot "$work/plot-b.png" &&
-        [[ $(compare -metric AE "$work/plot-a.png" "$work/plot-b.png" null: 2>&1 || true) == 0 ]]; then
+    if e2e_plot "$work/plot-a.png" && sleep 0.1 && e2e_plot "$work/plot-b.png" &&
+        [[ $(e2e_differing "$work/plot-a.png" "$work/plot-b.png") == 0 ]]; then
         break
     fi
 done
@@ -66,22 +48,7 @@ done
 kill -0 "$pid" 2>/dev/null || fail "the program ended with the help window"
 
 # The plot is unchanged once the main window has repainted.
-differing=unknown
-for _ in $(seq 50); do
-    plot "$work/plot-after.png" &&
-        differing=$(compare -metric AE "$work/plot-after.png" "$work/plot-before.png" null: 2>&1 || true)
-    [[ $differing == 0 ]] && break
-    sleep 0.1
-done
-[[ $differing == 0 ]] || fail "the plot changed in $differing pixels"
+e2e_expect_plot "$work/plot-before.png" "after the help window closed"
 
-xdotool windowfocus --sync "$main"
-xdotool key --clearmodifiers Escape
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program is still running after Esc"
-trap - EXIT
-wait "$pid" || fail "the program ended with status $?"
+e2e_end_with_esc
 echo "ok: F1 opened the help window, Esc closed it, the plot is unchanged"

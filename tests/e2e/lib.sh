@@ -1,0 +1,76 @@
+# Shared steps of the end-to-end tests: the real program under a virtual X
+# server, driven by xdotool and checked by screenshots (ImageMagick).
+# Source it, then call e2e_under_xvfb "$0" "$@" first.
+
+# Re-runs the calling script inside xvfb-run; inside, drops the marker.
+# usage: e2e_under_xvfb "$0" "$@"; shift $E2E_SHIFT
+e2e_under_xvfb() {
+    local script=$1
+    shift
+    if [[ "${1:-}" != --inside-xvfb ]]; then
+        exec xvfb-run -a -s '-screen 0 1024x768x24' "$script" --inside-xvfb "$@"
+    fi
+    E2E_SHIFT=1
+}
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Prepares the work folder.
+e2e_work() {
+    work=$1
+    mkdir -p "$work"
+    rm -f "$work"/*.png
+}
+
+# Starts the program and waits for its main window: sets pid and wid.
+e2e_start() {
+    QT_QPA_PLATFORM=xcb "$1" &
+    pid=$!
+    trap 'kill "$pid" 2>/dev/null || true' EXIT
+    wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kurvano!$' | head -n 1) ||
+        fail "no window titled Kurvano! appeared"
+    [[ -n $wid ]] || fail "no window titled Kurvano! appeared"
+}
+
+# Writes the main window's plot (its top-left 410 x 290 pixels) to a file.
+e2e_plot() {
+    import -window "$wid" "$work/window.png" 2>/dev/null &&
+        convert "$work/window.png" -crop 410x290+0+0 +repage -alpha off "$1"
+}
+
+# Number of pixels in which two pictures differ.
+e2e_differing() {
+    compare -metric AE -alpha off "$1" "$2" null: 2>&1 || true
+}
+
+# Waits until the window's plot equals the expected picture.
+e2e_expect_plot() {
+    local expected=$1 what=$2 differing=unknown
+    for _ in $(seq 100); do
+        if e2e_plot "$work/plot.png"; then
+            differing=$(e2e_differing "$work/plot.png" "$expected")
+            [[ $differing == 0 ]] && return 0
+        fi
+        sleep 0.1
+    done
+    cp "$work/plot.png" "$work/failed-$(basename "$expected")"
+    fail "$what: the plot differs from $(basename "$expected") in $differing pixels"
+}
+
+# Esc on the main window must end the program with status 0.
+e2e_end_with_esc() {
+    xdotool windowfocus --sync "$wid"
+    xdotool key --clearmodifiers Escape
+    for _ in $(seq 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "the program is still running after Esc"
+    trap - EXIT
+    local status=0
+    wait "$pid" || status=$?
+    [[ $status == 0 ]] || fail "the program ended with status $status"
+}
