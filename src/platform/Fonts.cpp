@@ -17,7 +17,9 @@ QFont SansFont(int pixelHeight) {
 
 } // namespace
 
-QFont DialogFont() { return SansFont(DialogFontPixels); }
+QFont DialogFont() {
+    return SansFont(DialogFontPixels);
+}
 
 QFont ArialFont(int pixelHeight, bool bold, bool italic) {
     QFont font = SansFont(pixelHeight);
