@@ -57,7 +57,7 @@ void SampleCurve(PlotState& state, NevilleTable& neville, NewtonTable& newton,
     BuildNewtonTable(state, newton);
 
     const std::int32_t s = step == 0 ? 1 : step; // a zero step would never end
-    const int n = state.VertexCount < MaxVertices ? state.VertexCount : MaxVertices;
+    const int n = state.LiveCount();
     std::int32_t x = FieldLeft;
     int v = 1;
     std::size_t c = 0;

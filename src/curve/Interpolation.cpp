@@ -9,10 +9,6 @@ using Extended = long double;
 
 namespace {
 
-int LiveCount(const PlotState& state) {
-    return state.VertexCount < MaxVertices ? state.VertexCount : MaxVertices;
-}
-
 // x_i of the 0-based numbering used by Neville's scheme and the Newton form.
 std::int32_t Abscissa(const PlotState& state, int i) {
     return state.VertexTable[static_cast<std::size_t>(i)].X;
@@ -29,7 +25,7 @@ Extended Span(std::int32_t to, std::int32_t from) {
 } // namespace
 
 double LagrangeBasis(const PlotState& state, int k, double x) {
-    const int n = LiveCount(state);
+    const int n = state.LiveCount();
     const std::int32_t xk = state.Entry(k).X;
     double r = 1.0;
     for (int i = 1; i <= n; ++i) {
@@ -45,7 +41,7 @@ double LagrangeBasis(const PlotState& state, int k, double x) {
 }
 
 double LagrangeValue(const PlotState& state, double x) {
-    const int n = LiveCount(state);
+    const int n = state.LiveCount();
     // All n basis values are built side by side, factor i at a time. Each one
     // still takes its factors in the order i = 1 ... n with the same roundings
     // as LagrangeBasis, so the bits are the same; but the n divisions of one
@@ -74,7 +70,7 @@ double LagrangeValue(const PlotState& state, double x) {
 }
 
 double NevilleValue(const PlotState& state, NevilleTable& table, double x) {
-    const int n = LiveCount(state);
+    const int n = state.LiveCount();
     if (n == 0)
         return 0.0;
     auto& T = table.T;
@@ -99,7 +95,7 @@ double NevilleValue(const PlotState& state, NevilleTable& table, double x) {
 }
 
 void BuildNewtonTable(const PlotState& state, NewtonTable& newton) {
-    const int n = LiveCount(state);
+    const int n = state.LiveCount();
     auto& D = newton.D;
     for (int i = 0; i < n; ++i) {
         D[i][0] = static_cast<double>(Ordinate(state, i));
@@ -115,7 +111,7 @@ void BuildNewtonTable(const PlotState& state, NewtonTable& newton) {
 }
 
 double NewtonValue(const PlotState& state, const NewtonTable& newton, double x) {
-    const int n = LiveCount(state);
+    const int n = state.LiveCount();
     const double* c = newton.Coefficients;
     // Each term is built by repeated multiplication, stored after every
     // factor, and the terms are summed in order: deliberately not Horner.

@@ -37,7 +37,7 @@ std::uint8_t VertexInColumn(const PlotState& state, std::int32_t x, std::int32_t
 }
 
 void SortVertices(PlotState& state) {
-    const int n = SearchLimit(state.VertexCount);
+    const int n = state.LiveCount();
     // The fixed exchange loop: every pair (i, j) with j < n is compared, in
     // order, with no early exit; DragIndex follows the entry it names.
     for (int i = 1; i <= n; ++i) {
@@ -56,7 +56,7 @@ void SortVertices(PlotState& state) {
 Vertex ClampDragPosition(const PlotState& state, int k, std::int32_t x, std::int32_t y) {
     // Callers pass a live entry; an entry number outside 1 ... n is treated as
     // the nearest live one, so no neighbour beyond the table is ever read.
-    const int n = SearchLimit(state.VertexCount);
+    const int n = state.LiveCount();
     if (k > n)
         k = n;
     Vertex p{x, y};

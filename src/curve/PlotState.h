@@ -37,6 +37,9 @@ struct PlotState {
     std::uint8_t ShownHoverIndex = 0;
     std::uint8_t HoverIndex = 0;
 
+    // The number of live entries as far as the table reaches.
+    int LiveCount() const { return VertexCount < MaxVertices ? VertexCount : MaxVertices; }
+
     // Entry k, 1 <= k <= MaxVertices.
     Vertex& Entry(int k) { return VertexTable[static_cast<std::size_t>(k - 1)]; }
     const Vertex& Entry(int k) const { return VertexTable[static_cast<std::size_t>(k - 1)]; }

@@ -1,6 +1,5 @@
 #include "render/PlotRenderer.h"
 
-#include <algorithm>
 #include <charconv>
 
 namespace kurvano {
@@ -31,8 +30,7 @@ void DrawGrid(Canvas& canvas) {
 
 void DrawMarkers(Canvas& canvas, const PlotState& state) {
     canvas.SetPenColour(clYellow);
-    const int count = std::min<int>(state.VertexCount, MaxVertices);
-    for (int k = 1; k <= count; ++k) {
+    for (int k = 1; k <= state.LiveCount(); ++k) {
         const Vertex v = state.Entry(k);
         canvas.Ellipse(v.X - MarkerRadius, v.Y - MarkerRadius, v.X + MarkerRadius,
                        v.Y + MarkerRadius);
