@@ -10,10 +10,8 @@
 
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QStringList>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -226,23 +224,6 @@ void TForm2::LoadAuthorPicture(QByteArrayView jpeg) {
     }
     Image1->setPixmap(QPixmap::fromImage(picture));
     Image1->adjustSize();
-}
-
-void TForm2::setVisible(bool visible) {
-    if (visible && !shownBefore_) {
-        // Centred on the desktop the first time; afterwards where it was left.
-        shownBefore_ = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            // The frame as far as the window system has told us (nothing yet
-            // on some desktops, whose frames are added after the first show).
-            winId();
-            const QRect desktop = screen->geometry();
-            const QSize outer = frameGeometry().size();
-            move(desktop.x() + (desktop.width() - outer.width()) / 2,
-                 desktop.y() + (desktop.height() - outer.height()) / 2);
-        }
-    }
-    Form::setVisible(visible);
 }
 
 void TForm2::Label2Click() {

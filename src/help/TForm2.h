@@ -74,8 +74,6 @@ public:
     void FormKeyDown(Word& key, Qt::KeyboardModifiers shift);
     void Button1Click();
 
-    void setVisible(bool visible) override;
-
 private:
     void BuildLayout();
 
@@ -84,7 +82,6 @@ private:
     NevilleTable neville_; // scratch of the Neville measurement
     const TickClock* clock_ = &SystemTickClock();
     DesktopShell* shell_ = &SystemDesktopShell();
-    bool shownBefore_ = false;
 };
 
 } // namespace kurvano

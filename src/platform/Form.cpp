@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTextEdit>
@@ -125,13 +127,34 @@ void Form::SetCancelButton(QPushButton* button) {
     cancelButton_ = button;
 }
 
+void Form::setVisible(bool visible) {
+    if (visible && !placed_) {
+        placed_ = true;
+        CentreOnDesktop();
+    }
+    QDialog::setVisible(visible);
+}
+
+// The dialog's own placement guesses the frame when the window system has
+// not reported one yet, which puts the window off the centre; this uses the
+// frame as far as it is known (none before the first showing on some
+// desktops, which add their frames afterwards). Later showings keep the
+// place the window had when it was hidden.
+void Form::CentreOnDesktop() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        winId();
+        const QRect desktop = screen->geometry();
+        const QSize outer = frameGeometry().size();
+        move(desktop.x() + (desktop.width() - outer.width()) / 2,
+             desktop.y() + (desktop.height() - outer.height()) / 2);
+    }
+    setAttribute(Qt::WA_Moved, true);
+}
+
 void Form::showEvent(QShowEvent* event) {
-    // The dialog centres itself on the desktop at its first showing.
     QDialog::showEvent(event);
     if (!activated_ && !event->spontaneous()) {
         activated_ = true;
-        // Later showings keep the place the window had when it was hidden.
-        setAttribute(Qt::WA_Moved, true);
         if (OnActivate)
             OnActivate();
     }

@@ -68,6 +68,9 @@ public:
     // control and before the dialog keys.
     KeyDownHandler OnKeyDown;
 
+    // Centred on the desktop at the first showing; afterwards where it was.
+    void setVisible(bool visible) override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -78,10 +81,12 @@ private:
     bool IsKeyTarget(QObject* watched) const;
     bool PreviewKeyPress(QKeyEvent& event);
     bool HandleDialogKey(const QKeyEvent& event);
+    void CentreOnDesktop();
     bool FireAccelerator(int qtKey, bool fire);
 
     QPushButton* defaultButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
+    bool placed_ = false;
     bool activated_ = false;
     bool shownModally_ = false;
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end test of the help window under a virtual X server: F1 on the main
 # window opens a window titled "Kurvano! - Help" with a 422 x 196 client
-# area, Esc closes it again, and the main window's plot is what it was.
+# area, centred on the screen, Esc closes it again, and the main window's
+# plot is what it was.
 #
 # usage: help_window.sh KURVANO WORK_DIR
 set -euo pipefail
@@ -31,6 +32,8 @@ help=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kurvano! - Help$'
     fail "F1 opened no window titled Kurvano! - Help"
 size=$(xdotool getwindowgeometry "$help" | sed -n 's/ *Geometry: //p')
 [[ $size == 422x196 ]] || fail "the help window's client area is $size, not 422x196"
+position=$(xdotool getwindowgeometry "$help" | sed -n 's/ *Position: \([0-9]*,[0-9]*\).*/\1/p')
+[[ $position == 301,286 ]] || fail "the help window stands at $position, not centred at 301,286"
 sleep 0.3
 import -window "$help" "$work/help.png" 2>/dev/null || true
 
