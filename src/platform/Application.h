@@ -14,8 +14,7 @@ class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
 
-    // The title that names the program (the taskbar caption of the
-    // original platform) and titles its error messages.
+    // The title that names the program and titles its error messages.
     static QString Title();
     static void SetTitle(const QString& title);
 
