@@ -20,8 +20,6 @@ namespace {
 
 using namespace kurvano;
 
-constexpr int StartupVertexCount = 5;
-
 // The readout is not part of the picture file.
 class NoReadout final : public ReadoutLabel {
 public:

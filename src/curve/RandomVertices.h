@@ -13,7 +13,9 @@ struct GeneratorSeed {
     std::uint32_t Value = 0;
 };
 
+// The start-up picture: this many vertices scattered from this seed.
 inline constexpr std::uint32_t StartupSeed = 1234;
+inline constexpr int StartupVertexCount = 5;
 
 // An integer 0 ... range - 1; advances the seed by one step.
 std::uint32_t RandomBelow(GeneratorSeed& seed, std::uint32_t range);

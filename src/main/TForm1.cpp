@@ -19,8 +19,6 @@ namespace {
 
 namespace layout = main_layout;
 
-constexpr std::uint8_t StartupVertexCount = 5;
-
 void Place(QWidget* control, const layout::ControlLayout& row) {
     control->setGeometry(row.Left, row.Top, row.Width, row.Height);
     if (row.Hint[0] != '\0')
@@ -159,7 +157,7 @@ InterpolationMethod TForm1::SelectedMethod() const {
 void TForm1::FormActivate() {
     PlotState& plot = engine_.Plot;
     engine_.Seed.Value = StartupSeed;
-    plot.VertexCount = StartupVertexCount;
+    plot.VertexCount = static_cast<std::uint8_t>(StartupVertexCount);
     plot.SampleStep = 1;
     plot.HoverIndex = 0;
     plot.ShownHoverIndex = 0;
