@@ -1,7 +1,8 @@
 #pragma once
 // Shared set-up of the main window tests: a window on its own engine state
 // with a fixed clock and the help window, shown and active, plus the
-// keyboard and picture helpers the tests use.
+// keyboard helper and reference pictures drawn straight from the engine and
+// the renderer.
 
 #include "help/TForm2.h"
 #include "main/EngineState.h"
@@ -17,6 +18,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace kurvano::testing {
 
@@ -37,9 +39,10 @@ inline void Press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers mods = Qt:
     QTest::keyClick(target != nullptr ? target : window, key, mods);
 }
 
-// The start-up picture drawn straight from the engine and the renderer:
-// five vertices from the seed 1234, the Lagrange curve at a 1-pixel step.
-inline QImage StartupPicture() {
+// The plot of a redraw of these vertices (in this table order) at the step,
+// with an empty readout: what the window shows once the readout is empty.
+inline QImage RenderedPlot(const std::vector<Vertex>& vertices, InterpolationMethod method,
+                           std::uint8_t step) {
     struct NoReadout final : ReadoutLabel {
         void SetText(std::string_view) override {}
         void SetLeft(std::int32_t) override {}
@@ -47,16 +50,29 @@ inline QImage StartupPicture() {
         std::int32_t TextWidth(std::string_view) const override { return 0; }
     } readout;
     PlotState state;
-    GeneratorSeed seed{StartupSeed};
+    for (const Vertex& v : vertices)
+        state.VertexTable[state.VertexCount++] = v;
     NevilleTable neville;
     NewtonTable newton;
     CurvePolyline polyline;
     PlotPicture picture;
-    Losuj(state, seed, 5);
     RysujPole(picture, readout, state, true);
-    SampleCurve(state, neville, newton, polyline, MethodLagrange, 1);
-    DrawCurve(picture, polyline, MethodLagrange);
+    SampleCurve(state, neville, newton, polyline, method, step);
+    DrawCurve(picture, polyline, method);
     return picture.Image();
+}
+
+inline std::vector<Vertex> LiveVertices(const PlotState& plot) {
+    return {plot.VertexTable.begin(), plot.VertexTable.begin() + plot.VertexCount};
+}
+
+// The start-up picture drawn straight from the engine and the renderer:
+// five vertices from the seed 1234, the Lagrange curve at a 1-pixel step.
+inline QImage StartupPicture() {
+    PlotState state;
+    GeneratorSeed seed{StartupSeed};
+    Losuj(state, seed, StartupVertexCount);
+    return RenderedPlot(LiveVertices(state), MethodLagrange, 1);
 }
 
 inline int CountPixels(const QImage& image, Colour colour) {

@@ -1,8 +1,7 @@
 #pragma once
 // Mouse editing tests: a started main window on a vertex set of the test's
 // choosing, mouse events sent to the plot as the window system would send
-// them, the cursor as the user sees it, and reference pictures drawn straight
-// from the engine and the renderer.
+// them, and the cursor as the user sees it.
 
 #include "MainWindowTestSupport.h"
 #include "platform/LabelReadout.h"
@@ -16,33 +15,6 @@
 #include <vector>
 
 namespace kurvano::testing {
-
-// The plot of a redraw of these vertices (in this table order) at the step,
-// with an empty readout: what the window shows once the readout is empty.
-inline QImage RenderedPlot(const std::vector<Vertex>& vertices, InterpolationMethod method,
-                           std::uint8_t step) {
-    struct NoReadout final : ReadoutLabel {
-        void SetText(std::string_view) override {}
-        void SetLeft(std::int32_t) override {}
-        void SetTop(std::int32_t) override {}
-        std::int32_t TextWidth(std::string_view) const override { return 0; }
-    } readout;
-    PlotState state;
-    for (const Vertex& v : vertices)
-        state.VertexTable[state.VertexCount++] = v;
-    NevilleTable neville;
-    NewtonTable newton;
-    CurvePolyline polyline;
-    PlotPicture picture;
-    RysujPole(picture, readout, state, true);
-    SampleCurve(state, neville, newton, polyline, method, step);
-    DrawCurve(picture, polyline, method);
-    return picture.Image();
-}
-
-inline std::vector<Vertex> LiveVertices(const PlotState& plot) {
-    return {plot.VertexTable.begin(), plot.VertexTable.begin() + plot.VertexCount};
-}
 
 // Counts the paint events each widget receives.
 class PaintCounter : public QObject {
