@@ -9,10 +9,6 @@ namespace kurvano {
 
 namespace {
 
-QString Latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QFont StyledReadout(QLabel& label) {
     label.setFont(PlotTextFont());
     label.setTextFormat(Qt::PlainText);
@@ -36,7 +32,7 @@ LabelReadout::LabelReadout(QLabel& label) : label_(label), metrics_(StyledReadou
 }
 
 void LabelReadout::SetText(std::string_view text) {
-    const QString string = Latin1(text);
+    const QString string = PlotText(text);
     label_.setText(string);
     label_.resize(metrics_.horizontalAdvance(string), ReadoutHeight);
 }
@@ -50,7 +46,7 @@ void LabelReadout::SetTop(std::int32_t top) {
 }
 
 std::int32_t LabelReadout::TextWidth(std::string_view text) const {
-    return metrics_.horizontalAdvance(Latin1(text));
+    return metrics_.horizontalAdvance(PlotText(text));
 }
 
 } // namespace kurvano

@@ -12,10 +12,6 @@ namespace kurvano {
 
 namespace {
 
-QString Latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 std::int32_t SaturatedSum(std::int32_t a, std::int64_t b) {
     const std::int64_t sum = std::int64_t{a} + b;
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(
@@ -29,6 +25,10 @@ QFont PlotTextFont() {
     font.setStyleStrategy(QFont::NoAntialias);
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
+}
+
+QString PlotText(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QRgb ToQRgb(Colour colour) {
@@ -99,7 +99,7 @@ bool PlotPicture::TextStamp::Matches(std::string_view text, Colour font, Colour 
 }
 
 void PlotPicture::RenderStamp(std::string_view text) {
-    const QString string = Latin1(text);
+    const QString string = PlotText(text);
     const int width = metrics_.horizontalAdvance(string);
     const int height = metrics_.height();
     // Glyphs may reach a little beyond their cells; the margin keeps them.
@@ -149,7 +149,7 @@ void PlotPicture::StampAt(std::int32_t x, std::int32_t y) {
 }
 
 std::int32_t PlotPicture::TextWidth(std::string_view text) const {
-    return metrics_.horizontalAdvance(Latin1(text));
+    return metrics_.horizontalAdvance(PlotText(text));
 }
 
 } // namespace kurvano

@@ -11,14 +11,19 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QString>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace kurvano {
 
 // The font of the plot's texts (signature and readout): the dialog font,
 // aliased, so that its pixels are crisp and the same on every run.
 QFont PlotTextFont();
+
+// A text of the plot (one byte a character) as Qt's string.
+QString PlotText(std::string_view text);
 
 QRgb ToQRgb(Colour colour);
 
