@@ -59,6 +59,8 @@ Vertex ClampDragPosition(const PlotState& state, int k, std::int32_t x, std::int
     const int n = state.LiveCount();
     if (k > n)
         k = n;
+    if (k < 1)
+        k = 1;
     Vertex p{x, y};
 
     if (k <= 1) {

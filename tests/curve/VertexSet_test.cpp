@@ -125,12 +125,17 @@ TEST(ClampDragPosition, SingleVertexIsHeldWithinTheFieldEnds) {
     EXPECT_EQ(ClampDragPosition(state, 1, INT32_MAX, INT32_MAX), (Vertex{400, 280}));
 }
 
-TEST(ClampDragPosition, EntryBeyondTheCountReadsNoStaleNeighbour) {
+TEST(ClampDragPosition, EntryOutsideTheLiveOnesReadsNoStaleNeighbour) {
     PlotState state = StateWith({{100, 100}, {200, 100}});
     state.Entry(3) = Vertex{150, 100}; // stale, not live
     // Treated as the last live entry: bounded by entry 1 and the field's end.
     EXPECT_EQ(ClampDragPosition(state, 3, 500, 100).X, 400);
     EXPECT_EQ(ClampDragPosition(state, 10, 50, 100).X, 109);
+    // Below 1, as the first: bounded by the field's start and entry 2.
+    for (int k : {0, -5}) {
+        EXPECT_EQ(ClampDragPosition(state, k, 500, 100).X, 191) << k;
+        EXPECT_EQ(ClampDragPosition(state, k, -50, 100).X, 10) << k;
+    }
 }
 
 TEST(CanAddVertex, AddAreaAndSeparation) {
