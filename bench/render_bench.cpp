@@ -8,7 +8,6 @@
 #include "platform/PlotPicture.h"
 #include "render/PlotRenderer.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <benchmark/benchmark.h>
 
@@ -46,13 +45,3 @@ void FullRedraw(benchmark::State& bench) {
 BENCHMARK(FullRedraw)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

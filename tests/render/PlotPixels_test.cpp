@@ -1,6 +1,7 @@
 // The renderer on the real plot picture: the pixels of the field, the
 // markers, the signature and the curve.
 
+#include "TestPolyline.h"
 #include "curve/CurveSampler.h"
 #include "curve/RandomVertices.h"
 #include "platform/LabelReadout.h"
@@ -15,6 +16,8 @@
 
 namespace kurvano {
 namespace {
+
+using test::PolylineOf;
 
 Colour PixelAt(const PlotPicture& picture, int x, int y) {
     const QRgb rgb = picture.Image().pixel(x, y);
@@ -160,14 +163,6 @@ TEST_F(PlotPixels, EveryCurvePointButTheLastIsPaintedInTheMethodsColour) {
         EXPECT_EQ(picture.CurrentBrushStyle(), bsSolid);
         EXPECT_EQ(picture.FontColour(), clWhite);
     }
-}
-
-CurvePolyline PolylineOf(std::initializer_list<Vertex> points) {
-    CurvePolyline polyline;
-    std::size_t k = 0;
-    for (const Vertex& p : points)
-        polyline.Points[k++] = p;
-    return polyline;
 }
 
 TEST_F(PlotPixels, TheLastPointOfTheCurveIsNotPainted) {

@@ -1,6 +1,7 @@
 // The renderer's calls on the canvas and the readout label, in order.
 
 #include "RecordingCanvas.h"
+#include "TestPolyline.h"
 #include "render/PlotRenderer.h"
 
 #include <gmock/gmock.h>
@@ -9,6 +10,8 @@
 
 namespace kurvano {
 namespace {
+
+using test::PolylineOf;
 
 using testing::CallLog;
 using ::testing::ElementsAre;
@@ -151,14 +154,6 @@ TEST(ReadoutText, PlainDecimalsWithoutBlanksAfterTheComma) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReadoutText(c.index, c.vertex).View(), c.text);
-}
-
-CurvePolyline PolylineOf(std::initializer_list<Vertex> points) {
-    CurvePolyline polyline;
-    std::size_t k = 0;
-    for (const Vertex& p : points)
-        polyline.Points[k++] = p;
-    return polyline;
 }
 
 TEST(DrawCurve, DrawsUpToTheEndMarkInTheMethodsColour) {
