@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace kurvano {
 
@@ -13,8 +15,10 @@ constexpr int MaxStep = 20;
 // Two vertices closer than this in x would share a sampler column.
 constexpr std::int64_t MinVertexGap = 9;
 
-std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+const QString Program = QStringLiteral("kurvano-render");
+
+QString Quoted(const QString& text) {
+    return QLatin1Char('\'') + text + QLatin1Char('\'');
 }
 
 std::optional<std::int64_t> ParseInteger(std::string_view text) {
@@ -26,126 +30,169 @@ std::optional<std::int64_t> ParseInteger(std::string_view text) {
     return value;
 }
 
-bool LooksLikeVertex(std::string_view text) {
-    const std::size_t comma = text.find(',');
-    return comma != std::string_view::npos && ParseInteger(text.substr(0, comma)) &&
-           ParseInteger(text.substr(comma + 1));
+// The last argument names the output when it ends in ".png".
+bool NamesPicture(const QString& arg) {
+    return arg.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
 }
 
 class Parser {
 public:
-    explicit Parser(const std::vector<std::string_view>& args) : args_(args) {}
+    explicit Parser(const QStringList& args) : args_(args) {}
 
     RenderArguments Run() {
-        std::vector<std::string_view> positional;
-        for (next_ = 0; next_ < args_.size(); ++next_) {
-            const std::string_view arg = args_[next_];
-            if (!arg.starts_with("--")) {
-                positional.push_back(arg);
-                continue;
-            }
-            if (arg == "--method") {
-                if (!ParseMethod())
-                    return Failure();
-            } else if (arg == "--step") {
-                if (!ParseStep())
-                    return Failure();
-            } else {
-                return Failure("unknown option " + Quoted(arg));
-            }
+        QCommandLineParser parser;
+        AddOptions(parser, RenderOptions);
+        parser.addPositionalArgument(QStringLiteral("X,Y"), {}, QStringLiteral("[X,Y]..."));
+        if (!parser.parse(QStringList{Program} + args_))
+            return Failure(ParseErrorMessage(parser, args_, Program));
+        if (parser.isSet(QStringLiteral("help")))
+            return Action(RenderAction::ShowHelp);
+        if (parser.isSet(QStringLiteral("version")))
+            return Action(RenderAction::ShowVersion);
+
+        if (parser.isSet(QStringLiteral("method")) &&
+            !ParseMethod(parser.value(QStringLiteral("method"))))
+            return Failure();
+        if (parser.isSet(QStringLiteral("step")) &&
+            !ParseStep(parser.value(QStringLiteral("step"))))
+            return Failure();
+
+        QStringList positional = parser.positionalArguments();
+        QString& output = result_.Request.OutputPath;
+        const bool outputOption = parser.isSet(QStringLiteral("output"));
+        if (outputOption) {
+            output = parser.value(QStringLiteral("output"));
+            if (output.isEmpty())
+                return Failure(QStringLiteral("--output: empty output path"));
+        } else if (!positional.isEmpty() && NamesPicture(positional.back())) {
+            output = positional.takeLast();
         }
-        if (positional.empty() || LooksLikeVertex(positional.back()))
-            return Failure("missing output path OUT.png");
-        result_.Request.OutputPath = std::string(positional.back());
-        positional.pop_back();
-        for (std::string_view text : positional) {
-            if (!AddVertex(text))
+        for (const QString& arg : positional) {
+            if (!CheckPositional(arg, outputOption) || !AddVertex(arg))
                 return Failure();
         }
-        result_.Ok = true;
-        return result_;
+        if (output.isEmpty())
+            return Failure(QStringLiteral("missing output path: name it with -o FILE or as a last "
+                                          "argument ending in .png"));
+        if (output.startsWith(QLatin1Char('-')) && output != QLatin1String(StandardOutputPath))
+            return Failure(QStringLiteral("output path %1: write a file name that begins with "
+                                          "'-' as ./%2")
+                               .arg(Quoted(output), output));
+        return Action(RenderAction::Render);
     }
 
 private:
-    RenderArguments Failure(std::string message = {}) {
-        if (!message.empty())
-            result_.Error = std::move(message);
-        result_.Ok = false;
+    RenderArguments Action(RenderAction action) {
+        result_.Action = action;
         return result_;
     }
 
-    bool Fail(std::string message) {
+    RenderArguments Failure(QString message = {}) {
+        if (!message.isEmpty())
+            result_.Error = std::move(message);
+        result_.Action = RenderAction::Refuse;
+        return result_;
+    }
+
+    bool Fail(QString message) {
         result_.Error = std::move(message);
         return false;
     }
 
-    std::optional<std::string_view> OptionValue(std::string_view option) {
-        if (next_ + 1 >= args_.size()) {
-            result_.Error = std::string(option) + ": missing value";
-            return std::nullopt;
-        }
-        return args_[++next_];
-    }
-
-    bool ParseMethod() {
-        const auto value = OptionValue("--method");
-        if (!value)
-            return false;
-        if (*value == "lagrange")
+    bool ParseMethod(const QString& value) {
+        if (value == QLatin1String("lagrange"))
             result_.Request.Method = MethodLagrange;
-        else if (*value == "neville")
+        else if (value == QLatin1String("neville"))
             result_.Request.Method = MethodNeville;
         else
-            return Fail("--method " + Quoted(*value) + ": expected lagrange or neville");
+            return Fail(
+                QStringLiteral("--method %1: expected lagrange or neville").arg(Quoted(value)));
         return true;
     }
 
-    bool ParseStep() {
-        const auto value = OptionValue("--step");
-        if (!value)
-            return false;
-        const auto step = ParseInteger(*value);
+    bool ParseStep(const QString& value) {
+        const auto step = ParseInteger(value.toStdString());
         if (!step)
-            return Fail("--step " + Quoted(*value) + ": not an integer");
+            return Fail(QStringLiteral("--step %1: not an integer").arg(Quoted(value)));
         if (*step < MinStep || *step > MaxStep)
-            return Fail("--step " + Quoted(*value) + ": the step must be 1 ... 20");
+            return Fail(QStringLiteral("--step %1: the step must be 1 ... 20").arg(Quoted(value)));
         result_.Request.Step = static_cast<std::uint8_t>(*step);
         return true;
     }
 
-    bool AddVertex(std::string_view text) {
-        auto& vertices = result_.Request.Vertices;
-        if (vertices.size() == MaxVertices)
-            return Fail("vertex " + Quoted(text) + ": more than 10 vertices");
-        const std::size_t comma = text.find(',');
-        if (comma == std::string_view::npos)
-            return Fail("vertex " + Quoted(text) + ": expected X,Y");
-        const auto x = ParseInteger(text.substr(0, comma));
-        const auto y = ParseInteger(text.substr(comma + 1));
-        if (!x || !y)
-            return Fail("vertex " + Quoted(text) + ": X and Y must be integers");
-        if (*x < FieldLeft || *x > FieldRight || *y < FieldTop || *y > FieldBottom)
-            return Fail("vertex " + Quoted(text) + ": outside the field 10 ... 400 x 10 ... 280");
-        for (std::size_t k = 0; k < vertices.size(); ++k) {
-            if (std::llabs(vertices[k].X - *x) < MinVertexGap)
-                return Fail("vertex " + Quoted(text) + ": within 8 pixels in x of " +
-                            Quoted(positionalText_[k]));
-        }
-        vertices.push_back({static_cast<std::int32_t>(*x), static_cast<std::int32_t>(*y)});
-        positionalText_.push_back(text);
+    // A positional argument that is not the output must be a vertex; the
+    // parser leaves "-" and whatever follows "--" to us.
+    bool CheckPositional(const QString& arg, bool outputOption) {
+        if (arg == QLatin1String(StandardOutputPath))
+            return Fail(QStringLiteral("argument '-': to write to standard output, use -o -"));
+        if (arg.startsWith(QLatin1Char('-')))
+            return Fail(QStringLiteral("argument %1: write a file name that begins with '-' as "
+                                       "./%2")
+                            .arg(Quoted(arg), arg));
+        if (outputOption && NamesPicture(arg))
+            return Fail(QStringLiteral("argument %1: the output is already named by --output")
+                            .arg(Quoted(arg)));
         return true;
     }
 
-    const std::vector<std::string_view>& args_;
-    std::size_t next_ = 0;
+    bool AddVertex(const QString& arg) {
+        auto& vertices = result_.Request.Vertices;
+        const QString quoted = QStringLiteral("vertex ") + Quoted(arg);
+        if (vertices.size() == MaxVertices)
+            return Fail(quoted + QStringLiteral(": more than 10 vertices"));
+        const std::string text = arg.toStdString();
+        const std::size_t comma = text.find(',');
+        if (comma == std::string::npos)
+            return Fail(quoted + QStringLiteral(": expected X,Y"));
+        const std::string_view view(text);
+        const auto x = ParseInteger(view.substr(0, comma));
+        const auto y = ParseInteger(view.substr(comma + 1));
+        if (!x || !y)
+            return Fail(quoted + QStringLiteral(": X and Y must be integers"));
+        if (*x < FieldLeft || *x > FieldRight || *y < FieldTop || *y > FieldBottom)
+            return Fail(quoted + QStringLiteral(": outside the field 10 ... 400 x 10 ... 280"));
+        for (std::size_t k = 0; k < vertices.size(); ++k) {
+            if (std::llabs(vertices[k].X - *x) < MinVertexGap)
+                return Fail(quoted + QStringLiteral(": within 8 pixels in x of ") +
+                            Quoted(vertexText_[k]));
+        }
+        vertices.push_back({static_cast<std::int32_t>(*x), static_cast<std::int32_t>(*y)});
+        vertexText_.push_back(arg);
+        return true;
+    }
+
+    const QStringList& args_;
     RenderArguments result_;
-    std::vector<std::string_view> positionalText_;
+    QStringList vertexText_;
 };
 
 } // namespace
 
-RenderArguments ParseRenderArguments(const std::vector<std::string_view>& args) {
+RenderArguments ParseRenderArguments(const QStringList& args) {
     return Parser(args).Run();
+}
+
+QString RenderHelp() {
+    return QStringLiteral(
+               "Usage: kurvano-render [OPTION]... [X,Y]... OUT.png\n"
+               "       kurvano-render [OPTION]... -o FILE [X,Y]...\n"
+               "Draws the plot as the Kurvano! window shows it after a redraw, the field and\n"
+               "the curve through the vertices, and writes it as a PNG picture.\n"
+               "\n") +
+           OptionsHelp(RenderOptions) +
+           QStringLiteral(
+               "\n"
+               "Vertices: one to ten X,Y pairs of integers, X in 10 ... 400 and Y in\n"
+               "10 ... 280, at least 9 pixels apart in X. Without vertices the start-up\n"
+               "picture is drawn.\n"
+               "Output: named by --output, or by a last argument ending in .png. A file name\n"
+               "that begins with '-' is written as ./-name.\n"
+               "\n"
+               "Exit status: 0 when the picture is written, 1 when it cannot be written,\n"
+               "2 for a bad argument (nothing is written).\n"
+               "\n"
+               "Example:\n"
+               "  kurvano-render --method neville 50,100 133,200 312,150 curve.png\n");
 }
 
 } // namespace kurvano

@@ -1,35 +1,57 @@
 #pragma once
 // The command line of kurvano-render:
-//   kurvano-render [--method lagrange|neville] [--step N] [X,Y ...] OUT.png
+//   kurvano-render [OPTION]... [X,Y]... OUT.png
+//   kurvano-render [OPTION]... -o FILE [X,Y]...
 // Every rule of a redraw is checked here, before anything is drawn or written.
 
 #include "curve/CurveSampler.h"
 #include "curve/PlotState.h"
+#include "platform/CommandLine.h"
 
+#include <QString>
+#include <QStringList>
 #include <cstdint>
-#include <string>
-#include <string_view>
 #include <vector>
 
 namespace kurvano {
 
-inline constexpr std::string_view RenderUsage =
-    "usage: kurvano-render [--method lagrange|neville] [--step N] [X,Y ...] OUT.png";
+// The options, in the order the help lists them. A new option is one more row
+// here and its reading in ParseRenderArguments.
+inline constexpr CommandLineOption RenderOptions[] = {
+    {"o", "output", "FILE", "write the picture to FILE ('-' for standard output)"},
+    {nullptr, "method", "METHOD", "lagrange (the default) or neville"},
+    {nullptr, "step", "N", "the sampling step, 1 (finest, the default) ... 20"},
+    {"h", "help", nullptr, "show this help and exit"},
+    {nullptr, "version", nullptr, "show the version and exit"},
+};
+
+// Exit statuses.
+inline constexpr int RenderExitWritten = 0;
+inline constexpr int RenderExitWriteFailed = 1;
+inline constexpr int RenderExitBadArguments = 2;
+
+// The output path that means standard output.
+inline constexpr char StandardOutputPath[] = "-";
+
+enum class RenderAction { Render, ShowHelp, ShowVersion, Refuse };
 
 struct RenderRequest {
     InterpolationMethod Method = MethodLagrange;
     std::uint8_t Step = 1;
     std::vector<Vertex> Vertices; // in the order given; empty for the start-up set
-    std::string OutputPath;
+    QString OutputPath;           // StandardOutputPath for standard output
 };
 
 struct RenderArguments {
-    bool Ok = false;
-    RenderRequest Request;
-    std::string Error; // one line that names the offending argument
+    RenderAction Action = RenderAction::Refuse;
+    RenderRequest Request; // for Render
+    QString Error;         // for Refuse: one line that names the offending argument
 };
 
 // Parses the arguments after the program name.
-RenderArguments ParseRenderArguments(const std::vector<std::string_view>& args);
+RenderArguments ParseRenderArguments(const QStringList& args);
+
+// The text of --help.
+QString RenderHelp();
 
 } // namespace kurvano

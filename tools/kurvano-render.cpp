@@ -5,16 +5,19 @@
 #include "curve/CurveSampler.h"
 #include "curve/PlotState.h"
 #include "curve/RandomVertices.h"
+#include "platform/OutputFile.h"
 #include "platform/PlotPicture.h"
+#include "platform/RuntimeDirNotice.h"
 #include "render/PlotRenderer.h"
 #include "tools/RenderArguments.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QString>
+#include <QStringList>
 #include <cstdio>
 #include <exception>
 #include <string_view>
-#include <vector>
 
 namespace {
 
@@ -29,6 +32,19 @@ public:
     std::int32_t TextWidth(std::string_view) const override { return 0; }
 };
 
+void PrintError(const QString& message) {
+    std::fprintf(stderr, "kurvano-render: %s\n", qPrintable(message));
+}
+
+// Help and version go to standard output; a failed write is a failure too.
+int PrintText(const QString& text) {
+    if (const auto failure = WriteStandardOutput(text.toLocal8Bit())) {
+        PrintError(QStringLiteral("cannot write standard output: ") + *failure);
+        return RenderExitWriteFailed;
+    }
+    return RenderExitWritten;
+}
+
 PlotState VertexSet(const RenderRequest& request) {
     PlotState state;
     if (request.Vertices.empty()) {
@@ -41,7 +57,7 @@ PlotState VertexSet(const RenderRequest& request) {
     return state;
 }
 
-int Render(const RenderRequest& request) {
+QByteArray RenderPng(const RenderRequest& request) {
     PlotState state = VertexSet(request);
     NevilleTable neville;
     NewtonTable newton;
@@ -53,11 +69,32 @@ int Render(const RenderRequest& request) {
     SampleCurve(state, neville, newton, polyline, request.Method, request.Step);
     DrawCurve(picture, polyline, request.Method);
 
-    if (!picture.Image().save(QString::fromStdString(request.OutputPath), "PNG")) {
-        std::fprintf(stderr, "kurvano-render: cannot write '%s'\n", request.OutputPath.c_str());
-        return 1;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.Image().save(&buffer, "PNG"))
+        return {};
+    return png;
+}
+
+int Render(const RenderRequest& request) {
+    const QByteArray png = RenderPng(request);
+    if (png.isEmpty()) {
+        PrintError(QStringLiteral("cannot encode the picture as PNG"));
+        return RenderExitWriteFailed;
     }
-    return 0;
+    const bool toStandardOutput = request.OutputPath == QLatin1String(StandardOutputPath);
+    const auto failure =
+        toStandardOutput ? WriteStandardOutput(png) : WriteWholeFile(request.OutputPath, png);
+    if (failure) {
+        PrintError(QStringLiteral("cannot write '%1': %2").arg(request.OutputPath, *failure));
+        return RenderExitWriteFailed;
+    }
+    return RenderExitWritten;
+}
+
+QString Version() {
+    return QStringLiteral("kurvano-render " KURVANO_VERSION "\n");
 }
 
 } // namespace
@@ -65,20 +102,30 @@ int Render(const RenderRequest& request) {
 int main(int argc, char** argv) {
     // The arguments are checked before Qt sees them, so that a bad command
     // line writes nothing and needs no display.
-    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
     const RenderArguments parsed = ParseRenderArguments(args);
-    if (!parsed.Ok) {
-        std::fprintf(stderr, "kurvano-render: %s\n", parsed.Error.c_str());
-        return 2;
+    switch (parsed.Action) {
+    case RenderAction::ShowHelp:
+        return PrintText(RenderHelp());
+    case RenderAction::ShowVersion:
+        return PrintText(Version());
+    case RenderAction::Refuse:
+        PrintError(parsed.Error);
+        return RenderExitBadArguments;
+    case RenderAction::Render:
+        break;
     }
     try {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        IgnoreRuntimeDirNotice();
         int qtArgc = 1;
         QGuiApplication app(qtArgc, argv);
         return Render(parsed.Request);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "kurvano-render: %s\n", error.what());
-        return 1;
+        PrintError(QString::fromLocal8Bit(error.what()));
+        return RenderExitWriteFailed;
     }
 }

@@ -2,18 +2,16 @@
 
 #include "tools/RenderArguments.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
-#include <string>
 #include <vector>
 
 namespace kurvano {
 namespace {
 
-using Args = std::vector<std::string_view>;
-
 TEST(RenderArguments, AcceptsOptionsVerticesAndTheOutputPath) {
     struct Case {
-        Args args;
+        QStringList args;
         InterpolationMethod method;
         int step;
         std::vector<Vertex> vertices;
@@ -21,6 +19,7 @@ TEST(RenderArguments, AcceptsOptionsVerticesAndTheOutputPath) {
     };
     const Case cases[] = {
         {{"out.png"}, MethodLagrange, 1, {}, "out.png"},
+        {{"OUT.PNG"}, MethodLagrange, 1, {}, "OUT.PNG"},
         {{"--method", "neville", "--step", "10", "133,80", "30,189", "dir/p.png"},
          MethodNeville,
          10,
@@ -46,40 +45,104 @@ TEST(RenderArguments, AcceptsOptionsVerticesAndTheOutputPath) {
           {82, 100},
           {91, 110}},
          "o.png"},
+        // --output names any file, and then the last argument is a vertex.
+        {{"-o", "picture", "50,60"}, MethodLagrange, 1, {{50, 60}}, "picture"},
+        {{"50,60", "--output", "-"}, MethodLagrange, 1, {{50, 60}}, "-"},
+        {{"--output=dir/a.png", "--step=3"}, MethodLagrange, 3, {}, "dir/a.png"},
+        {{"./-x.png"}, MethodLagrange, 1, {}, "./-x.png"},
+        {{"50,60", "--", "a.png"}, MethodLagrange, 1, {{50, 60}}, "a.png"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.out);
+        SCOPED_TRACE(c.args.join(' ').toStdString());
         const RenderArguments parsed = ParseRenderArguments(c.args);
-        ASSERT_TRUE(parsed.Ok) << parsed.Error;
+        ASSERT_EQ(parsed.Action, RenderAction::Render) << parsed.Error.toStdString();
         EXPECT_EQ(parsed.Request.Method, c.method);
         EXPECT_EQ(parsed.Request.Step, c.step);
         EXPECT_EQ(parsed.Request.Vertices, c.vertices);
-        EXPECT_EQ(parsed.Request.OutputPath, c.out);
+        EXPECT_EQ(parsed.Request.OutputPath, QString::fromUtf8(c.out));
     }
+}
+
+TEST(RenderArguments, HelpAndVersionWinOverEverythingButABadOption) {
+    struct Case {
+        QStringList args;
+        RenderAction action;
+    };
+    const Case cases[] = {
+        {{"-h"}, RenderAction::ShowHelp},
+        {{"--help"}, RenderAction::ShowHelp},
+        {{"10,x", "--help", "out.png"}, RenderAction::ShowHelp},
+        {{"--version"}, RenderAction::ShowVersion},
+        {{"--step", "99", "--version"}, RenderAction::ShowVersion},
+        {{"--help", "--bogus"}, RenderAction::Refuse},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        EXPECT_EQ(ParseRenderArguments(c.args).Action, c.action);
+    }
+}
+
+TEST(RenderArguments, HelpNamesEveryOptionTheRulesAndAnExample) {
+    const QString help = RenderHelp();
+    EXPECT_TRUE(help.startsWith("Usage: kurvano-render "));
+    for (const CommandLineOption& option : RenderOptions)
+        EXPECT_TRUE(help.contains(QStringLiteral("--") + option.LongName)) << option.LongName;
+    EXPECT_TRUE(help.contains("10 ... 400"));
+    EXPECT_TRUE(help.contains("ending in .png"));
+    EXPECT_TRUE(help.contains("Exit status"));
+    EXPECT_TRUE(help.contains("Example:\n  kurvano-render "));
+    for (const QString& line : help.split('\n'))
+        EXPECT_LT(line.size(), 80) << line.toStdString();
 }
 
 TEST(RenderArguments, RefusesBadArgumentsNamingThem) {
     struct Case {
-        Args args;
+        QStringList args;
         const char* message;
     };
+    const char* const missingOutput =
+        "missing output path: name it with -o FILE or as a last argument ending in .png";
     const Case cases[] = {
-        {{}, "missing output path OUT.png"},
-        {{"100,50"}, "missing output path OUT.png"},
-        {{"--step", "5"}, "missing output path OUT.png"},
+        {{}, missingOutput},
+        {{"100,50"}, missingOutput},
+        {{"--step", "5"}, missingOutput},
         {{"--step", "0", "o.png"}, "--step '0': the step must be 1 ... 20"},
         {{"--step", "21", "o.png"}, "--step '21': the step must be 1 ... 20"},
         {{"--step", "1x", "o.png"}, "--step '1x': not an integer"},
         {{"--step", "", "o.png"}, "--step '': not an integer"},
-        {{"o.png", "--step"}, "--step: missing value"},
+        {{"o.png", "--step"}, "missing value after '--step'; see 'kurvano-render --help'"},
         {{"--method", "newton", "o.png"}, "--method 'newton': expected lagrange or neville"},
-        {{"--method"}, "--method: missing value"},
-        {{"--size", "3", "o.png"}, "unknown option '--size'"},
+        {{"--method"}, "missing value after '--method'; see 'kurvano-render --help'"},
+        {{"-o"}, "missing value after '-o'; see 'kurvano-render --help'"},
+        {{"--help=yes"}, "unexpected value after '--help'; see 'kurvano-render --help'"},
+        // Whatever begins with '-' and is not an option is refused, never a file name.
+        {{"--size", "3", "o.png"}, "unknown option '--size'; see 'kurvano-render --help'"},
+        {{"--bogus=3", "o.png"}, "unknown option '--bogus'; see 'kurvano-render --help'"},
+        {{"-x"}, "unknown option '-x'; see 'kurvano-render --help'"},
+        {{"-v"}, "unknown option '-v'; see 'kurvano-render --help'"},
+        {{"-ofile.png"}, "unknown option '-ofile.png'; see 'kurvano-render --help'"},
+        {{"-5,50", "o.png"}, "unknown option '-5,50'; see 'kurvano-render --help'"},
+        {{"-"}, "argument '-': to write to standard output, use -o -"},
+        {{"--", "-x.png"},
+         "output path '-x.png': write a file name that begins with '-' as ./-x.png"},
+        {{"--", "-5,50", "o.png"},
+         "argument '-5,50': write a file name that begins with '-' as ./-5,50"},
+        {{"-o", "-x"}, "output path '-x': write a file name that begins with '-' as ./-x"},
+        {{"-o", ""}, "--output: empty output path"},
+        {{"-o", "a.png", "b.png"}, "argument 'b.png': the output is already named by --output"},
+        // Without an output, a malformed last vertex is refused as a vertex.
+        {{"help"}, "vertex 'help': expected X,Y"},
+        {{"50,60", "1e3,5"}, "vertex '1e3,5': X and Y must be integers"},
+        {{"10,"}, "vertex '10,': X and Y must be integers"},
+        {{"+10,20"}, "vertex '+10,20': X and Y must be integers"},
+        {{"0x10,20"}, "vertex '0x10,20': X and Y must be integers"},
+        {{"10.0,20"}, "vertex '10.0,20': X and Y must be integers"},
+        {{"50,100", "/dev/full"}, "vertex '/dev/full': expected X,Y"},
+        {{""}, "vertex '': expected X,Y"},
         {{"9,50", "o.png"}, "vertex '9,50': outside the field 10 ... 400 x 10 ... 280"},
         {{"401,50", "o.png"}, "vertex '401,50': outside the field 10 ... 400 x 10 ... 280"},
         {{"100,9", "o.png"}, "vertex '100,9': outside the field 10 ... 400 x 10 ... 280"},
         {{"100,281", "o.png"}, "vertex '100,281': outside the field 10 ... 400 x 10 ... 280"},
-        {{"-5,50", "o.png"}, "vertex '-5,50': outside the field 10 ... 400 x 10 ... 280"},
         {{"100,50", "200,60", "108,70", "o.png"},
          "vertex '108,70': within 8 pixels in x of '100,50'"},
         {{"100,50", "92,70", "o.png"}, "vertex '92,70': within 8 pixels in x of '100,50'"},
@@ -94,9 +157,10 @@ TEST(RenderArguments, RefusesBadArgumentsNamingThem) {
          "vertex '100,120': more than 10 vertices"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
         const RenderArguments parsed = ParseRenderArguments(c.args);
-        EXPECT_FALSE(parsed.Ok) << c.message;
-        EXPECT_EQ(parsed.Error, c.message);
+        EXPECT_EQ(parsed.Action, RenderAction::Refuse);
+        EXPECT_EQ(parsed.Error.toStdString(), c.message);
     }
 }
 

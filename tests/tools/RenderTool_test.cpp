@@ -1,13 +1,19 @@
 // kurvano-render as a program: the start-up picture against the golden
-// image, and bad command lines that must write nothing.
+// image, the command lines it answers, refuses or fails on, and that a failed
+// write leaves no file behind.
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -17,14 +23,23 @@ const QString OutDir = QStringLiteral(KURVANO_BINARY_DIR "/tests/tools");
 
 struct ToolRun {
     int exitCode = -1;
+    QByteArray output;
     QString errors;
 };
 
-ToolRun RunTool(const QStringList& args) {
+// Runs the tool as CI does, without XDG_RUNTIME_DIR, in the folder dir (the
+// current one when empty); the wrapper's command line goes in front of it.
+ToolRun RunTool(const QStringList& args, const QString& dir = {}, const QStringList& wrapper = {}) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     QProcess process;
-    process.start(Tool, args);
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(dir);
+    const QStringList command = wrapper + QStringList{Tool} + args;
+    process.start(command.first(), command.mid(1));
     EXPECT_TRUE(process.waitForFinished(30000)) << "kurvano-render did not finish";
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(),
             QString::fromLocal8Bit(process.readAllStandardError())};
 }
 
@@ -33,6 +48,11 @@ QString OutPath(const char* name) {
     const QString path = OutDir + QLatin1Char('/') + QLatin1String(name);
     QFile::remove(path);
     return path;
+}
+
+QStringList FilesIn(const QString& dir) {
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                               QDir::NoDotAndDotDot);
 }
 
 // Expected | actual | differences (red over the dimmed expected picture).
@@ -108,25 +128,147 @@ TEST(RenderTool, OptionsAndVerticesReachThePicture) {
     EXPECT_EQ(differing, 0);
 }
 
-TEST(RenderTool, BadArgumentsExitWithStatusTwoAndWriteNothing) {
-    const QString out = OutPath("refused.png");
-    const QStringList cases[] = {
-        {},
-        {"--step", "21", out},
-        {"--method", "newton", out},
-        {"10,20", "15,30", out},
-        {"100,300", out},
-        {"abc,5", out},
-        {"--bogus", out},
+TEST(RenderTool, CommandLinesThatWriteNoFile) {
+    struct Case {
+        QStringList args;
+        int status;
+        const char* output; // how standard output begins
     };
-    for (const QStringList& args : cases) {
-        SCOPED_TRACE(args.join(' ').toStdString());
-        const ToolRun run = RunTool(args);
-        EXPECT_EQ(run.exitCode, 2);
-        EXPECT_TRUE(run.errors.startsWith("kurvano-render: ")) << run.errors.toStdString();
-        EXPECT_EQ(run.errors.count('\n'), 1) << run.errors.toStdString();
-        EXPECT_FALSE(QFile::exists(out));
+    const Case cases[] = {
+        {{"-h"}, 0, "Usage: kurvano-render "},
+        {{"--help"}, 0, "Usage: kurvano-render "},
+        {{"--method", "neville", "--help", "out.png"}, 0, "Usage: kurvano-render "},
+        {{"--version"}, 0, "kurvano-render " KURVANO_VERSION "\n"},
+        // Unknown options and other arguments beginning with '-'.
+        {{"-x"}, 2, ""},
+        {{"-v"}, 2, ""},
+        {{"-o"}, 2, ""},
+        {{"-"}, 2, ""},
+        {{"--bogus", "out.png"}, 2, ""},
+        {{"-5,50", "out.png"}, 2, ""},
+        {{"-o", ""}, 2, ""},
+        {{"help"}, 2, ""},
+        // Malformed vertices in last place, without an output.
+        {{"50,60", "1e3,5"}, 2, ""},
+        {{"10,"}, 2, ""},
+        {{"+10,20"}, 2, ""},
+        {{"0x10,20"}, 2, ""},
+        {{"10.0,20"}, 2, ""},
+        {{"50,100", "133,200", "312,150", "full"}, 2, ""},
+        // Arguments refused before the new command line.
+        {{}, 2, ""},
+        {{"--step", "21", "out.png"}, 2, ""},
+        {{"--method", "newton", "out.png"}, 2, ""},
+        {{"10,20", "15,30", "out.png"}, 2, ""},
+        {{"100,300", "out.png"}, 2, ""},
+        {{"abc,5", "out.png"}, 2, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const ToolRun run = RunTool(c.args, dir.path());
+        EXPECT_EQ(run.exitCode, c.status);
+        EXPECT_TRUE(run.output.startsWith(c.output)) << run.output.left(200).toStdString();
+        if (c.status == 0) {
+            EXPECT_EQ(run.errors, QString());
+        } else {
+            EXPECT_TRUE(run.output.isEmpty());
+            EXPECT_TRUE(run.errors.startsWith("kurvano-render: ")) << run.errors.toStdString();
+            EXPECT_EQ(run.errors.count('\n'), 1) << run.errors.toStdString();
+        }
+        EXPECT_EQ(FilesIn(dir.path()), QStringList());
     }
+}
+
+TEST(RenderTool, OutputNamedByTheOptionOrStandardOutput) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QStringList vertices = {"50,100", "133,200", "312,150"};
+    const ToolRun toFile = RunTool(QStringList{"-o", "picture"} + vertices, dir.path());
+    ASSERT_EQ(toFile.exitCode, 0) << toFile.errors.toStdString();
+    EXPECT_EQ(toFile.errors, QString());
+    const QImage fromFile(dir.filePath("picture"), "PNG");
+    ASSERT_EQ(fromFile.size(), QSize(410, 290));
+
+    const ToolRun toOutput = RunTool(vertices + QStringList{"--output", "-"}, dir.path());
+    ASSERT_EQ(toOutput.exitCode, 0) << toOutput.errors.toStdString();
+    EXPECT_EQ(toOutput.errors, QString());
+    EXPECT_EQ(QImage::fromData(toOutput.output, "PNG"), fromFile);
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{"picture"});
+}
+
+// A failed write or rename gives a one-line message and status 1, and leaves
+// no file, nor a temporary one, behind.
+class FailedWrite : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        // Open to every user: the read-only case runs as another one.
+        ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                          QFile::ExeOwner | QFile::ReadOther |
+                                                          QFile::ExeOther));
+    }
+
+    void ExpectFailure(const ToolRun& run) {
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.errors.startsWith("kurvano-render: cannot write '"))
+            << run.errors.toStdString();
+        EXPECT_EQ(run.errors.count('\n'), 1) << run.errors.toStdString();
+    }
+
+    // A file-size limit of 1 KiB stands for a full disk: the picture does not fit.
+    ToolRun RunOnFullDisk(const QStringList& args) {
+        return RunTool(args, dir.path(),
+                       {"/bin/sh", "-c", "ulimit -f 2; trap '' XFSZ; exec \"$0\" \"$@\""});
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(FailedWrite, DeviceIsWrittenInPlaceAndNeverReplaced) {
+    ExpectFailure(RunTool({"-o", "/dev/full"}, dir.path()));
+    struct stat device {};
+    ASSERT_EQ(stat("/dev/full", &device), 0);
+    EXPECT_TRUE(S_ISCHR(device.st_mode));
+    EXPECT_EQ(QDir("/dev").entryList({"full*"}, QDir::AllEntries | QDir::System),
+              QStringList{"full"});
+}
+
+TEST_F(FailedWrite, FullDiskLeavesNoFile) {
+    ExpectFailure(RunOnFullDisk({"out.png"}));
+    EXPECT_EQ(FilesIn(dir.path()), QStringList());
+}
+
+TEST_F(FailedWrite, FullDiskLeavesAnExistingFileAsItWas) {
+    QFile old(dir.filePath("old.png"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("before");
+    old.close();
+    ExpectFailure(RunOnFullDisk({"50,100", "133,200", "old.png"}));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "before");
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{"old.png"});
+}
+
+TEST_F(FailedWrite, ReadOnlyFolderLeavesNoFile) {
+    const QString folder = dir.filePath("read-only");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner |
+                                                  QFile::ReadOther | QFile::ExeOther));
+    // Root writes in any folder: then the tool runs as the unprivileged nobody.
+    const QStringList asUser =
+        geteuid() == 0 ? QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"}
+                       : QStringList{};
+    ExpectFailure(RunTool({"-o", "read-only/out.png"}, dir.path(), asUser));
+    EXPECT_EQ(FilesIn(folder), QStringList());
+}
+
+TEST_F(FailedWrite, FolderAsOutputIsRefused) {
+    ASSERT_TRUE(QDir().mkdir(dir.filePath("pictures.png")));
+    ExpectFailure(RunTool({"pictures.png"}, dir.path()));
+    EXPECT_TRUE(QFileInfo(dir.filePath("pictures.png")).isDir());
+    EXPECT_EQ(FilesIn(dir.filePath("pictures.png")), QStringList());
 }
 
 } // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// Command lines on QCommandLineParser: a program keeps its options in one
+// table, from which both the parser and the option list of its --help are
+// made, so that an option is added in one place.
+
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+#include <span>
+
+namespace kurvano {
+
+struct CommandLineOption {
+    const char* ShortName;   // one letter, or nullptr
+    const char* LongName;    // the name after "--"
+    const char* ValueName;   // the value's name in the help, or nullptr for a flag
+    const char* Description; // one line of the help
+};
+
+// A parser that knows the table's options. A word after a single dash is one
+// option ("-x1" is the unknown option "x1", not -x -1), so that whatever begins
+// with '-' is either an option of the table or refused.
+void AddOptions(QCommandLineParser& parser, std::span<const CommandLineOption> options);
+
+// The "Options:" part of a --help text, one option a line, the descriptions
+// aligned.
+QString OptionsHelp(std::span<const CommandLineOption> options);
+
+// One line for a command line that parse() refused, naming an unknown option
+// as it was written and pointing at the program's --help.
+QString ParseErrorMessage(const QCommandLineParser& parser, const QStringList& arguments,
+                          const QString& program);
+
+} // namespace kurvano
