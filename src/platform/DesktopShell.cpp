@@ -1,6 +1,6 @@
 #include "platform/DesktopShell.h"
 
-#include <QProcess>
+#include <QDesktopServices>
 
 namespace kurvano {
 
@@ -31,15 +31,20 @@ QString ShellOpenTarget(const QString& text) {
     return text;
 }
 
-OpenerShell::OpenerShell(QString program) : Program(std::move(program)) {}
+QUrl ShellOpenUrl(const QString& text) {
+    const QString target = ShellOpenTarget(text);
+    if (!HasUriScheme(target) && target.startsWith(QLatin1Char('/')))
+        return QUrl::fromLocalFile(target);
+    return QUrl(target);
+}
 
-void OpenerShell::Open(const QString& text) {
-    // A failure to start the opener is deliberately not reported.
-    (void)QProcess::startDetached(Program, QStringList{ShellOpenTarget(text)});
+void DesktopServicesShell::Open(const QString& text) {
+    // A text the desktop cannot open is deliberately not reported.
+    (void)QDesktopServices::openUrl(ShellOpenUrl(text));
 }
 
 DesktopShell& SystemDesktopShell() {
-    static OpenerShell shell;
+    static DesktopServicesShell shell;
     return shell;
 }
 

@@ -3,7 +3,7 @@
 // e-mail address, a file) with whatever it associates with it.
 
 #include <QString>
-#include <QStringList>
+#include <QUrl>
 
 namespace kurvano {
 
@@ -19,15 +19,16 @@ public:
 // "mailto:" + text for an e-mail address (an '@' and no URI scheme).
 QString ShellOpenTarget(const QString& text);
 
-// Opens through a desktop opener program (xdg-open by default), started
-// detached with an argument vector: no command shell ever sees the text.
-class OpenerShell final : public DesktopShell {
-public:
-    explicit OpenerShell(QString program = QStringLiteral("xdg-open"));
-    void Open(const QString& text) override;
+// The address the desktop is asked to open for text: ShellOpenTarget as an
+// address, an absolute path as a file address.
+QUrl ShellOpenUrl(const QString& text);
 
-private:
-    QString Program;
+// Opens through Qt's desktop services, which hand the address to the
+// desktop's opener (or, inside a sandbox, to its portal) as one argument:
+// no command shell ever sees the text.
+class DesktopServicesShell final : public DesktopShell {
+public:
+    void Open(const QString& text) override;
 };
 
 // The shell of this desktop.

@@ -1,13 +1,11 @@
-// The desktop shell: what the opener is given, and that it gets the text as
-// one argument without a command shell in between.
+// The desktop shell: which address each kind of text becomes, and that the
+// address reaches the desktop's services as it is.
 #include "platform/DesktopShell.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QThread>
+#include <QDesktopServices>
+#include <QList>
+#include <QObject>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace kurvano {
@@ -35,55 +33,61 @@ TEST(DesktopShell, OpenTargetOfEachKindOfText) {
             << c.Text;
 }
 
-// An opener that writes each argument it gets on a line of its own.
-class RecordingOpener : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(Dir.isValid());
-        Script = Dir.filePath(QStringLiteral("opener"));
-        Record = Dir.filePath(QStringLiteral("record"));
-        QFile script(Script);
-        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$0.tmp\" && mv \"$0.tmp\" \"" +
-                     Record.toUtf8() + "\"\n");
-        script.close();
-        ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+TEST(DesktopShell, OpenUrlOfEachKindOfText) {
+    struct Case {
+        const char* Text;
+        const char* Scheme;
+        const char* Url;
+    };
+    const Case cases[] = {
+        {"someone@example.org", "mailto", "mailto:someone@example.org"},
+        {"https://example.org/ax", "https", "https://example.org/ax"},
+        {"/home/someone/notes.txt", "file", "file:///home/someone/notes.txt"},
+    };
+    for (const Case& c : cases) {
+        const QUrl url = ShellOpenUrl(QString::fromUtf8(c.Text));
+        EXPECT_TRUE(url.isValid()) << c.Text;
+        EXPECT_EQ(url.scheme(), QString::fromUtf8(c.Scheme)) << c.Text;
+        EXPECT_EQ(url.toString(), QString::fromUtf8(c.Url)) << c.Text;
+    }
+}
+
+// Stands for the desktop: receives what QDesktopServices is asked to open.
+class RecordingDesktop : public QObject {
+    Q_OBJECT
+
+public:
+    RecordingDesktop() {
+        for (const char* scheme : {"https", "mailto", "file"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+    }
+    ~RecordingDesktop() override {
+        for (const char* scheme : {"https", "mailto", "file"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     }
 
-    // The recorded lines, once the detached opener has written them.
-    QStringList WaitForRecord() {
-        const QDeadlineTimer deadline(20000);
-        while (!QFile::exists(Record) && !deadline.hasExpired())
-            QThread::msleep(10);
-        QFile record(Record);
-        if (!record.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(record.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    }
+    QList<QUrl> Opened;
 
-    QTemporaryDir Dir;
-    QString Script;
-    QString Record;
+public slots:
+    void open(const QUrl& url) { Opened.push_back(url); }
 };
 
-TEST_F(RecordingOpener, WebAddressArrivesAsOneUntouchedArgument) {
-    // Characters a command shell would act on arrive as they are.
-    const QString text = QStringLiteral("https://example.org/a b;echo $(id) `id` 'q' \"d\" &c=*");
-    OpenerShell(Script).Open(text);
-    EXPECT_EQ(WaitForRecord(), (QStringList{QStringLiteral("1"), text}));
-}
-
-TEST_F(RecordingOpener, EmailAddressOpensAsMailto) {
-    OpenerShell(Script).Open(QStringLiteral("someone@example.org"));
-    EXPECT_EQ(WaitForRecord(),
-              (QStringList{QStringLiteral("1"), QStringLiteral("mailto:someone@example.org")}));
-}
-
-TEST(DesktopShell, MissingOpenerChangesNothing) {
-    OpenerShell shell(QStringLiteral("/nonexistent/kurvano-opener"));
-    EXPECT_NO_THROW(shell.Open(QStringLiteral("https://example.org/")));
-    EXPECT_NO_THROW(shell.Open(QStringLiteral("someone@example.org")));
+TEST(DesktopShell, SystemShellHandsTheAddressToTheDesktopUnchanged) {
+    RecordingDesktop desktop;
+    // Characters a command shell would act on stay part of the one address.
+    const QString web = QStringLiteral("https://example.org/a b;echo $(id) `id` 'q' \"d\" &c=*");
+    SystemDesktopShell().Open(web);
+    SystemDesktopShell().Open(QStringLiteral("ax@example.org"));
+    SystemDesktopShell().Open(QStringLiteral("/tmp/notes.txt"));
+    ASSERT_EQ(desktop.Opened.size(), 3);
+    EXPECT_EQ(desktop.Opened[0], QUrl(web));
+    EXPECT_EQ(QUrl::fromPercentEncoding(desktop.Opened[0].toEncoded()).toStdString(),
+              web.toStdString());
+    EXPECT_EQ(desktop.Opened[1], QUrl(QStringLiteral("mailto:ax@example.org")));
+    EXPECT_EQ(desktop.Opened[2], QUrl::fromLocalFile(QStringLiteral("/tmp/notes.txt")));
 }
 
 } // namespace
 } // namespace kurvano
+
+#include "DesktopShell_test.moc"
