@@ -1,4 +1,4 @@
-// The program entry: the application with its title, the main window and
+// The program entry: the application and its settings, the main window and
 // the hidden help window, and the event loop until the main window closes.
 
 #include "help/TForm2.h"
@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     using namespace kurvano;
 
     Application app(argc, argv);
-    Application::SetTitle(QStringLiteral("Kurvano!"));
+    SetUpApplication();
 
     const UtcTimeOfDayClock clock;
     EngineState& engine = ProgramEngine();

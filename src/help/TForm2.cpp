@@ -1,11 +1,13 @@
 #include "help/TForm2.h"
 
+#include "ProgramInfo.h"
 #include "help/Bevel.h"
 #include "help/LinkLabel.h"
 #include "help/ProgramAssets.h"
 #include "help/SpeedTest.h"
 #include "platform/Fonts.h"
 #include "platform/JpegPicture.h"
+#include "platform/ProgramIcon.h"
 #include "platform/ScreenCursor.h"
 
 #include <QFontMetrics>
@@ -130,10 +132,7 @@ TForm2::TForm2(const PlotState& plot, const NewtonTable& newton, QWidget* parent
 // (later controls lie above earlier ones). Boxes are left, top, width, height
 // relative to the page or, inside the speed-test group, to the group box.
 void TForm2::BuildLayout() {
-    setWindowTitle(QStringLiteral("Kurvano! - Help"));
-    // The help window is made once at start-up: it gives the program its
-    // icon, for both windows and the taskbar entry.
-    InstallProgramIcon();
+    setWindowTitle(QString::fromLatin1(program_info::Title) + QStringLiteral(" - Help"));
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setGeometry(0, 0, ClientWidth, ClientHeight);
@@ -166,10 +165,11 @@ void TForm2::BuildLayout() {
 
     // Page "&Program": name, version, icon and the speed test.
     Bevel4 = MakeBevel(TabSheet3, {96, 8, 209, 65}, BevelShape::Frame, BevelStyle::Raised);
-    Label5 = MakeLabel(TabSheet3, {129, 24, 120, 23}, QStringLiteral("Kurvano!"),
+    Label5 = MakeLabel(TabSheet3, {129, 24, 120, 23}, QString::fromLatin1(program_info::Title),
                        ArialFont(19, true, true), Size::Fixed);
-    Label6 =
-        MakeLabel(TabSheet3, {215, 45, 21, 14}, QStringLiteral("v1.2"), ArialFont(11), Size::Fixed);
+    Label6 = MakeLabel(TabSheet3, {215, 45, 21, 14},
+                       QStringLiteral("v") + QString::fromLatin1(program_info::ShortVersion),
+                       ArialFont(11), Size::Fixed);
     Image2 = MakePicture(TabSheet3, {239, 26, 32, 32});
     Image2->setPixmap(ProgramIconPixmap());
     Image2->adjustSize();

@@ -7,7 +7,6 @@
 
 namespace kurvano::main_layout {
 
-inline constexpr const char* Caption = "Kurvano!";
 inline constexpr int ClientWidth = 500;
 inline constexpr int ClientHeight = 290;
 

@@ -1,5 +1,6 @@
 #include "main/TForm1.h"
 
+#include "ProgramInfo.h"
 #include "curve/CurveSampler.h"
 #include "main/MainLayout.h"
 #include "platform/LabelReadout.h"
@@ -51,7 +52,7 @@ SpinEdit* MakeSpinEdit(const layout::ControlLayout& row, int minValue, int maxVa
 
 TForm1::TForm1(EngineState& engine, const TimeOfDayClock& clock, QWidget* parent)
     : Form(layout::ClientWidth, layout::ClientHeight, parent), engine_(engine), clock_(clock) {
-    setWindowTitle(QString::fromLatin1(layout::Caption));
+    setWindowTitle(QString::fromLatin1(program_info::Title));
     setCursor(Qt::ArrowCursor);
     BuildControls();
     SetTabOrder();

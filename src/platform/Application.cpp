@@ -1,5 +1,8 @@
 #include "platform/Application.h"
 
+#include "ProgramInfo.h"
+#include "platform/ProgramIcon.h"
+
 #include <QMessageBox>
 #include <exception>
 #include <utility>
@@ -52,6 +55,18 @@ bool Application::notify(QObject* receiver, QEvent* event) {
         Report(QStringLiteral("Unknown failure in an event handler."));
     }
     return false;
+}
+
+void SetUpApplication() {
+    QCoreApplication::setApplicationName(QString::fromLatin1(program_info::Name));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(program_info::Version));
+    Application::SetTitle(QString::fromLatin1(program_info::Title));
+    QApplication::setWindowIcon(ProgramIcon());
+    // A drag redraws on every pointer move, so every move is to reach the
+    // plot. The X11 platform drops moves that queue up behind a busy GUI
+    // thread unless this is off, and it turns it on when the application
+    // starts.
+    QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
 }
 
 } // namespace kurvano

@@ -33,4 +33,10 @@ private:
     ErrorReporter reporter_;
 };
 
+// The application-wide settings, made once after the application object
+// exists and before the first window: the program's name, title and version,
+// its icon for every window and the taskbar entry, and every pointer move
+// delivered as it comes.
+void SetUpApplication();
+
 } // namespace kurvano

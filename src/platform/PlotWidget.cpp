@@ -1,6 +1,5 @@
 #include "platform/PlotWidget.h"
 
-#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -35,10 +34,6 @@ PlotWidget::PlotWidget(QWidget* parent) : QWidget(parent) {
     setFixedSize(PlotWidth, PlotHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    // Every pointer move is to reach the plot: a drag redraws on each one.
-    // The X11 platform drops moves that queue up behind a busy GUI thread
-    // unless this is off, and it turns it on when the application starts.
-    QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::CrossCursor);
     picture_.SetChangeHandler([this] { update(); });

@@ -7,6 +7,7 @@
 #include "help/LinkLabel.h"
 #include "help/ProgramAssets.h"
 #include "help/TForm2.h"
+#include "platform/ProgramIcon.h"
 #include "platform/ScreenCursor.h"
 
 #include <QApplication>

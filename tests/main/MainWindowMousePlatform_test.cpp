@@ -84,12 +84,5 @@ TEST_F(MouseTest, ADoubleClickIsTakenAsAPress) {
     EXPECT_EQ(LiveVertices(Plot()), (std::vector<Vertex>{{100, 150}, {300, 150}}));
 }
 
-TEST(PlotMoves, ThePlotTurnsOffTheCompressionOfPointerMoves) {
-    // The X11 platform turns it on when the application starts.
-    QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, true);
-    PlotWidget plot;
-    EXPECT_FALSE(QCoreApplication::testAttribute(Qt::AA_CompressHighFrequencyEvents));
-}
-
 } // namespace
 } // namespace kurvano::testing

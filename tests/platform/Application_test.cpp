@@ -1,6 +1,8 @@
 // The default error handler: a failure inside an event handler is shown,
-// titled with the application title, and the event loop goes on.
+// titled with the application title, and the event loop goes on. And the
+// application-wide settings.
 #include "platform/Application.h"
+#include "platform/ProgramIcon.h"
 
 #include <QMessageBox>
 #include <QTimer>
@@ -63,6 +65,20 @@ TEST_F(ApplicationTest, TheDefaultReportIsAMessageBoxTitledWithTheTitle) {
     QCoreApplication::exec();
     EXPECT_EQ(title, QStringLiteral("Kurvano!"));
     EXPECT_EQ(text, QStringLiteral("Out of range"));
+}
+
+TEST_F(ApplicationTest, TheSetUpGivesTheProgramItsNameIconAndEveryPointerMove) {
+    // The X11 platform turns the compression of pointer moves on when the
+    // application starts.
+    QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, true);
+    SetUpApplication();
+    EXPECT_FALSE(QCoreApplication::testAttribute(Qt::AA_CompressHighFrequencyEvents));
+    EXPECT_EQ(Application::Title(), QStringLiteral("Kurvano!"));
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("kurvano"));
+    EXPECT_FALSE(QCoreApplication::applicationVersion().isEmpty());
+    const QImage installed = QApplication::windowIcon().pixmap(32, 32).toImage();
+    EXPECT_EQ(installed.convertToFormat(QImage::Format_ARGB32),
+              ProgramIconPixmap().toImage().convertToFormat(QImage::Format_ARGB32));
 }
 
 } // namespace

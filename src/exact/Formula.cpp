@@ -1,0 +1,64 @@
+#include "exact/Formula.h"
+
+#include "exact/ExactPolynomial.h"
+#include "exact/RationalText.h"
+
+namespace kurvano {
+
+namespace {
+
+std::string PowerOfX(int power) {
+    if (power == 0)
+        return "";
+    return power == 1 ? "x" : "x^" + std::to_string(power);
+}
+
+// One term without its sign: "7x/9", "x^2/270", "100/3", "x".
+std::string TermBody(const mpq_class& magnitude, int power) {
+    const mpz_class& num = magnitude.get_num();
+    const mpz_class& den = magnitude.get_den();
+    std::string body = power > 0 && num == 1 ? "" : num.get_str();
+    body += PowerOfX(power);
+    if (den != 1)
+        body += "/" + den.get_str();
+    return body;
+}
+
+std::string WrittenForm(const std::vector<mpq_class>& coefficients) {
+    std::string sum;
+    for (std::size_t k = coefficients.size(); k-- > 0;) {
+        const mpq_class& c = coefficients[k];
+        if (sgn(c) == 0)
+            continue;
+        if (sum.empty())
+            sum = sgn(c) < 0 ? "-" : "";
+        else
+            sum += sgn(c) < 0 ? " - " : " + ";
+        sum += TermBody(abs(c), static_cast<int>(k));
+    }
+    return "p(x) = " + (sum.empty() ? std::string("0") : sum);
+}
+
+} // namespace
+
+Formula ExactFormula(std::span<const Vertex> vertices) {
+    const std::vector<mpq_class> coefficients = InterpolatingCoefficients(vertices);
+    Formula formula;
+    for (std::size_t k = coefficients.size(); k-- > 0;) {
+        formula.Terms.push_back(
+            {static_cast<int>(k), ExactText(coefficients[k]), DecimalText(coefficients[k])});
+    }
+    formula.Written = WrittenForm(coefficients);
+    return formula;
+}
+
+std::string FormulaListing(const Formula& formula) {
+    std::string listing;
+    for (const FormulaTerm& term : formula.Terms) {
+        listing +=
+            "x^" + std::to_string(term.Power) + "\t" + term.Exact + "\t" + term.Decimal + "\n";
+    }
+    return listing + formula.Written + "\n";
+}
+
+} // namespace kurvano

@@ -1,0 +1,23 @@
+#pragma once
+// Vertex files on disk: the vertex text form read from and written to a file.
+// Shared by the main window and kurvano-render.
+
+#include "curve/PlotState.h"
+#include "curve/VertexText.h"
+
+#include <QString>
+#include <span>
+#include <string>
+
+namespace kurvano {
+
+// Reads and checks the vertex file at path; a file that cannot be opened or
+// read is refused like a bad one (Line 0, the system's reason in Error).
+VertexTextReading ReadVertexFile(const QString& path);
+
+// Writes the vertex text of the vertices to path as a whole: an existing file
+// is replaced only once the new text is completely on disk, and stays as it
+// was when writing fails. Empty on success, else the reason.
+std::string WriteVertexFile(const QString& path, std::span<const Vertex> vertices);
+
+} // namespace kurvano

@@ -1,0 +1,56 @@
+#include "exact/Formula.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace kurvano {
+namespace {
+
+struct HandChecked {
+    const char* name;
+    std::vector<Vertex> vertices;
+    std::string listing;
+};
+
+TEST(ExactFormula, HandCheckedSets) {
+    const std::vector<HandChecked> cases = {
+        {"one vertex: a constant", {{133, 80}}, "x^0\t80\t80\np(x) = 80\n"},
+        {"two vertices: a line",
+         {{100, 50}, {400, 280}},
+         "x^1\t23/30\t0.76666666666666667\n"
+         "x^0\t-80/3\t-26.666666666666667\n"
+         "p(x) = 23x/30 - 80/3\n"},
+        {"three vertices: (x - 200)^2 / 100 + 100",
+         {{300, 200}, {100, 200}, {200, 100}},
+         "x^2\t1/100\t0.01\n"
+         "x^1\t-4\t-4\n"
+         "x^0\t500\t500\n"
+         "p(x) = x^2/100 - 4x + 500\n"},
+        {"three vertices: an arch through the corners",
+         {{10, 10}, {205, 280}, {400, 10}},
+         "x^2\t-6/845\t-0.0071005917159763314\n"
+         "x^1\t492/169\t2.9112426035502959\n"
+         "x^0\t-3110/169\t-18.402366863905325\n"
+         "p(x) = -6x^2/845 + 492x/169 - 3110/169\n"},
+        {"three vertices on a line: the square's coefficient is zero",
+         {{10, 10}, {20, 20}, {30, 30}},
+         "x^2\t0\t0\n"
+         "x^1\t1\t1\n"
+         "x^0\t0\t0\n"
+         "p(x) = x\n"},
+    };
+    for (const HandChecked& c : cases)
+        EXPECT_EQ(FormulaListing(ExactFormula(c.vertices)), c.listing) << c.name;
+}
+
+TEST(ExactFormula, TermsRunFromTheHighestPowerDown) {
+    const Formula formula =
+        ExactFormula(std::vector<Vertex>{{10, 10}, {20, 30}, {40, 20}, {50, 90}});
+    ASSERT_EQ(formula.Terms.size(), 4u);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(formula.Terms[static_cast<std::size_t>(k)].Power, 3 - k);
+}
+
+} // namespace
+} // namespace kurvano
