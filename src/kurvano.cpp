@@ -1,18 +1,49 @@
-// The program entry: the application and its settings, the main window and
-// the hidden help window, and the event loop until the main window closes.
+// The program entry: the command line, the application and its settings, the
+// main window and the hidden help window, and the event loop until the main
+// window closes.
 
+#include "ProgramArguments.h"
 #include "help/TForm2.h"
 #include "main/EngineState.h"
 #include "main/TForm1.h"
 #include "platform/Application.h"
+#include "platform/RuntimeDirNotice.h"
 #include "platform/UtcTimeOfDayClock.h"
 
 #include <QObject>
+#include <cstdio>
+
+namespace {
+
+using namespace kurvano;
+
+QStringList ArgumentsAfterTheName(int argc, char** argv) {
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    return args;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    using namespace kurvano;
+    // Help and version are answered before the application object exists,
+    // so that they need no display.
+    const ProgramArguments early = ParseProgramArguments(ArgumentsAfterTheName(argc, argv));
+    if (early.Action == ProgramAction::ShowHelp)
+        return AnswerOnStandardOutput(ProgramHelp(), QStringLiteral("kurvano"));
+    if (early.Action == ProgramAction::ShowVersion)
+        return AnswerOnStandardOutput(ProgramVersion(), QStringLiteral("kurvano"));
 
+    IgnoreRuntimeDirNotice();
+    // The application takes Qt's own options out of the arguments; what
+    // remains must be ours.
     Application app(argc, argv);
+    const ProgramArguments parsed = ParseProgramArguments(QCoreApplication::arguments().mid(1));
+    if (parsed.Action != ProgramAction::Run) {
+        std::fprintf(stderr, "kurvano: %s\n", qPrintable(parsed.Error));
+        return 2;
+    }
     SetUpApplication();
 
     const UtcTimeOfDayClock clock;

@@ -2,6 +2,7 @@
 // shows it after a redraw (the field, then the curve), with an empty readout.
 // Without vertices it draws the start-up picture.
 
+#include "ProgramInfo.h"
 #include "curve/CurveSampler.h"
 #include "curve/PlotState.h"
 #include "curve/RandomVertices.h"
@@ -34,15 +35,6 @@ public:
 
 void PrintError(const QString& message) {
     std::fprintf(stderr, "kurvano-render: %s\n", qPrintable(message));
-}
-
-// Help and version go to standard output; a failed write is a failure too.
-int PrintText(const QString& text) {
-    if (const auto failure = WriteStandardOutput(text.toLocal8Bit())) {
-        PrintError(QStringLiteral("cannot write standard output: ") + *failure);
-        return RenderExitWriteFailed;
-    }
-    return RenderExitWritten;
 }
 
 PlotState VertexSet(const RenderRequest& request) {
@@ -94,7 +86,7 @@ int Render(const RenderRequest& request) {
 }
 
 QString Version() {
-    return QStringLiteral("kurvano-render " KURVANO_VERSION "\n");
+    return QStringLiteral("kurvano-render %1\n").arg(QLatin1String(program_info::Version));
 }
 
 } // namespace
@@ -108,9 +100,9 @@ int main(int argc, char** argv) {
     const RenderArguments parsed = ParseRenderArguments(args);
     switch (parsed.Action) {
     case RenderAction::ShowHelp:
-        return PrintText(RenderHelp());
+        return AnswerOnStandardOutput(RenderHelp(), QStringLiteral("kurvano-render"));
     case RenderAction::ShowVersion:
-        return PrintText(Version());
+        return AnswerOnStandardOutput(Version(), QStringLiteral("kurvano-render"));
     case RenderAction::Refuse:
         PrintError(parsed.Error);
         return RenderExitBadArguments;

@@ -61,6 +61,7 @@ void SetUpApplication() {
     QCoreApplication::setApplicationName(QString::fromLatin1(program_info::Name));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(program_info::Version));
     Application::SetTitle(QString::fromLatin1(program_info::Title));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(program_info::DesktopFileName));
     QApplication::setWindowIcon(ProgramIcon());
     // A drag redraws on every pointer move, so every move is to reach the
     // plot. The X11 platform drops moves that queue up behind a busy GUI

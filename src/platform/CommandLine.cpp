@@ -1,7 +1,10 @@
 #include "platform/CommandLine.h"
 
+#include "platform/OutputFile.h"
+
 #include <QCommandLineOption>
 #include <algorithm>
+#include <cstdio>
 
 namespace kurvano {
 
@@ -72,6 +75,15 @@ QString ParseErrorMessage(const QCommandLineParser& parser, const QStringList& a
             problem[0] = problem[0].toLower();
     }
     return problem + QStringLiteral("; see '%1 --help'").arg(program);
+}
+
+int AnswerOnStandardOutput(const QString& text, const QString& program) {
+    if (const auto failure = WriteStandardOutput(text.toLocal8Bit())) {
+        std::fprintf(stderr, "%s: cannot write standard output: %s\n", qPrintable(program),
+                     qPrintable(*failure));
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace kurvano

@@ -31,4 +31,8 @@ QString OptionsHelp(std::span<const CommandLineOption> options);
 QString ParseErrorMessage(const QCommandLineParser& parser, const QStringList& arguments,
                           const QString& program);
 
+// Writes a --help or --version text to standard output and returns the exit
+// status: 0, or 1 with a message on standard error when it cannot be written.
+int AnswerOnStandardOutput(const QString& text, const QString& program);
+
 } // namespace kurvano

@@ -1,9 +1,10 @@
 #include "platform/VertexFile.h"
 
+#include "platform/OutputFile.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace kurvano {
 
@@ -33,20 +34,8 @@ VertexTextReading ReadVertexFile(const QString& path) {
 
 std::string WriteVertexFile(const QString& path, std::span<const Vertex> vertices) {
     const std::string text = WriteVertexText(vertices);
-    QSaveFile file(path);
-    // Unbuffered, so that a write cut short (a full disk, a size limit) is
-    // seen here: through Qt's buffer a short write goes unnoticed and commit()
-    // would rename the cut-off file into place.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString().toStdString();
-    const qint64 size = static_cast<qint64>(text.size());
-    if (file.write(text.data(), size) != size) {
-        const std::string reason = file.errorString().toStdString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString().toStdString();
+    if (const auto failure = WriteWholeFile(path, QByteArray::fromStdString(text)))
+        return failure->toStdString();
     return {};
 }
 

@@ -76,6 +76,7 @@ TEST_F(ApplicationTest, TheSetUpGivesTheProgramItsNameIconAndEveryPointerMove) {
     EXPECT_EQ(Application::Title(), QStringLiteral("Kurvano!"));
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("kurvano"));
     EXPECT_FALSE(QCoreApplication::applicationVersion().isEmpty());
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("org.example.kurvano"));
     const QImage installed = QApplication::windowIcon().pixmap(32, 32).toImage();
     EXPECT_EQ(installed.convertToFormat(QImage::Format_ARGB32),
               ProgramIconPixmap().toImage().convertToFormat(QImage::Format_ARGB32));

@@ -2,6 +2,8 @@
 // image, the command lines it answers, refuses or fails on, and that a failed
 // write leaves no file behind.
 
+#include "ProgramInfo.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +22,7 @@ namespace {
 const QString Tool = QStringLiteral(KURVANO_RENDER_TOOL);
 const QString Golden = QStringLiteral(KURVANO_SOURCE_DIR "/tests/golden/startup.png");
 const QString OutDir = QStringLiteral(KURVANO_BINARY_DIR "/tests/tools");
+const std::string Version = std::string("kurvano-render ") + kurvano::program_info::Version + "\n";
 
 struct ToolRun {
     int exitCode = -1;
@@ -138,7 +141,7 @@ TEST(RenderTool, CommandLinesThatWriteNoFile) {
         {{"-h"}, 0, "Usage: kurvano-render "},
         {{"--help"}, 0, "Usage: kurvano-render "},
         {{"--method", "neville", "--help", "out.png"}, 0, "Usage: kurvano-render "},
-        {{"--version"}, 0, "kurvano-render " KURVANO_VERSION "\n"},
+        {{"--version"}, 0, Version.c_str()},
         // Unknown options and other arguments beginning with '-'.
         {{"-x"}, 2, ""},
         {{"-v"}, 2, ""},

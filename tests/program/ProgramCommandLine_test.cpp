@@ -1,0 +1,98 @@
+// kurvano's command line: --help and --version answer without a window (and
+// without a display), Qt's own options still work, and anything else that is
+// not an option of ours is refused before a window opens.
+#include "ProgramInfo.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+const QString Program = QStringLiteral(KURVANO_PROGRAM);
+
+struct ProgramRun {
+    int exitCode = -1;
+    QByteArray output;
+    QString errors;
+};
+
+// Offscreen, or on X11 with no display at all: a program that tried to open
+// a window there would stop with an error.
+enum class Screen { Offscreen, NoDisplay };
+
+ProgramRun RunProgram(const QStringList& args, Screen screen) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), screen == Screen::Offscreen
+                                                              ? QStringLiteral("offscreen")
+                                                              : QStringLiteral("xcb"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(Program, args);
+    if (!process.waitForFinished(20000)) {
+        process.kill();
+        process.waitForFinished();
+        ADD_FAILURE() << "kurvano kept running: it opened its window";
+        return {};
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(),
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+TEST(ProgramCommandLine, HelpAndVersionPrintAndEndWithoutAWindow) {
+    const std::string version = std::string("kurvano ") + kurvano::program_info::Version + "\n";
+    struct Case {
+        QStringList args;
+        std::string output; // how standard output begins
+    };
+    const Case cases[] = {
+        {{"--help"}, "Usage: kurvano "},
+        {{"-h"}, "Usage: kurvano "},
+        {{"--version"}, version},
+        {{"-platform", "offscreen", "--version"}, version},
+        {{"-platform", "offscreen", "--help"}, "Usage: kurvano "},
+    };
+    for (const Screen screen : {Screen::Offscreen, Screen::NoDisplay}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.args.join(' ').toStdString());
+            const ProgramRun run = RunProgram(c.args, screen);
+            EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+            EXPECT_TRUE(run.output.startsWith(c.output.c_str()))
+                << run.output.left(200).toStdString();
+            EXPECT_EQ(run.errors, QString());
+        }
+    }
+}
+
+TEST(ProgramCommandLine, HelpNamesTheOptions) {
+    const QString help = QString::fromLocal8Bit(RunProgram({"--help"}, Screen::Offscreen).output);
+    EXPECT_TRUE(help.contains("--help"));
+    EXPECT_TRUE(help.contains("--version"));
+    EXPECT_TRUE(help.contains("-platform"));
+}
+
+TEST(ProgramCommandLine, AnythingElseIsRefusedBeforeAWindowOpens) {
+    const QStringList cases[] = {
+        {"--bogus"},
+        {"-x"},
+        {"--version=2"},
+        {"-platform", "offscreen", "-x"},
+        {"-platform", "offscreen", "stray"},
+    };
+    for (const QStringList& args : cases) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const ProgramRun run = RunProgram(args, Screen::Offscreen);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.output.isEmpty());
+        EXPECT_TRUE(run.errors.startsWith("kurvano: ")) << run.errors.toStdString();
+        EXPECT_EQ(run.errors.count('\n'), 1) << run.errors.toStdString();
+    }
+}
+
+} // namespace
