@@ -2,7 +2,9 @@
 
 #include "ProgramInfo.h"
 #include "curve/CurveSampler.h"
+#include "main/ClipboardActions.h"
 #include "main/MainLayout.h"
+#include "main/VertexFileActions.h"
 #include "platform/KeyAction.h"
 #include "platform/LabelReadout.h"
 #include "platform/PlotWidget.h"
@@ -144,6 +146,8 @@ void TForm1::ConnectHandlers() {
             [this](const PlotMouse& e) { Image1MouseMove(e.Buttons, e.X, e.Y); });
     AddKeyAction(*this, QKeySequence::Undo, [this] { EditUndo(); });
     AddKeyAction(*this, QKeySequence::Redo, [this] { EditRedo(); });
+    files_ = std::make_unique<VertexFileActions>(*this);
+    clipboard_ = std::make_unique<ClipboardActions>(*this);
 }
 
 int TForm1::PointsValue() const {

@@ -17,10 +17,12 @@
 
 namespace kurvano {
 
+class ClipboardActions;
 class LabelReadout;
 class PlotWidget;
 class RadioGroup;
 class SpinEdit;
+class VertexFileActions;
 
 class TForm1 : public Form {
     Q_OBJECT
@@ -40,6 +42,11 @@ public:
     void SetHelpWindow(Form* helpWindow) { helpWindow_ = helpWindow; }
 
     EngineState& Engine() const { return engine_; }
+
+    // Ctrl+S, Ctrl+Shift+S, Ctrl+O and the drops of vertex files; Ctrl+C and
+    // Ctrl+V.
+    VertexFileActions& Files() { return *files_; }
+    ClipboardActions& Clipboard() { return *clipboard_; }
 
     // The controls.
     PlotWidget* Image1 = nullptr;
@@ -142,6 +149,8 @@ private:
     std::unique_ptr<LabelReadout> readout_;
     VertexList startVertices_;
     QUndoStack undoStack_;
+    std::unique_ptr<VertexFileActions> files_;
+    std::unique_ptr<ClipboardActions> clipboard_;
     const ShowVertexSet showVertices_ = [this](const VertexList& v) { ShowVertices(v); };
     VertexList dragStep_;
     bool dragAdds_ = false;
