@@ -1,6 +1,7 @@
 #include "main/ClipboardActions.h"
 
 #include "curve/VertexText.h"
+#include "exact/Formula.h"
 #include "main/TForm1.h"
 #include "platform/Application.h"
 #include "platform/KeyAction.h"
@@ -18,7 +19,9 @@ ClipboardActions::ClipboardActions(TForm1& window) : window_(window) {
 }
 
 QString ClipboardActions::CopiedText() const {
-    return QString::fromStdString(WriteVertexText(window_.CurrentVertices()));
+    const VertexList vertices = window_.CurrentVertices();
+    return QString::fromStdString(WriteVertexText(vertices) + "#\n" +
+                                  FormulaComment(ExactFormula(vertices)));
 }
 
 void ClipboardActions::Copy() {

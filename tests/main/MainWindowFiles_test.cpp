@@ -5,6 +5,7 @@
 // paste changes nothing.
 #include "MouseTestSupport.h"
 #include "curve/VertexText.h"
+#include "exact/Formula.h"
 #include "main/ClipboardActions.h"
 #include "main/VertexFileActions.h"
 
@@ -248,8 +249,17 @@ TEST(MainWindowStartFile, AFileForTheStartupPictureTakesThePlaceOfTheRandomSet) 
 
 // ---- The clipboard -----------------------------------------------------------
 
-TEST_F(FileTest, CtrlCCopiesThePictureAndTheVertexList) {
-    UseVertices({{100, 150}, {200, 100}, {300, 150}});
+TEST_F(FileTest, CtrlCCopiesThePictureTheVertexListAndTheFormula) {
+    UseVertices({{10, 280},
+                 {53, 10},
+                 {97, 280},
+                 {140, 10},
+                 {184, 280},
+                 {227, 10},
+                 {271, 280},
+                 {314, 10},
+                 {358, 280},
+                 {400, 10}});
     QGuiApplication::clipboard()->clear();
     Press(Qt::Key_C, Qt::ControlModifier);
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
@@ -261,6 +271,9 @@ TEST_F(FileTest, CtrlCCopiesThePictureAndTheVertexList) {
     const VertexTextReading reading = ReadVertexText(text.toStdString());
     ASSERT_TRUE(reading.Ok()) << reading.Error;
     EXPECT_EQ(reading.Vertices, LiveVertices(Plot())) << "the text reads back as the set";
+    const Formula formula = ExactFormula(LiveVertices(Plot()));
+    EXPECT_TRUE(data->text().endsWith(QString::fromStdString(FormulaComment(formula))));
+    EXPECT_TRUE(data->text().contains(QString::fromStdString(formula.Terms[0].Exact)));
     EXPECT_EQ(Steps(), 0);
 }
 
