@@ -61,4 +61,41 @@ std::string FormulaListing(const Formula& formula) {
     return listing + formula.Written + "\n";
 }
 
+// The written form is "p(x) = t1 + t2 - t3 ...", its term bodies without
+// spaces: a sign and its term stay together on one line.
+std::string FormulaComment(const Formula& formula) {
+    std::string comment;
+    for (const FormulaTerm& term : formula.Terms)
+        comment +=
+            "# x^" + std::to_string(term.Power) + "\t" + term.Exact + "\t" + term.Decimal + "\n";
+
+    const std::string& written = formula.Written;
+    const std::string firstPrefix = "# ";
+    const std::string nextPrefix = "#     ";
+    std::string line = firstPrefix;
+    std::size_t at = 0;
+    bool first = true;
+    while (at < written.size()) {
+        // The first piece runs to the end of the first term ("p(x) = -x/3"),
+        // every later one is a sign and a term ("+ 7x/9").
+        std::size_t end = written.find(' ', at);
+        if (first)
+            end = written.find(' ', written.find("= ") + 2);
+        else if (end != std::string::npos)
+            end = written.find(' ', end + 1);
+        if (end == std::string::npos)
+            end = written.size();
+        const std::string piece = written.substr(at, end - at);
+        if (!first && line.size() + 1 + piece.size() > FormulaCommentWidth) {
+            comment += line + "\n";
+            line = nextPrefix + piece;
+        } else {
+            line += (first ? "" : " ") + piece;
+        }
+        first = false;
+        at = end + 1;
+    }
+    return comment + line + "\n";
+}
+
 } // namespace kurvano

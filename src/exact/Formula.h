@@ -4,6 +4,7 @@
 
 #include "curve/PlotState.h"
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <vector>
@@ -27,5 +28,12 @@ Formula ExactFormula(std::span<const Vertex> vertices);
 // One line per power, highest first, "x^k<TAB>exact<TAB>decimal", then the
 // written form; every line ended by LF.
 std::string FormulaListing(const Formula& formula);
+
+// The listing as comment lines of a vertex text, so that a vertex text with
+// the formula below it reads as the same vertex set: "# " before each line,
+// the written form broken between its terms into lines of at most
+// FormulaCommentWidth bytes (a single term longer than that keeps its line).
+inline constexpr std::size_t FormulaCommentWidth = 80;
+std::string FormulaComment(const Formula& formula);
 
 } // namespace kurvano

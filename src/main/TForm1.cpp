@@ -2,7 +2,10 @@
 
 #include "ProgramInfo.h"
 #include "curve/CurveSampler.h"
+#include "main/ClipboardActions.h"
 #include "main/MainLayout.h"
+#include "main/VertexFileActions.h"
+#include "platform/KeyAction.h"
 #include "platform/LabelReadout.h"
 #include "platform/PlotWidget.h"
 #include "platform/RadioGroup.h"
@@ -54,6 +57,7 @@ TForm1::TForm1(EngineState& engine, const TimeOfDayClock& clock, QWidget* parent
     : Form(layout::ClientWidth, layout::ClientHeight, parent), engine_(engine), clock_(clock) {
     setWindowTitle(QString::fromLatin1(program_info::Title));
     setCursor(Qt::ArrowCursor);
+    undoStack_.setUndoLimit(UndoLimit);
     BuildControls();
     SetTabOrder();
     ConnectHandlers();
@@ -140,6 +144,10 @@ void TForm1::ConnectHandlers() {
             [this](const PlotMouse& e) { Image1MouseUp(e.Button, e.Buttons, e.X, e.Y); });
     connect(Image1, &PlotWidget::MouseMove, this,
             [this](const PlotMouse& e) { Image1MouseMove(e.Buttons, e.X, e.Y); });
+    AddKeyAction(*this, QKeySequence::Undo, [this] { EditUndo(); });
+    AddKeyAction(*this, QKeySequence::Redo, [this] { EditRedo(); });
+    files_ = std::make_unique<VertexFileActions>(*this);
+    clipboard_ = std::make_unique<ClipboardActions>(*this);
 }
 
 int TForm1::PointsValue() const {
@@ -163,7 +171,10 @@ void TForm1::FormActivate() {
     plot.HoverIndex = 0;
     plot.ShownHoverIndex = 0;
     plot.DragIndex = 0;
-    Losuj();
+    if (startVertices_.empty())
+        Losuj();
+    else
+        TakeVertices(startVertices_);
     RysujPole();
     Interpolate(0);
     ReseedFromClock(engine_.Seed, clock_);
@@ -176,11 +187,15 @@ void TForm1::FormActivate() {
 void TForm1::Button1Click() {
     engine_.Plot.HoverIndex = 0;
     // Reached from the keyboard during a drag, the new set ends the drag:
-    // the dragged entry may no longer exist.
+    // the dragged entry may no longer exist. The drag so far is a step of
+    // its own.
+    FinishDragStep();
     engine_.Plot.DragIndex = 0;
+    VertexList before = CurrentVertices();
     Losuj();
     RysujPole();
     Interpolate(0);
+    RecordStep<DrawVerticesCommand>(std::move(before));
 }
 
 void TForm1::RysujPole() {

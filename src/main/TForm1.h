@@ -5,20 +5,24 @@
 
 #include "curve/RandomVertices.h"
 #include "main/EngineState.h"
+#include "main/VertexSetCommands.h"
 #include "platform/Form.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QUndoStack>
 #include <cstdint>
 #include <memory>
 
 namespace kurvano {
 
+class ClipboardActions;
 class LabelReadout;
 class PlotWidget;
 class RadioGroup;
 class SpinEdit;
+class VertexFileActions;
 
 class TForm1 : public Form {
     Q_OBJECT
@@ -29,10 +33,20 @@ public:
     TForm1(EngineState& engine, const TimeOfDayClock& clock, QWidget* parent = nullptr);
     ~TForm1() override;
 
+    // The vertex set of the start-up picture in place of the random one (a
+    // vertex file named on the command line); set before the window is
+    // shown. The vertices obey the vertex-set rules.
+    void SetStartVertices(VertexList vertices) { startVertices_ = std::move(vertices); }
+
     // The window that "Help" and F1 show modally; not owned.
     void SetHelpWindow(Form* helpWindow) { helpWindow_ = helpWindow; }
 
     EngineState& Engine() const { return engine_; }
+
+    // Ctrl+S, Ctrl+Shift+S, Ctrl+O and the drops of vertex files; Ctrl+C and
+    // Ctrl+V.
+    VertexFileActions& Files() { return *files_; }
+    ClipboardActions& Clipboard() { return *clipboard_; }
 
     // The controls.
     PlotWidget* Image1 = nullptr;
@@ -96,16 +110,57 @@ public:
     // The readout on Label3, as the renderer writes it.
     LabelReadout& Readout() { return *readout_; }
 
+    // Undo and redo of the vertex set (TForm1History.cpp): Ctrl+Z and the
+    // platform's redo keys. Nothing is undone or redone during a drag.
+    void EditUndo();
+    void EditRedo();
+    const QUndoStack& UndoStack() const { return undoStack_; }
+    // The live vertices in table order.
+    VertexList CurrentVertices() const;
+    // Makes the vertices the vertex set and shows them as after a finished
+    // change: Points shows the count, full-precision redraw, readout and
+    // cursor for the pointer where it is. The vertices obey the vertex-set
+    // rules.
+    void ShowVertices(const VertexList& vertices);
+    // An opened or a pasted vertex set, as one undo step; a drag in
+    // progress ends.
+    void OpenVertices(const VertexList& vertices);
+    void PasteVertices(const VertexList& vertices);
+
 private:
     void BuildControls();
     void SetTabOrder();
     void ConnectHandlers();
     InterpolationMethod SelectedMethod() const;
 
+    // The vertex set := vertices; the Points field shows the count.
+    void TakeVertices(const VertexList& vertices);
+    // The step of the drag in progress: it starts at the press that grabs or
+    // adds a vertex and is recorded when the drag ends.
+    void BeginDragStep(VertexList before, bool adds);
+    void FinishDragStep();
+    // Pushes the change from before to the current set, if there is one.
+    template <class Command> void RecordStep(VertexList before);
+    template <class Command> void ReplaceVertices(const VertexList& vertices);
+
     EngineState& engine_;
     const TimeOfDayClock& clock_;
     Form* helpWindow_ = nullptr;
     std::unique_ptr<LabelReadout> readout_;
+    VertexList startVertices_;
+    QUndoStack undoStack_;
+    std::unique_ptr<VertexFileActions> files_;
+    std::unique_ptr<ClipboardActions> clipboard_;
+    const ShowVertexSet showVertices_ = [this](const VertexList& v) { ShowVertices(v); };
+    VertexList dragStep_;
+    bool dragAdds_ = false;
+    bool dragStepOpen_ = false;
 };
+
+template <class Command> void TForm1::RecordStep(VertexList before) {
+    VertexList after = CurrentVertices();
+    if (after != before)
+        undoStack_.push(new Command(showVertices_, std::move(before), std::move(after)));
+}
 
 } // namespace kurvano

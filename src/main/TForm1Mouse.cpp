@@ -58,11 +58,15 @@ void TForm1::Image1MouseDown(Qt::MouseButton /*button*/, Qt::MouseButtons shift,
     const std::uint8_t hit = VertexAt(plot, x, y, plot.VertexCount);
 
     if (hit != 0 && LeftDown(shift)) {
+        FinishDragStep();
+        BeginDragStep(CurrentVertices(), false);
         plot.DragIndex = hit;
         Screen::SetCursor(crSizeAll);
     }
 
     if (LeftDown(shift) && CanAddVertex(plot, x, y)) {
+        FinishDragStep();
+        BeginDragStep(CurrentVertices(), true);
         ++plot.VertexCount;
         SpinEdit1->SetValue(plot.VertexCount);
         // Appended out of x order; the sort in Interpolate takes DragIndex
@@ -75,11 +79,18 @@ void TForm1::Image1MouseDown(Qt::MouseButton /*button*/, Qt::MouseButtons shift,
     }
 
     if (hit != 0 && RightDown(shift) && plot.VertexCount >= 2) {
+        // The removal is a step of its own between the drag so far and the
+        // rest of the drag, if the drag goes on.
+        FinishDragStep();
+        VertexList before = CurrentVertices();
         RemoveVertex(plot, hit);
         SpinEdit1->SetValue(plot.VertexCount);
         plot.HoverIndex = 0;
         RysujPole();
         Interpolate(0);
+        RecordStep<RemoveVertexCommand>(std::move(before));
+        if (plot.DragIndex != 0)
+            BeginDragStep(CurrentVertices(), false);
     }
 }
 
@@ -96,6 +107,7 @@ void TForm1::Image1MouseUp(Qt::MouseButton /*button*/, Qt::MouseButtons /*shift*
     plot.DragIndex = 0;
     RysujPole();
     Interpolate(0);
+    FinishDragStep();
 }
 
 void TForm1::Image1MouseMove(Qt::MouseButtons shift, std::int32_t x, std::int32_t y) {

@@ -4,6 +4,7 @@
 #include "platform/ProgramIcon.h"
 
 #include <QMessageBox>
+#include <QPointer>
 #include <exception>
 #include <utility>
 
@@ -34,9 +35,14 @@ void Application::SetErrorReporter(ErrorReporter reporter) {
     reporter_ = std::move(reporter);
 }
 
+// The window that was active gets the focus back afterwards, as after any
+// modal window of the program.
 void Application::ShowErrorMessage(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, Title(), message, QMessageBox::Ok, activeWindow());
+    const QPointer<QWidget> previous = activeWindow();
+    QMessageBox box(QMessageBox::Critical, Title(), message, QMessageBox::Ok, previous);
     box.exec();
+    if (previous != nullptr && previous->isVisible())
+        previous->activateWindow();
 }
 
 void Application::Report(const QString& message) {

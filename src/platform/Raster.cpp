@@ -49,8 +49,11 @@ void RasterLine(const RasterSurface& surface, std::int32_t x0, std::int32_t y0, 
     const bool xMajor = std::llabs(dx) >= std::llabs(dy);
 
     // Step i (0 <= i < n) moves i pixels along the major axis and
-    // f(i) = floor((2 i d + n - 1) / (2 n)) pixels along the minor axis: the
-    // nearest to i d / n, rounding a half down.
+    // f(i) = floor((2 i d + bias) / (2 n)) pixels along the minor axis: the
+    // nearest to i d / n. A half is a tie between two pixels, settled towards
+    // the smaller minor coordinate whichever way the line runs, so that a line
+    // and its reverse light the same pixels: a half rounds down (bias n - 1)
+    // where the minor coordinate grows with i, up (bias n) where it falls.
     const std::int64_t n = std::llabs(xMajor ? dx : dy);
     const std::int64_t d = std::llabs(xMajor ? dy : dx);
     if (n == 0)
@@ -59,6 +62,7 @@ void RasterLine(const RasterSurface& surface, std::int32_t x0, std::int32_t y0, 
     const std::int64_t minor0 = xMajor ? y0 : x0;
     const int majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
     const int minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
+    const std::int64_t bias = minorSign < 0 ? n : n - 1;
     const std::int64_t majorSize = xMajor ? surface.Width : surface.Height;
     const std::int64_t minorSize = xMajor ? surface.Height : surface.Width;
 
@@ -73,7 +77,7 @@ void RasterLine(const RasterSurface& surface, std::int32_t x0, std::int32_t y0, 
     // f(first) and the remainder of its division; both factors of the product
     // can have 33 bits.
     const std::int64_t twoN = 2 * n;
-    const Int128 numerator = Int128{2} * first * d + (n - 1);
+    const Int128 numerator = Int128{2} * first * d + bias;
     std::int64_t offset = 0;
     std::int64_t remainder = 0;
     if (numerator <= std::numeric_limits<std::int64_t>::max()) {

@@ -28,10 +28,11 @@ void RasterFillRect(const RasterSurface& surface, std::int32_t left, std::int32_
                     std::int32_t right, std::int32_t bottom, std::uint32_t colour);
 
 // The 1-pixel line from (x0, y0) towards (x1, y1): the start pixel included,
-// the end pixel excluded. One pixel per step along the longer axis; the other
-// coordinate is the nearest on the exact line, a tie going back towards the
-// start. Only the pixels that the unclipped line would put on the surface are
-// painted.
+// the end pixel excluded, and otherwise the same pixels whichever way it is
+// drawn (the diamond convention): one pixel per step along the longer axis,
+// the other coordinate the nearest on the exact line, a tie going to the
+// smaller one. Only the pixels that the unclipped line would put on the
+// surface are painted.
 void RasterLine(const RasterSurface& surface, std::int32_t x0, std::int32_t y0, std::int32_t x1,
                 std::int32_t y1, std::uint32_t colour);
 

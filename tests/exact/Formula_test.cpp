@@ -52,5 +52,39 @@ TEST(ExactFormula, TermsRunFromTheHighestPowerDown) {
         EXPECT_EQ(formula.Terms[static_cast<std::size_t>(k)].Power, 3 - k);
 }
 
+TEST(FormulaComment, CommentLinesWithTheWrittenFormBrokenBetweenTerms) {
+    EXPECT_EQ(FormulaComment(ExactFormula(std::vector<Vertex>{{300, 200}, {100, 200}, {200, 100}})),
+              "# x^2\t1/100\t0.01\n"
+              "# x^1\t-4\t-4\n"
+              "# x^0\t500\t500\n"
+              "# p(x) = x^2/100 - 4x + 500\n");
+    EXPECT_EQ(FormulaComment(ExactFormula(std::vector<Vertex>{{133, 80}})),
+              "# x^0\t80\t80\n# p(x) = 80\n");
+
+    // Ten vertices: long terms. Joined again, the lines give the written
+    // form; no line is wider than the limit unless it holds a single term.
+    const std::vector<Vertex> ten{{10, 280}, {53, 10},   {97, 280}, {140, 10},  {184, 280},
+                                  {227, 10}, {271, 280}, {314, 10}, {358, 280}, {400, 10}};
+    const Formula formula = ExactFormula(ten);
+    const std::string comment = FormulaComment(formula);
+    std::string written;
+    std::size_t lines = 0;
+    for (std::size_t at = 0; at < comment.size();) {
+        const std::size_t end = comment.find('\n', at);
+        ASSERT_NE(end, std::string::npos);
+        const std::string line = comment.substr(at, end - at);
+        at = end + 1;
+        ASSERT_TRUE(line.starts_with("# ")) << line;
+        if (++lines <= formula.Terms.size())
+            continue;
+        const std::string text = line.substr(line.find_first_not_of("# "));
+        EXPECT_TRUE(line.size() <= FormulaCommentWidth || text.find(' ', 2) == std::string::npos)
+            << line;
+        written += (written.empty() ? "" : " ") + text;
+    }
+    EXPECT_GT(lines, formula.Terms.size() + 1) << "the written form takes several lines";
+    EXPECT_EQ(written, formula.Written);
+}
+
 } // namespace
 } // namespace kurvano

@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMessageBox>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -107,6 +109,26 @@ private:
     std::function<void()> whileShown_;
     QTimer timer_;
     int showings_ = 0;
+};
+
+// Closes every message box as soon as it is shown modally and records its
+// text.
+class MessageWatcher {
+public:
+    MessageWatcher() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts_ << box->text();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        timer_.start(5);
+    }
+    const QStringList& Texts() const { return texts_; }
+
+private:
+    QTimer timer_;
+    QStringList texts_;
 };
 
 // A freshly started main window.

@@ -1,7 +1,9 @@
 // The rasterizer's pixel rules: fills, lines and ellipses, clipped exactly.
 
 #include "platform/Raster.h"
+#include "support/DiamondLine.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
@@ -19,31 +21,40 @@ constexpr std::uint32_t Paper = 0xff000000;
 constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
 
-using PixelSet = std::set<std::pair<int, int>>;
+using testing::DiamondLine;
+using testing::PixelSet;
 
-// A surface inside a frame of guard pixels, so that a stray write shows.
+// A surface inside a frame of guard pixels, so that a stray write shows. The
+// tests that draw many cases keep one and clear it between them.
 class GuardedSurface {
 public:
     GuardedSurface(int width, int height)
         : width_(width), height_(height),
           pixels_(static_cast<std::size_t>((width + 2 * Border) * (height + 2 * Border)), Guard) {
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x)
-                Raw(x, y) = Empty;
+        Clear();
+    }
+
+    void Clear() {
+        for (int y = 0; y < height_; ++y)
+            std::fill_n(&Raw(0, y), width_, Empty);
     }
 
     RasterSurface Surface() { return {&Raw(0, 0), width_, height_, width_ + 2 * Border}; }
 
     std::uint32_t At(int x, int y) const { return pixels_[Index(x, y)]; }
 
-    PixelSet With(std::uint32_t colour) const {
+    // The pixels of the colour in the window left <= x < left + width,
+    // top <= y < top + height, relative to the window's corner.
+    PixelSet With(std::uint32_t colour, int left, int top, int width, int height) const {
         PixelSet set;
-        for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x)
-                if (At(x, y) == colour)
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (At(left + x, top + y) == colour)
                     set.insert({x, y});
         return set;
     }
+
+    PixelSet With(std::uint32_t colour) const { return With(colour, 0, 0, width_, height_); }
 
     bool GuardIntact() const {
         for (int y = -Border; y < height_ + Border; ++y)
@@ -90,47 +101,146 @@ TEST(RasterFillRect, CoversLeftTopInclusiveRightBottomExclusiveClipped) {
     }
 }
 
-PixelSet LinePixels(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
-                    int width = 40, int height = 40) {
-    GuardedSurface s(width, height);
+PixelSet LinePixels(GuardedSurface& s, std::int32_t x0, std::int32_t y0, std::int32_t x1,
+                    std::int32_t y1) {
+    s.Clear();
     RasterLine(s.Surface(), x0, y0, x1, y1, Ink);
     EXPECT_TRUE(s.GuardIntact());
     return s.With(Ink);
 }
 
-TEST(RasterLine, StartPixelInEndPixelOut) {
+PixelSet LinePixels(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
+                    int width = 40, int height = 40) {
+    GuardedSurface s(width, height);
+    return LinePixels(s, x0, y0, x1, y1);
+}
+
+// What the line drawn the other way lights, by the rule: the same pixels but
+// for its ends, the end pixel lit and the start pixel dark.
+PixelSet Reversed(PixelSet pixels, std::int32_t x0, std::int32_t y0, std::int32_t x1,
+                  std::int32_t y1, int width, int height) {
+    if (x0 == x1 && y0 == y1)
+        return pixels;
+    pixels.erase({x0, y0});
+    if (x1 >= 0 && x1 < width && y1 >= 0 && y1 < height)
+        pixels.insert({x1, y1});
+    return pixels;
+}
+
+TEST(RasterLine, LightsTheDiamondPixelsWhicheverWayItIsDrawn) {
     struct Case {
         std::int32_t x0, y0, x1, y1;
-        PixelSet pixels;
+        PixelSet pixels; // drawn from (x0, y0)
     };
+    // Where the exact line passes halfway between two pixels, the one with
+    // the smaller minor coordinate is lit, in either direction.
+    const auto column = [](int x, int from, int to) {
+        PixelSet set;
+        for (int y = from; y <= to; ++y)
+            set.insert({x, y});
+        return set;
+    };
+    const auto halfRising = [] {
+        // (10, 210) -> (400, 15): the exact line is at 210 - i / 2 in column
+        // 10 + i, a tie in every odd column.
+        PixelSet set;
+        for (int i = 0; i < 390; ++i)
+            set.insert({10 + i, 210 - (i + 1) / 2});
+        return set;
+    };
+    PixelSet split = column(100, 0, 143);
+    split.merge(column(99, 144, 287)); // row 144 is the tie
+
     const Case cases[] = {
+        // Horizontal, vertical and diagonal lines have no ties.
         {2, 5, 6, 5, {{2, 5}, {3, 5}, {4, 5}, {5, 5}}},
-        {6, 5, 2, 5, {{6, 5}, {5, 5}, {4, 5}, {3, 5}}},
         {3, 1, 3, 4, {{3, 1}, {3, 2}, {3, 3}}},
-        {3, 4, 3, 1, {{3, 4}, {3, 3}, {3, 2}}},
         {1, 1, 4, 4, {{1, 1}, {2, 2}, {3, 3}}},
         {4, 1, 1, 4, {{4, 1}, {3, 2}, {2, 3}}},
-        // A half step rounds back towards the start.
-        {0, 0, 4, 2, {{0, 0}, {1, 0}, {2, 1}, {3, 1}}},
-        {4, 2, 0, 0, {{4, 2}, {3, 2}, {2, 1}, {1, 1}}},
-        {0, 0, 2, 5, {{0, 0}, {0, 1}, {1, 2}, {1, 3}, {2, 4}}},
         {7, 7, 7, 7, {}},
         {8, 9, 9, 9, {{8, 9}}},
+        // x-major, even lengths: falling and rising.
+        {0, 0, 4, 2, {{0, 0}, {1, 0}, {2, 1}, {3, 1}}},
+        {0, 2, 4, 0, {{0, 2}, {1, 1}, {2, 1}, {3, 0}}},
+        {0, 0, 6, 1, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 1}, {5, 1}}},
+        {0, 1, 6, 0, {{0, 1}, {1, 1}, {2, 1}, {3, 0}, {4, 0}, {5, 0}}},
+        // x-major, odd lengths: no ties.
+        {0, 0, 5, 2, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}}},
+        {0, 2, 5, 0, {{0, 2}, {1, 2}, {2, 1}, {3, 1}, {4, 0}}},
+        // y-major, even lengths: rightwards and leftwards.
+        {0, 0, 2, 4, {{0, 0}, {0, 1}, {1, 2}, {1, 3}}},
+        {2, 0, 0, 4, {{2, 0}, {1, 1}, {1, 2}, {0, 3}}},
+        // y-major, odd lengths.
+        {0, 0, 2, 5, {{0, 0}, {0, 1}, {1, 2}, {1, 3}, {2, 4}}},
+        {2, 0, 0, 5, {{2, 0}, {2, 1}, {1, 2}, {1, 3}, {0, 4}}},
+        // A rising curve segment at Precision 2: at x = 47 the exact line is
+        // at y = 191.5.
+        {46, 192, 48, 191, {{46, 192}, {47, 191}}},
+        // Long lines with ties.
+        {10, 210, 400, 15, halfRising()},
+        {100, 0, 99, 288, split},
+        // Clipped at the surface's edges (410 x 290).
+        {400,
+         280,
+         420,
+         270,
+         {{400, 280},
+          {401, 279},
+          {402, 279},
+          {403, 278},
+          {404, 278},
+          {405, 277},
+          {406, 277},
+          {407, 276},
+          {408, 276},
+          {409, 275}}},
+        {-4, 3, 0, -1, {}},
+        {-3, 2, 5, -2, {{0, 0}, {1, 0}}}, // (0, 0) is a tie
     };
+    constexpr int W = 410, H = 290;
+    GuardedSurface s(W, H);
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.x0 << "," << c.y0 << " -> " << c.x1 << "," << c.y1);
-        EXPECT_EQ(LinePixels(c.x0, c.y0, c.x1, c.y1), c.pixels);
+        const PixelSet forward = LinePixels(s, c.x0, c.y0, c.x1, c.y1);
+        EXPECT_EQ(forward, c.pixels);
+        EXPECT_EQ(forward, DiamondLine(c.x0, c.y0, c.x1, c.y1, W, H));
+        EXPECT_EQ(LinePixels(s, c.x1, c.y1, c.x0, c.y0),
+                  Reversed(c.pixels, c.x0, c.y0, c.x1, c.y1, W, H));
+    }
+}
+
+// Lines anywhere, of any length, drawn both ways: the rule's pixels on the
+// surface and nothing off it.
+TEST(RasterLine, LongAndClippedLinesLightTheDiamondPixelsEitherWay) {
+    constexpr int W = 41, H = 29;
+    std::mt19937 random(13);
+    std::uniform_int_distribution<std::int32_t> near(-60, 100);
+    std::uniform_int_distribution<std::int32_t> far(Min, Max);
+    std::uniform_int_distribution<int> kind(0, 2);
+    GuardedSurface s(W, H);
+    for (int trial = 0; trial < 3000; ++trial) {
+        // Both ends near the surface, one far off, or both far off.
+        const int k = kind(random);
+        const std::int32_t x0 = k == 2 ? far(random) : near(random);
+        const std::int32_t y0 = k == 2 ? far(random) : near(random);
+        const std::int32_t x1 = k == 0 ? near(random) : far(random);
+        const std::int32_t y1 = k == 0 ? near(random) : far(random);
+        SCOPED_TRACE(::testing::Message() << x0 << "," << y0 << " -> " << x1 << "," << y1);
+        const PixelSet want = DiamondLine(x0, y0, x1, y1, W, H);
+        ASSERT_EQ(LinePixels(s, x0, y0, x1, y1), want);
+        ASSERT_EQ(LinePixels(s, x1, y1, x0, y0), Reversed(want, x0, y0, x1, y1, W, H));
     }
 }
 
 TEST(RasterLine, IsAConnectedRunOfOnePixelPerStep) {
     std::mt19937 random(7);
     std::uniform_int_distribution<std::int32_t> coordinate(0, 39);
+    GuardedSurface s(40, 40);
     for (int trial = 0; trial < 500; ++trial) {
         const std::int32_t x0 = coordinate(random), y0 = coordinate(random);
         const std::int32_t x1 = coordinate(random), y1 = coordinate(random);
         SCOPED_TRACE(::testing::Message() << x0 << "," << y0 << " -> " << x1 << "," << y1);
-        const PixelSet pixels = LinePixels(x0, y0, x1, y1);
+        const PixelSet pixels = LinePixels(s, x0, y0, x1, y1);
         const std::size_t steps =
             static_cast<std::size_t>(std::max(std::abs(x1 - x0), std::abs(y1 - y0)));
         ASSERT_EQ(pixels.size(), steps);
@@ -155,28 +265,29 @@ TEST(RasterLine, IsAConnectedRunOfOnePixelPerStep) {
 
 // A line is drawn the same wherever it lies, so the same line shifted onto a
 // surface large enough to hold it whole shows what the clipped one must put
-// on the small surface.
+// on the small surface. The large surface is read only where the small one
+// lies, and cleaned by drawing the line again in the empty colour.
 TEST(RasterLine, ClippedLinePutsExactlyTheUnclippedPixels) {
     constexpr int W = 41, H = 29, Offset = 400, Big = 2 * Offset + 100;
     std::mt19937 random(11);
     std::uniform_int_distribution<std::int32_t> coordinate(-Offset, Offset + 80);
+    GuardedSurface small(W, H);
+    GuardedSurface big(Big, Big);
     for (int trial = 0; trial < 2000; ++trial) {
         const std::int32_t x0 = coordinate(random), y0 = coordinate(random);
         const std::int32_t x1 = coordinate(random), y1 = coordinate(random);
         SCOPED_TRACE(::testing::Message() << x0 << "," << y0 << " -> " << x1 << "," << y1);
 
-        GuardedSurface small(W, H);
+        small.Clear();
         RasterLine(small.Surface(), x0, y0, x1, y1, Ink);
         ASSERT_TRUE(small.GuardIntact());
 
-        GuardedSurface big(Big, Big);
         RasterLine(big.Surface(), x0 + Offset, y0 + Offset, x1 + Offset, y1 + Offset, Ink);
-        PixelSet want;
-        for (const auto& [x, y] : big.With(Ink))
-            if (x - Offset >= 0 && x - Offset < W && y - Offset >= 0 && y - Offset < H)
-                want.insert({x - Offset, y - Offset});
+        const PixelSet want = big.With(Ink, Offset, Offset, W, H);
+        RasterLine(big.Surface(), x0 + Offset, y0 + Offset, x1 + Offset, y1 + Offset, Empty);
         ASSERT_EQ(small.With(Ink), want);
     }
+    EXPECT_TRUE(big.With(Ink).empty());
 }
 
 TEST(RasterLine, EndPointsAtTheEndsOfTheIntegerRange) {
@@ -191,7 +302,7 @@ TEST(RasterLine, EndPointsAtTheEndsOfTheIntegerRange) {
         return set;
     };
     PixelSet split = column(6, 1, 28);
-    split.insert({5, 0}); // the exact middle of the step rounds back to x = 5
+    split.insert({5, 0}); // the exact middle of the step goes to the smaller x = 5
     PixelSet diagonal;
     for (int k = 0; k < 29; ++k)
         diagonal.insert({k, k});
@@ -199,6 +310,7 @@ TEST(RasterLine, EndPointsAtTheEndsOfTheIntegerRange) {
         {5, Min, 5, Max, column(5, 0, 28)},
         {5, Max, 5, Min, column(5, 0, 28)},
         {5, -Max, 6, Max, split},
+        {6, Max, 5, -Max, split},
         {10, 10, 11, Max, column(10, 10, 28)},
         {11, Max, 10, 10, column(10, 11, 28)},
         {10, 10, 11, Min, column(10, 0, 10)},
@@ -219,39 +331,58 @@ TEST(RasterLine, EndPointsAtTheEndsOfTheIntegerRange) {
     }
 }
 
+// Mirroring across the major axis keeps which of two tied pixels is the
+// smaller, so the mirrored line lights the mirrored pixels.
 TEST(RasterLine, MirroredLinesGiveMirroredPixelsAtAnyDistance) {
     constexpr int W = 41, H = 29;
     std::mt19937 random(5);
     std::uniform_int_distribution<std::int32_t> far(Min + W, Max);
     std::uniform_int_distribution<std::int32_t> near(-50, 90);
+    GuardedSurface s(W, H);
     for (int trial = 0; trial < 500; ++trial) {
         // One end near the surface, the other anywhere.
         const std::int32_t x0 = near(random), y0 = near(random);
         const std::int32_t x1 = far(random), y1 = far(random);
         SCOPED_TRACE(::testing::Message() << x0 << "," << y0 << " -> " << x1 << "," << y1);
-        const PixelSet straight = LinePixels(x0, y0, x1, y1, W, H);
-        const PixelSet mirrored = LinePixels(W - 1 - x0, y0, W - 1 - x1, y1, W, H);
+        const bool xMajor = std::llabs(std::int64_t{x1} - x0) >= std::llabs(std::int64_t{y1} - y0);
+        const auto mirror = [&](std::int32_t x, std::int32_t y) {
+            return xMajor ? std::pair{W - 1 - x, y} : std::pair{x, H - 1 - y};
+        };
+        const PixelSet straight = LinePixels(s, x0, y0, x1, y1);
+        const auto [mx0, my0] = mirror(x0, y0);
+        const auto [mx1, my1] = mirror(x1, y1);
         PixelSet back;
-        for (const auto& [x, y] : mirrored)
-            back.insert({W - 1 - x, y});
+        for (const auto& [x, y] : LinePixels(s, mx0, my0, mx1, my1))
+            back.insert(mirror(x, y));
         ASSERT_EQ(back, straight);
     }
+}
+
+// '#' ink, '.' paper, ' ' untouched, for the window left <= x < left + width,
+// top <= y < top + height.
+std::vector<std::string> Art(const GuardedSurface& s, int left, int top, int width, int height) {
+    std::vector<std::string> art;
+    for (int y = top; y < top + height; ++y) {
+        std::string row;
+        for (int x = left; x < left + width; ++x)
+            row += s.At(x, y) == Ink ? '#' : s.At(x, y) == Paper ? '.' : ' ';
+        art.push_back(row);
+    }
+    return art;
+}
+
+void DrawEllipse(GuardedSurface& s, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                 std::int32_t y2, bool filled = true) {
+    RasterEllipse(s.Surface(), x1, y1, x2, y2, Ink,
+                  filled ? std::optional<std::uint32_t>(Paper) : std::nullopt);
 }
 
 std::vector<std::string> EllipseArt(std::int32_t x1, std::int32_t y1, std::int32_t x2,
                                     std::int32_t y2, int width, int height, bool filled = true) {
     GuardedSurface s(width, height);
-    RasterEllipse(s.Surface(), x1, y1, x2, y2, Ink,
-                  filled ? std::optional<std::uint32_t>(Paper) : std::nullopt);
+    DrawEllipse(s, x1, y1, x2, y2, filled);
     EXPECT_TRUE(s.GuardIntact());
-    std::vector<std::string> art;
-    for (int y = 0; y < height; ++y) {
-        std::string row;
-        for (int x = 0; x < width; ++x)
-            row += s.At(x, y) == Ink ? '#' : s.At(x, y) == Paper ? '.' : ' ';
-        art.push_back(row);
-    }
-    return art;
+    return Art(s, 0, 0, width, height);
 }
 
 TEST(RasterEllipse, TheMarkerIsARingInsideItsBox) {
@@ -303,21 +434,28 @@ TEST(RasterEllipse, CirclesAreSymmetricAndFillTheirBoxToEveryEdge) {
     }
 }
 
+// The large surface is read only where the small one lies and cleaned by
+// filling the ellipse's box; its guard frame, never cleaned, is checked once
+// at the end.
 TEST(RasterEllipse, ClippedEllipseKeepsItsUnclippedPixels) {
     constexpr int W = 30, H = 20, Offset = 60;
     std::mt19937 random(3);
     std::uniform_int_distribution<std::int32_t> coordinate(-40, 60);
+    GuardedSurface small(W, H);
+    GuardedSurface big(240, 240);
     for (int trial = 0; trial < 400; ++trial) {
         const std::int32_t x1 = coordinate(random), y1 = coordinate(random);
         const std::int32_t x2 = x1 + coordinate(random) + 40, y2 = y1 + coordinate(random) + 40;
         SCOPED_TRACE(::testing::Message() << x1 << "," << y1 << "," << x2 << "," << y2);
-        const std::vector<std::string> small = EllipseArt(x1, y1, x2, y2, W, H);
-        const std::vector<std::string> big =
-            EllipseArt(x1 + Offset, y1 + Offset, x2 + Offset, y2 + Offset, 240, 240);
-        for (int y = 0; y < H; ++y)
-            ASSERT_EQ(small[static_cast<std::size_t>(y)],
-                      big[static_cast<std::size_t>(y + Offset)].substr(Offset, W));
+        small.Clear();
+        DrawEllipse(small, x1, y1, x2, y2);
+        ASSERT_TRUE(small.GuardIntact());
+        DrawEllipse(big, x1 + Offset, y1 + Offset, x2 + Offset, y2 + Offset);
+        ASSERT_EQ(Art(small, 0, 0, W, H), Art(big, Offset, Offset, W, H));
+        RasterFillRect(big.Surface(), x1 + Offset, y1 + Offset, x2 + Offset, y2 + Offset, Empty);
     }
+    EXPECT_TRUE(big.GuardIntact());
+    EXPECT_EQ(Art(big, 0, 0, 240, 240), std::vector<std::string>(240, std::string(240, ' ')));
 }
 
 TEST(RasterEllipse, HugeBoxesStayOnTheSurface) {

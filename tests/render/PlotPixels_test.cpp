@@ -7,6 +7,7 @@
 #include "platform/LabelReadout.h"
 #include "platform/PlotPicture.h"
 #include "render/PlotRenderer.h"
+#include "support/DiamondLine.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -48,6 +49,17 @@ PlotState StartupState() {
 class PlotPixels : public ::testing::Test {
 protected:
     void Field(PlotState& state) { RysujPole(picture, readout, state, true); }
+
+    // The field, then the curve of the state sampled at the step.
+    CurvePolyline FieldAndCurve(PlotState state, InterpolationMethod method, std::uint8_t step) {
+        NevilleTable neville;
+        NewtonTable newton;
+        CurvePolyline polyline;
+        Field(state);
+        SampleCurve(state, neville, newton, polyline, method, step);
+        DrawCurve(picture, polyline, method);
+        return polyline;
+    }
 
     QLabel label;
     LabelReadout readout{label};
@@ -163,6 +175,48 @@ TEST_F(PlotPixels, EveryCurvePointButTheLastIsPaintedInTheMethodsColour) {
         EXPECT_EQ(picture.CurrentBrushStyle(), bsSolid);
         EXPECT_EQ(picture.FontColour(), clWhite);
     }
+}
+
+// Every segment of a curve lights the pixels of the diamond rule, the ties
+// included: at Precision 2 the rising curve through (10, 210) and (400, 15)
+// runs from (46, 192) to (48, 191), where the exact line is at y = 191.5
+// over x = 47; the start-up set is drawn at the drag Precision of 10.
+TEST_F(PlotPixels, CurveSegmentsLightTheDiamondPixels) {
+    struct Case {
+        PlotState state;
+        InterpolationMethod method;
+        std::uint8_t step;
+    };
+    const Case cases[] = {
+        {StateWith({{10, 210}, {400, 15}}), MethodLagrange, 2},
+        {StartupState(), MethodLagrange, 10},
+        {StartupState(), MethodNeville, 10},
+        {StartupState(), MethodLagrange, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "step " << +c.step << " method " << +c.method);
+        const CurvePolyline polyline = FieldAndCurve(c.state, c.method, c.step);
+        testing::PixelSet want;
+        const int length = PolylineLength(polyline);
+        for (int k = 0; k + 1 < length; ++k) {
+            const Vertex a = polyline.Points[static_cast<std::size_t>(k)];
+            const Vertex b = polyline.Points[static_cast<std::size_t>(k + 1)];
+            want.merge(testing::DiamondLine(a.X, a.Y, b.X, b.Y, PlotWidth, PlotHeight));
+        }
+        testing::PixelSet lit;
+        for (int y = 0; y < PlotHeight; ++y)
+            for (int x = 0; x < PlotWidth; ++x)
+                if (PixelAt(picture, x, y) == CurveColour(c.method))
+                    lit.insert({x, y});
+        EXPECT_EQ(lit, want);
+    }
+
+    const CurvePolyline example =
+        FieldAndCurve(StateWith({{10, 210}, {400, 15}}), MethodLagrange, 2);
+    ASSERT_EQ(example.Points[18], (Vertex{46, 192}));
+    ASSERT_EQ(example.Points[19], (Vertex{48, 191}));
+    EXPECT_EQ(PixelAt(picture, 47, 191), clAqua);
+    EXPECT_EQ(PixelAt(picture, 47, 192), clBlack);
 }
 
 TEST_F(PlotPixels, TheLastPointOfTheCurveIsNotPainted) {

@@ -1,0 +1,33 @@
+#pragma once
+// The clipboard in the main window: Ctrl+C copies the plot picture as it is
+// shown, together with text: the vertex list in the vertex file form and the
+// exact formula of the curve as comment lines, so that the text reads back
+// as a vertex list. Ctrl+V pastes a vertex list from the clipboard's text as
+// one undo step; text that breaks a rule of the vertex set changes nothing
+// and a message box names the line and the rule.
+
+#include <QObject>
+#include <QString>
+
+namespace kurvano {
+
+class TForm1;
+
+class ClipboardActions : public QObject {
+    Q_OBJECT
+
+public:
+    // Adds the keys to the window.
+    explicit ClipboardActions(TForm1& window);
+
+    void Copy();
+    void Paste();
+
+    // The text that Copy puts on the clipboard.
+    QString CopiedText() const;
+
+private:
+    TForm1& window_;
+};
+
+} // namespace kurvano

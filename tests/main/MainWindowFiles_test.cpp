@@ -1,0 +1,323 @@
+// Vertex files in the main window: Ctrl+S, Ctrl+Shift+S and Ctrl+O through
+// the file dialogs (here stand-ins that answer with a prepared name), files
+// dropped on the window, a file for the start-up picture; the clipboard with
+// Ctrl+C and Ctrl+V. Opens and pastes are undo steps; a refused file or
+// paste changes nothing.
+#include "MouseTestSupport.h"
+#include "curve/VertexText.h"
+#include "exact/Formula.h"
+#include "main/ClipboardActions.h"
+#include "main/VertexFileActions.h"
+
+#include <QClipboard>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <string>
+
+namespace kurvano::testing {
+namespace {
+
+class FileTest : public MouseTest {
+protected:
+    void SetUp() override {
+        MouseTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        QCursor::setPos(Form1().mapToGlobal(QPoint(450, 280)));
+        Form1().Files().SetDialogs({
+            [this](QWidget&, const QString& start) {
+                ++openAsked;
+                asked = start;
+                return openName;
+            },
+            [this](QWidget&, const QString& start) {
+                ++saveAsked;
+                asked = start;
+                return saveName;
+            },
+        });
+    }
+
+    QString Path(const char* name) { return dir.filePath(QString::fromLatin1(name)); }
+    QString Write(const char* name, const std::string& text) {
+        const QString path = Path(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), qint64(text.size()));
+        return path;
+    }
+    static std::string Read(const QString& path) {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        return file.readAll().toStdString();
+    }
+    int Steps() { return Form1().UndoStack().index(); }
+    void Undo() { Press(Qt::Key_Z, Qt::ControlModifier); }
+
+    // The vertex set, the Points field, the picture and the undo history.
+    struct Shown {
+        std::vector<Vertex> Vertices;
+        int Points;
+        QImage Picture;
+        int Steps;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown Now() { return {LiveVertices(Plot()), Form1().SpinEdit1->Value(), Picture(), Steps()}; }
+    void ExpectShown(const std::vector<Vertex>& vertices, const std::string& what) {
+        EXPECT_EQ(LiveVertices(Plot()), vertices) << what;
+        EXPECT_EQ(Form1().SpinEdit1->Value(), int(vertices.size())) << what;
+        EXPECT_EQ(Plot().DragIndex, 0) << what;
+        EXPECT_TRUE(Picture() == RenderedPlot(vertices, MethodLagrange, 1)) << what;
+    }
+
+    QTemporaryDir dir;
+    QString openName, saveName, asked;
+    int openAsked = 0, saveAsked = 0;
+};
+
+// ---- Saving ----------------------------------------------------------------
+
+TEST_F(FileTest, CtrlSAsksForAFileOnceAndThenSavesToIt) {
+    UseVertices({{100, 150}, {200, 150}, {300, 150}});
+    saveName = Path("set.kurvano");
+    Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(saveAsked, 1);
+    EXPECT_EQ(Read(saveName), WriteVertexText(LiveVertices(Plot())));
+    EXPECT_EQ(Form1().Files().CurrentFile(), saveName);
+
+    RightPress({200, 150});
+    Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(saveAsked, 1) << "the same file again";
+    EXPECT_EQ(Read(saveName), WriteVertexText(std::vector<Vertex>{{100, 150}, {300, 150}}));
+
+    saveName = Path("other.kurvano");
+    Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(saveAsked, 2);
+    EXPECT_EQ(asked, Path("set.kurvano")) << "the dialog starts at the current file";
+    EXPECT_EQ(Read(saveName), Read(Path("set.kurvano")));
+    EXPECT_EQ(Form1().Files().CurrentFile(), saveName);
+
+    saveName.clear(); // cancelled
+    Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Form1().Files().CurrentFile(), Path("other.kurvano"));
+    EXPECT_EQ(Steps(), 1) << "saving is no step";
+}
+
+TEST_F(FileTest, AFailedSaveSaysWhyAndKeepsTheFileToSaveTo) {
+    MessageWatcher messages;
+    saveName = Path("missing-folder/set.kurvano");
+    Press(Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].contains(QStringLiteral("set.kurvano")));
+    EXPECT_TRUE(Form1().Files().CurrentFile().isEmpty());
+    EXPECT_FALSE(QFile::exists(saveName));
+}
+
+// ---- Opening ---------------------------------------------------------------
+
+TEST_F(FileTest, CtrlOOpensAFileAsOneStep) {
+    UseVertices({{100, 150}, {200, 150}, {300, 150}});
+    openName = Write("open.kurvano", "# three\n300,40\r\n50,200\n\n180,120");
+    Press(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(openAsked, 1);
+    ExpectShown({{50, 200}, {180, 120}, {300, 40}}, "opened, in x order");
+    EXPECT_EQ(Steps(), 1);
+    EXPECT_EQ(Form1().Files().CurrentFile(), openName);
+
+    Undo();
+    ExpectShown({{100, 150}, {200, 150}, {300, 150}}, "undone");
+    Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    ExpectShown({{50, 200}, {180, 120}, {300, 40}}, "redone");
+}
+
+TEST_F(FileTest, ARefusedFileChangesNothing) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* line; // the line the message names, if any
+    };
+    const std::vector<Case> cases = {
+        {"junk.kurvano", "100,100\nhello\n", "line 2"},
+        {"close.kurvano", "100,100\n105,200\n", "line 2"},
+        {"field.kurvano", "# fine\n\n500,100\n", "line 3"},
+        {"sign.kurvano", "+100,100\n", "line 1"},
+        {"empty.kurvano", "# nothing\n", nullptr},
+        {"eleven.kurvano",
+         "20,50\n50,50\n80,50\n110,50\n140,50\n170,50\n200,50\n230,50\n260,50\n290,"
+         "50\n320,50\n",
+         "line 11"},
+    };
+    UseVertices({{100, 150}, {200, 150}, {300, 150}});
+    LeftPress({100, 150});
+    LeftDragTo({120, 130});
+    LeftRelease({120, 130});
+    MessageWatcher messages;
+    const Shown before = Now();
+    for (const Case& c : cases) {
+        openName = Write(c.name, c.text);
+        Press(Qt::Key_O, Qt::ControlModifier);
+        EXPECT_TRUE(Now() == before) << c.name;
+        ASSERT_EQ(messages.Texts().size(), openAsked) << c.name;
+        const QString message = messages.Texts().back();
+        EXPECT_TRUE(message.contains(QString::fromLatin1(c.name))) << message.toStdString();
+        if (c.line != nullptr) {
+            EXPECT_TRUE(message.contains(QString::fromLatin1(c.line))) << message.toStdString();
+        }
+    }
+    openName = Path("no-such.kurvano");
+    Press(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(Now() == before);
+    EXPECT_EQ(messages.Texts().size(), openAsked);
+    EXPECT_TRUE(Form1().Files().CurrentFile().isEmpty());
+    Undo();
+    ExpectShown({{100, 150}, {200, 150}, {300, 150}}, "the drag before is still the last step");
+}
+
+TEST_F(FileTest, AFileDroppedOnTheWindowOpensIt) {
+    UseVertices({{100, 150}, {200, 150}, {300, 150}});
+    const QString path = Write("drop.kurvano", "60,60\n340,220\n");
+    const auto dragOf = [](const QList<QUrl>& urls) {
+        auto* data = new QMimeData;
+        data->setUrls(urls);
+        return data;
+    };
+    struct Case {
+        const char* what;
+        QList<QUrl> urls;
+        bool taken;
+    };
+    const std::vector<Case> cases = {
+        {"two files", {QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)}, false},
+        {"a web address", {QUrl(QStringLiteral("https://example.org/drop.kurvano"))}, false},
+        {"one file", {QUrl::fromLocalFile(path)}, true},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<QMimeData> data(dragOf(c.urls));
+        const QPoint at(200, 100);
+        QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&Form1(), &enter);
+        EXPECT_EQ(enter.isAccepted(), c.taken) << c.what;
+        QDropEvent drop(at, Qt::CopyAction, data.get(), Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&Form1(), &drop);
+        QApplication::processEvents();
+        EXPECT_EQ(Steps(), c.taken ? 1 : 0) << c.what;
+    }
+    ExpectShown({{60, 60}, {340, 220}}, "dropped");
+    EXPECT_EQ(Form1().Files().CurrentFile(), path);
+}
+
+TEST(MainWindowStartFile, AFileForTheStartupPictureTakesThePlaceOfTheRandomSet) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("start.kurvano"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("350,100\n40,250\n200,30\n");
+    file.close();
+
+    EngineState engine;
+    FixedClock clock;
+    TForm1 form(engine, clock);
+    ASSERT_TRUE(form.Files().StartWith(path));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const std::vector<Vertex> sorted{{40, 250}, {200, 30}, {350, 100}};
+    EXPECT_EQ(LiveVertices(engine.Plot), sorted);
+    EXPECT_EQ(form.SpinEdit1->Value(), 3);
+    EXPECT_TRUE(form.Image1->Picture().Image() == RenderedPlot(sorted, MethodLagrange, 1));
+    EXPECT_EQ(engine.Seed.Value, FixedClockSeed) << "reseeded from the clock as at every start";
+    EXPECT_EQ(form.UndoStack().count(), 0) << "the start is no step";
+    EXPECT_EQ(form.Files().CurrentFile(), path);
+
+    // A refused file leaves the start-up picture and says why once the
+    // window is up.
+    MessageWatcher messages;
+    EngineState other;
+    TForm1 refused(other, clock);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write("350,100\n355,250\n");
+    file.close();
+    EXPECT_FALSE(refused.Files().StartWith(path));
+    refused.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&refused));
+    EXPECT_TRUE(refused.Image1->Picture().Image() == StartupPicture());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.Texts().isEmpty(); }));
+    EXPECT_TRUE(messages.Texts().value(0).contains(QStringLiteral("line 2")));
+    EXPECT_TRUE(refused.Files().CurrentFile().isEmpty());
+}
+
+// ---- The clipboard -----------------------------------------------------------
+
+TEST_F(FileTest, CtrlCCopiesThePictureTheVertexListAndTheFormula) {
+    UseVertices({{10, 280},
+                 {53, 10},
+                 {97, 280},
+                 {140, 10},
+                 {184, 280},
+                 {227, 10},
+                 {271, 280},
+                 {314, 10},
+                 {358, 280},
+                 {400, 10}});
+    QGuiApplication::clipboard()->clear();
+    Press(Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    ASSERT_TRUE(data->hasImage());
+    EXPECT_TRUE(qvariant_cast<QImage>(data->imageData()).convertToFormat(QImage::Format_RGB32) ==
+                Picture());
+    const QByteArray text = data->text().toUtf8();
+    const VertexTextReading reading = ReadVertexText(text.toStdString());
+    ASSERT_TRUE(reading.Ok()) << reading.Error;
+    EXPECT_EQ(reading.Vertices, LiveVertices(Plot())) << "the text reads back as the set";
+    const Formula formula = ExactFormula(LiveVertices(Plot()));
+    EXPECT_TRUE(data->text().endsWith(QString::fromStdString(FormulaComment(formula))));
+    EXPECT_TRUE(data->text().contains(QString::fromStdString(formula.Terms[0].Exact)));
+    EXPECT_EQ(Steps(), 0);
+}
+
+TEST_F(FileTest, CtrlVPastesAVertexListAsOneStepAndRefusesAnythingElse) {
+    UseVertices({{100, 150}, {200, 150}, {300, 150}});
+    MessageWatcher messages;
+    const Shown before = Now();
+    for (const char* text : {"100,100\n100,120\n", "nonsense", "", "1e3,5"}) {
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(text));
+        Press(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_TRUE(Now() == before) << text;
+    }
+    EXPECT_EQ(messages.Texts().size(), 4);
+    EXPECT_TRUE(messages.Texts().value(0).contains(QStringLiteral("line 2")));
+    QGuiApplication::clipboard()->setImage(Picture());
+    Press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(Now() == before) << "a picture without text";
+    EXPECT_EQ(messages.Texts().size(), 5);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("  250,200 # one\n50,40\n"));
+    Press(Qt::Key_V, Qt::ControlModifier);
+    ExpectShown({{50, 40}, {250, 200}}, "pasted");
+    EXPECT_EQ(Steps(), 1);
+    Undo();
+    ExpectShown({{100, 150}, {200, 150}, {300, 150}}, "undone");
+}
+
+// In a spin field the clipboard keys copy and paste its text.
+TEST_F(FileTest, InASpinFieldCtrlCAndCtrlVKeepTheirTextMeaning) {
+    UseVertices({{100, 150}, {200, 150}, {300, 150}});
+    const Shown before = Now();
+    Form1().SpinEdit2->setFocus();
+    Form1().SpinEdit2->selectAll();
+    Press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("10"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("60,60\n"));
+    Form1().SpinEdit1->setFocus();
+    Form1().SpinEdit1->selectAll();
+    Press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(LiveVertices(Plot()), before.Vertices);
+    EXPECT_TRUE(Picture() == before.Picture);
+    EXPECT_EQ(Steps(), 0);
+    EXPECT_EQ(Form1().SpinEdit1->text(), QStringLiteral("60")) << "pasted into the field";
+}
+
+} // namespace
+} // namespace kurvano::testing

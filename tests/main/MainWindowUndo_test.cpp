@@ -1,0 +1,230 @@
+// Undo and redo of the vertex set: every finished change is one step, a drag
+// from its press to its drop; undo and redo restore the table, the count and
+// the Points field and redraw at full precision; nothing is undone during a
+// drag; the keys keep their text meaning in the spin fields.
+#include "MouseTestSupport.h"
+
+#include <QCursor>
+#include <functional>
+#include <string>
+
+namespace kurvano::testing {
+namespace {
+
+class UndoTest : public MouseTest {
+protected:
+    void SetUp() override {
+        MouseTest::SetUp();
+        // Away from the plot, so that no vertex is under the pointer.
+        QCursor::setPos(Form1().mapToGlobal(QPoint(450, 280)));
+    }
+
+    void Undo() { Press(Qt::Key_Z, Qt::ControlModifier); }
+    void Redo(const QKeySequence& keys) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Form1()));
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keySequence(focus != nullptr ? focus : &Form1(), keys);
+    }
+    void Redo() { Redo(QKeySequence::keyBindings(QKeySequence::Redo).value(0)); }
+    // The steps that can be undone.
+    int Steps() { return Form1().UndoStack().index(); }
+
+    // The window shows exactly this set after a finished change.
+    void ExpectShown(const std::vector<Vertex>& vertices, const std::string& what) {
+        EXPECT_EQ(LiveVertices(Plot()), vertices) << what;
+        EXPECT_EQ(Form1().SpinEdit1->Value(), int(vertices.size())) << what;
+        EXPECT_EQ(Plot().DragIndex, 0) << what;
+        EXPECT_EQ(Plot().SampleStep, 1) << what;
+        EXPECT_TRUE(Picture() == RenderedPlot(vertices, MethodLagrange, 1)) << what;
+        EXPECT_TRUE(Readout().isEmpty()) << what;
+    }
+};
+
+TEST_F(UndoTest, EveryFinishedChangeIsOneStepThatUndoAndRedoRestore) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"add with its drag",
+         [this] {
+             LeftPress({150, 100});
+             LeftDragTo({160, 60});
+             LeftDragTo({170, 40});
+             LeftRelease({170, 40});
+         }},
+        {"drag",
+         [this] {
+             LeftPress({200, 150});
+             for (int y = 150; y >= 50; y -= 10)
+                 LeftDragTo({200, double(y)});
+             LeftRelease({205, 50});
+         }},
+        {"removal",
+         [this] {
+             RightPress({300, 150});
+         }},
+        {"Draw vertex", [this] { Press(Qt::Key_D, Qt::AltModifier); }},
+    };
+    for (const Case& c : cases) {
+        UseVertices({{100, 150}, {200, 150}, {300, 150}});
+        Form1().SpinEdit1->SetValue(7); // Points need not show the count
+        const std::vector<Vertex> before = LiveVertices(Plot());
+        const int steps = Steps();
+
+        c.change();
+        const std::vector<Vertex> after = LiveVertices(Plot());
+        ASSERT_NE(after, before) << c.what;
+        EXPECT_EQ(Steps(), steps + 1) << c.what;
+
+        Undo();
+        ExpectShown(before, std::string(c.what) + ", undone");
+        Redo();
+        ExpectShown(after, std::string(c.what) + ", redone");
+        Undo();
+        ExpectShown(before, std::string(c.what) + ", undone again");
+    }
+}
+
+TEST_F(UndoTest, EveryRedoKeyOfThePlatformRedoes) {
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
+    ASSERT_FALSE(keys.isEmpty());
+    UseVertices({{100, 150}, {200, 150}, {300, 150}});
+    for (const QKeySequence& key : keys) {
+        RightPress({200, 150});
+        const std::vector<Vertex> removed = LiveVertices(Plot());
+        Undo();
+        Redo(key);
+        EXPECT_EQ(LiveVertices(Plot()), removed) << key.toString().toStdString();
+        Undo();
+    }
+}
+
+TEST_F(UndoTest, NothingIsUndoneDuringADragAndTheDragIsOneStep) {
+    UseVertices({{100, 150}, {200, 150}, {300, 150}});
+    RightPress({300, 150});
+    ASSERT_EQ(Steps(), 1);
+    LeftPress({100, 150});
+    LeftDragTo({120, 100});
+    const QImage dragging = Picture();
+    Undo();
+    Redo();
+    EXPECT_EQ(LiveVertices(Plot()), (std::vector<Vertex>{{120, 100}, {200, 150}}));
+    EXPECT_EQ(Plot().DragIndex, 1);
+    EXPECT_TRUE(Picture() == dragging);
+    LeftDragTo({130, 90});
+    LeftRelease({130, 90});
+    EXPECT_EQ(Steps(), 2);
+
+    Undo(); // the whole drag
+    ExpectShown({{100, 150}, {200, 150}}, "drag undone");
+    Undo(); // the removal
+    ExpectShown({{100, 150}, {200, 150}, {300, 150}}, "removal undone");
+    Undo(); // nothing more
+    ExpectShown({{100, 150}, {200, 150}, {300, 150}}, "nothing to undo");
+}
+
+TEST_F(UndoTest, AGrabAndADropInPlaceAreNoStep) {
+    UseVertices({{100, 150}, {200, 150}});
+    LeftPress({200, 150});
+    LeftDragTo({230, 120});
+    LeftDragTo({200, 150});
+    LeftRelease({200, 150});
+    EXPECT_EQ(Steps(), 0);
+}
+
+// A removal during a drag (whose release was lost) sits between the drag so
+// far and the rest of it; "Draw vertex" from the keyboard ends the drag,
+// which is a step before it.
+TEST_F(UndoTest, ChangesDuringADragAreStepsOfTheirOwn) {
+    UseVertices({{100, 150}, {200, 150}, {300, 150}});
+    LeftPress({300, 150});
+    LeftDragTo({310, 140});
+    RightPress({100, 150});
+    ASSERT_EQ(Plot().DragIndex, 2);
+    LeftDragTo({320, 100});
+    LeftRelease({320, 100});
+    EXPECT_EQ(Steps(), 3);
+    Undo();
+    ExpectShown({{200, 150}, {310, 140}}, "the rest of the drag undone");
+    Redo();
+    ExpectShown({{200, 150}, {320, 100}}, "the rest of the drag redone");
+    Undo();
+    Undo();
+    ExpectShown({{100, 150}, {200, 150}, {310, 140}}, "the removal undone");
+    Undo();
+    ExpectShown({{100, 150}, {200, 150}, {300, 150}}, "the drag so far undone");
+
+    LeftPress({200, 150});
+    LeftDragTo({210, 100});
+    Form1().SpinEdit1->SetValue(2);
+    Press(Qt::Key_D, Qt::AltModifier);
+    const std::vector<Vertex> drawn = LiveVertices(Plot());
+    Undo();
+    ExpectShown({{100, 150}, {210, 100}, {300, 150}}, "Draw vertex undone");
+    Undo();
+    ExpectShown({{100, 150}, {200, 150}, {300, 150}}, "the drag before it undone");
+    Redo();
+    Redo();
+    ExpectShown(drawn, "both redone");
+}
+
+TEST_F(UndoTest, AtLeastAThousandStepsCanBeUndone) {
+    std::vector<std::vector<Vertex>> sets{LiveVertices(Plot())};
+    for (int i = 0; i <= UndoLimit; ++i) {
+        Form1().Button1Click();
+        sets.push_back(LiveVertices(Plot()));
+    }
+    ASSERT_GE(UndoLimit, 1000);
+    EXPECT_EQ(Form1().UndoStack().count(), UndoLimit) << "the oldest step went";
+    for (int i = 0; i < UndoLimit; ++i)
+        Form1().EditUndo();
+    EXPECT_EQ(LiveVertices(Plot()), sets[1]);
+    Form1().EditUndo();
+    EXPECT_EQ(LiveVertices(Plot()), sets[1]);
+    for (int i = 0; i < UndoLimit; ++i)
+        Form1().EditRedo();
+    EXPECT_EQ(LiveVertices(Plot()), sets.back());
+}
+
+// After an undo the readout and the cursor are what a hover move at the
+// pointer would show, numbered in x order.
+TEST_F(UndoTest, TheReadoutAndTheCursorFollowThePointerAfterAnUndo) {
+    UseVertices({{100, 150}, {200, 150}, {300, 150}});
+    RightPress({200, 150});
+    QCursor::setPos(Form1().Image1->mapToGlobal(QPoint(203, 148)));
+    Undo();
+    EXPECT_EQ(Plot().HoverIndex, 2);
+    EXPECT_EQ(Readout(), QStringLiteral("[2] (200,150)"));
+    EXPECT_EQ(Screen::Cursor(), crHandPoint);
+    Hover({203, 148});
+    EXPECT_EQ(Readout(), QStringLiteral("[2] (200,150)"));
+
+    QCursor::setPos(Form1().Image1->mapToGlobal(QPoint(100, 60)));
+    Redo();
+    EXPECT_EQ(Plot().HoverIndex, 0);
+    EXPECT_TRUE(Readout().isEmpty());
+    EXPECT_EQ(Screen::Cursor(), crArrow) << "the column of a vertex is not free";
+    Hover({200, 60});
+    EXPECT_EQ(Screen::Cursor(), crDefault) << "the removed vertex's column is free";
+}
+
+// In a spin field the keys edit its text; the vertex set stays.
+TEST_F(UndoTest, InASpinFieldTheKeysUndoItsText) {
+    UseVertices({{100, 150}, {200, 150}, {300, 150}});
+    RightPress({300, 150});
+    Form1().SpinEdit2->setFocus();
+    Form1().SpinEdit2->selectAll();
+    Press(Qt::Key_7);
+    ASSERT_EQ(Form1().SpinEdit2->text(), QStringLiteral("7"));
+    Undo();
+    EXPECT_EQ(Form1().SpinEdit2->text(), QStringLiteral("10"));
+    EXPECT_EQ(LiveVertices(Plot()), (std::vector<Vertex>{{100, 150}, {200, 150}}));
+    Redo();
+    EXPECT_EQ(Form1().SpinEdit2->text(), QStringLiteral("7"));
+    EXPECT_EQ(Steps(), 1);
+    EXPECT_EQ(Form1().UndoStack().index(), 1);
+}
+
+} // namespace
+} // namespace kurvano::testing
