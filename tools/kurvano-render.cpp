@@ -20,15 +20,6 @@ namespace {
 
 using namespace kurvano;
 
-// The readout is not part of the picture file.
-class NoReadout final : public ReadoutLabel {
-public:
-    void SetText(std::string_view) override {}
-    void SetLeft(std::int32_t) override {}
-    void SetTop(std::int32_t) override {}
-    std::int32_t TextWidth(std::string_view) const override { return 0; }
-};
-
 PlotState VertexSet(const RenderRequest& request) {
     PlotState state;
     if (request.Vertices.empty()) {
@@ -36,8 +27,7 @@ PlotState VertexSet(const RenderRequest& request) {
         Losuj(state, seed, StartupVertexCount);
         return state;
     }
-    for (const Vertex& v : request.Vertices)
-        state.VertexTable[state.VertexCount++] = v;
+    SetVertices(state, request.Vertices);
     return state;
 }
 
@@ -47,11 +37,10 @@ int Render(const RenderRequest& request) {
     NewtonTable newton;
     CurvePolyline polyline;
     PlotPicture picture;
+    // The readout is not part of the picture file.
     NoReadout readout;
-
-    RysujPole(picture, readout, state, true);
-    SampleCurve(state, neville, newton, polyline, request.Method, request.Step);
-    DrawCurve(picture, polyline, request.Method);
+    RedrawPlot(picture, readout, true, state, neville, newton, polyline, request.Method,
+               request.Step);
 
     if (!picture.Image().save(QString::fromStdString(request.OutputPath), "PNG")) {
         std::fprintf(stderr, "kurvano-render: cannot write '%s'\n", request.OutputPath.c_str());
