@@ -34,9 +34,7 @@ struct DraggingWindow {
         PlotState& plot = engine.Plot;
         const Vertex vertices[] = {{30, 189},  {56, 184},  {70, 156},  {133, 80},  {194, 157},
                                    {228, 200}, {264, 190}, {285, 165}, {354, 120}, {380, 178}};
-        plot.VertexCount = 0;
-        for (const Vertex& v : vertices)
-            plot.VertexTable[plot.VertexCount++] = v;
+        SetVertices(plot, vertices);
         form.SpinEdit2->SetValue(static_cast<int>(bench.range(0)));
         form.RadioGroup1->SetItemIndex(static_cast<int>(bench.range(1)));
         form.RysujPole();

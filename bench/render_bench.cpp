@@ -19,8 +19,7 @@ PlotState TenVertices() {
     PlotState state;
     const Vertex vertices[] = {{30, 189},  {56, 184},  {70, 156},  {133, 80},  {194, 157},
                                {228, 200}, {264, 190}, {285, 165}, {354, 120}, {380, 178}};
-    for (const Vertex& v : vertices)
-        state.VertexTable[state.VertexCount++] = v;
+    SetVertices(state, vertices);
     state.HoverIndex = 4;
     state.DragIndex = 4;
     return state;

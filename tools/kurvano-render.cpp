@@ -18,20 +18,10 @@
 #include <QStringList>
 #include <cstdio>
 #include <exception>
-#include <string_view>
 
 namespace {
 
 using namespace kurvano;
-
-// The readout is not part of the picture file.
-class NoReadout final : public ReadoutLabel {
-public:
-    void SetText(std::string_view) override {}
-    void SetLeft(std::int32_t) override {}
-    void SetTop(std::int32_t) override {}
-    std::int32_t TextWidth(std::string_view) const override { return 0; }
-};
 
 void PrintError(const QString& message) {
     std::fprintf(stderr, "kurvano-render: %s\n", qPrintable(message));
@@ -44,8 +34,7 @@ PlotState VertexSet(const RenderRequest& request) {
         Losuj(state, seed, StartupVertexCount);
         return state;
     }
-    for (const Vertex& v : request.Vertices)
-        state.VertexTable[state.VertexCount++] = v;
+    SetVertices(state, request.Vertices);
     return state;
 }
 
@@ -55,11 +44,10 @@ QByteArray RenderPng(const RenderRequest& request) {
     NewtonTable newton;
     CurvePolyline polyline;
     PlotPicture picture;
+    // The readout is not part of the picture file.
     NoReadout readout;
-
-    RysujPole(picture, readout, state, true);
-    SampleCurve(state, neville, newton, polyline, request.Method, request.Step);
-    DrawCurve(picture, polyline, request.Method);
+    RedrawPlot(picture, readout, true, state, neville, newton, polyline, request.Method,
+               request.Step);
 
     QByteArray png;
     QBuffer buffer(&png);

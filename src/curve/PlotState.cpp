@@ -1,5 +1,6 @@
 #include "curve/PlotState.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace kurvano {
@@ -12,6 +13,12 @@ int SearchLimit(std::int32_t count) {
 }
 
 } // namespace
+
+void SetVertices(PlotState& state, std::span<const Vertex> vertices) {
+    const std::size_t count = std::min(vertices.size(), std::size_t{MaxVertices});
+    std::copy_n(vertices.begin(), count, state.VertexTable.begin());
+    state.VertexCount = static_cast<std::uint8_t>(count);
+}
 
 std::uint8_t VertexAt(const PlotState& state, std::int32_t x, std::int32_t y, std::int32_t count) {
     const int limit = SearchLimit(count);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace kurvano {
 
@@ -44,6 +45,11 @@ struct PlotState {
     Vertex& Entry(int k) { return VertexTable[static_cast<std::size_t>(k - 1)]; }
     const Vertex& Entry(int k) const { return VertexTable[static_cast<std::size_t>(k - 1)]; }
 };
+
+// Makes the vertices, in their order, entries 1 ... n of the table and n the
+// vertex count; the sampling step and the drag and hover indices stay as they
+// are. Vertices past MaxVertices are not taken.
+void SetVertices(PlotState& state, std::span<const Vertex> vertices);
 
 // Number of the first entry among 1 ... count whose 17 x 17 hit box
 // (X - 8 ... X + 8 by Y - 8 ... Y + 8) contains (x, y), or 0.

@@ -12,7 +12,6 @@
 #include "platform/SpinEdit.h"
 #include "render/PlotRenderer.h"
 
-#include <QPalette>
 #include <QRadioButton>
 #include <QStringList>
 #include <algorithm>
@@ -175,12 +174,8 @@ void TForm1::FormActivate() {
         Losuj();
     else
         TakeVertices(startVertices_);
-    RysujPole();
-    Interpolate(0);
+    Redraw(0);
     ReseedFromClock(engine_.Seed, clock_);
-    QPalette palette = Label3->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    Label3->setPalette(palette);
     readout_->SetText({});
 }
 
@@ -193,8 +188,7 @@ void TForm1::Button1Click() {
     engine_.Plot.DragIndex = 0;
     VertexList before = CurrentVertices();
     Losuj();
-    RysujPole();
-    Interpolate(0);
+    Redraw(0);
     RecordStep<DrawVerticesCommand>(std::move(before));
 }
 
@@ -210,11 +204,20 @@ void TForm1::Losuj() {
     kurvano::Losuj(engine_.Plot, engine_.Seed, PointsValue());
 }
 
+std::uint8_t TForm1::SampleStep(std::uint8_t interactive) const {
+    return static_cast<std::uint8_t>(interactive == 1 ? PrecisionValue() : 1);
+}
+
 void TForm1::Interpolate(std::uint8_t interactive) {
-    const auto step = static_cast<std::uint8_t>(interactive == 1 ? PrecisionValue() : 1);
     const InterpolationMethod method = SelectedMethod();
-    SampleCurve(engine_.Plot, engine_.Neville, engine_.Newton, engine_.Polyline, method, step);
+    SampleCurve(engine_.Plot, engine_.Neville, engine_.Newton, engine_.Polyline, method,
+                SampleStep(interactive));
     DrawCurve(Image1->Picture(), engine_.Polyline, method);
+}
+
+void TForm1::Redraw(std::uint8_t interactive) {
+    RedrawPlot(Image1->Picture(), *readout_, CheckBox1->isChecked(), engine_.Plot, engine_.Neville,
+               engine_.Newton, engine_.Polyline, SelectedMethod(), SampleStep(interactive));
 }
 
 void TForm1::SpinEdit1Exit() {
@@ -236,8 +239,7 @@ void TForm1::RadioGroup1Click() {
     // curve, then this one draws it once more.
     if (RadioGroup1->ItemIndex() == MethodNewton)
         RadioGroup1->SetItemIndex(MethodNeville);
-    RysujPole();
-    Interpolate(0);
+    Redraw(0);
 }
 
 void TForm1::Button3Click() {

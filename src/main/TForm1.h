@@ -1,7 +1,7 @@
 #pragma once
 // The main window: the plot, the method selector, the Points and Precision
 // fields and the buttons, tied to the curve engine and the plot renderer.
-// Every change of the picture is RysujPole followed by Interpolate.
+// Every change of the picture is a full redraw: Redraw.
 
 #include "curve/RandomVertices.h"
 #include "main/EngineState.h"
@@ -75,6 +75,9 @@ public:
     // Samples the selected method (at the Precision step when interactive is
     // 1, else at 1 pixel) and draws the curve over the field.
     void Interpolate(std::uint8_t interactive);
+    // Every change of the picture: the field, then the curve (RysujPole,
+    // then Interpolate).
+    void Redraw(std::uint8_t interactive);
     void SpinEdit1Exit();
     void SpinEdit2Exit();
     // "Exit": closes the window, which ends the program.
@@ -132,6 +135,8 @@ private:
     void SetTabOrder();
     void ConnectHandlers();
     InterpolationMethod SelectedMethod() const;
+    // The sampling step: Precision when interactive is 1, else 1 pixel.
+    std::uint8_t SampleStep(std::uint8_t interactive) const;
 
     // The vertex set := vertices; the Points field shows the count.
     void TakeVertices(const VertexList& vertices);

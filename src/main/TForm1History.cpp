@@ -11,16 +11,6 @@
 
 namespace kurvano {
 
-namespace {
-
-void AssignVertices(PlotState& plot, const VertexList& vertices) {
-    plot.VertexCount = 0;
-    for (const Vertex& v : vertices)
-        plot.VertexTable[plot.VertexCount++] = v;
-}
-
-} // namespace
-
 VertexList TForm1::CurrentVertices() const {
     const PlotState& plot = engine_.Plot;
     return {plot.VertexTable.begin(), plot.VertexTable.begin() + plot.LiveCount()};
@@ -60,7 +50,7 @@ void TForm1::PasteVertices(const VertexList& vertices) {
 }
 
 void TForm1::TakeVertices(const VertexList& vertices) {
-    AssignVertices(engine_.Plot, vertices);
+    SetVertices(engine_.Plot, vertices);
     SpinEdit1->SetValue(engine_.Plot.VertexCount);
 }
 
@@ -73,8 +63,7 @@ void TForm1::ShowVertices(const VertexList& vertices) {
     plot.DragIndex = 0;
     plot.HoverIndex = 0;
     TakeVertices(vertices);
-    RysujPole();
-    Interpolate(0);
+    Redraw(0);
     const QPoint at = Image1->mapFromGlobal(QCursor::pos());
     const bool onPlot = Image1->rect().contains(at);
     if (onPlot)

@@ -69,13 +69,12 @@ void TForm1::Image1MouseDown(Qt::MouseButton /*button*/, Qt::MouseButtons shift,
         BeginDragStep(CurrentVertices(), true);
         ++plot.VertexCount;
         SpinEdit1->SetValue(plot.VertexCount);
-        // Appended out of x order; the sort in Interpolate takes DragIndex
+        // Appended out of x order; the sort in Redraw takes DragIndex
         // along to the new vertex's sorted place.
         plot.Entry(plot.VertexCount) = {x, y};
         plot.DragIndex = plot.VertexCount;
         Screen::SetCursor(crSizeAll);
-        RysujPole();
-        Interpolate(0);
+        Redraw(0);
     }
 
     if (hit != 0 && RightDown(shift) && plot.VertexCount >= 2) {
@@ -86,8 +85,7 @@ void TForm1::Image1MouseDown(Qt::MouseButton /*button*/, Qt::MouseButtons shift,
         RemoveVertex(plot, hit);
         SpinEdit1->SetValue(plot.VertexCount);
         plot.HoverIndex = 0;
-        RysujPole();
-        Interpolate(0);
+        Redraw(0);
         RecordStep<RemoveVertexCommand>(std::move(before));
         if (plot.DragIndex != 0)
             BeginDragStep(CurrentVertices(), false);
@@ -105,8 +103,7 @@ void TForm1::Image1MouseUp(Qt::MouseButton /*button*/, Qt::MouseButtons /*shift*
     plot.HoverIndex = VertexAt(plot, dropped.X, dropped.Y, plot.VertexCount);
     SetMCur(x, y);
     plot.DragIndex = 0;
-    RysujPole();
-    Interpolate(0);
+    Redraw(0);
     FinishDragStep();
 }
 
@@ -115,8 +112,7 @@ void TForm1::Image1MouseMove(Qt::MouseButtons shift, std::int32_t x, std::int32_
     if (LeftDown(shift) && plot.DragIndex != 0) {
         // The cursor stays the four-headed arrow and hover is not tracked.
         plot.Entry(plot.DragIndex) = ClampDragPosition(plot, plot.DragIndex, x, y);
-        RysujPole();
-        Interpolate(1);
+        Redraw(1);
         return;
     }
     // The readout is rewritten only when the vertex under the pointer

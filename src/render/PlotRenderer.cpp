@@ -108,4 +108,12 @@ void DrawCurve(Canvas& canvas, const CurvePolyline& polyline, InterpolationMetho
         canvas.LineTo(points[k].X, points[k].Y);
 }
 
+void RedrawPlot(Canvas& canvas, ReadoutLabel& readout, bool showPosChecked, PlotState& state,
+                NevilleTable& neville, NewtonTable& newton, CurvePolyline& polyline,
+                InterpolationMethod method, std::uint8_t step) {
+    RysujPole(canvas, readout, state, showPosChecked);
+    SampleCurve(state, neville, newton, polyline, method, step);
+    DrawCurve(canvas, polyline, method);
+}
+
 } // namespace kurvano

@@ -1,7 +1,7 @@
 #pragma once
 // The plot renderer: the field with its grid, signature and vertex markers,
 // the position readout, and the sampled curve on top. Every picture is a full
-// redraw, RysujPole first and DrawCurve last.
+// redraw, RysujPole first and DrawCurve last: RedrawPlot.
 
 #include "curve/CurveSampler.h"
 #include "curve/PlotState.h"
@@ -52,6 +52,12 @@ void WriteVec(ReadoutLabel& readout, const PlotState& state);
 // Draws the polyline in the method's colour (aqua for Lagrange, lime
 // otherwise) up to the first point after the second whose X is 0.
 void DrawCurve(Canvas& canvas, const CurvePolyline& polyline, InterpolationMethod method);
+
+// A full redraw: the field (RysujPole), then the method's curve sampled at
+// the step (SampleCurve, which sorts the table) drawn over it (DrawCurve).
+void RedrawPlot(Canvas& canvas, ReadoutLabel& readout, bool showPosChecked, PlotState& state,
+                NevilleTable& neville, NewtonTable& newton, CurvePolyline& polyline,
+                InterpolationMethod method, std::uint8_t step);
 
 // The pen colour of a method's curve.
 Colour CurveColour(InterpolationMethod method);

@@ -19,4 +19,13 @@ public:
     virtual std::int32_t TextWidth(std::string_view text) const = 0;
 };
 
+// A readout that shows nothing, for a plot drawn without one (a picture file).
+class NoReadout final : public ReadoutLabel {
+public:
+    void SetText(std::string_view) override {}
+    void SetLeft(std::int32_t) override {}
+    void SetTop(std::int32_t) override {}
+    std::int32_t TextWidth(std::string_view) const override { return 0; }
+};
+
 } // namespace kurvano

@@ -1,5 +1,5 @@
-#include "TestVertices.h"
 #include "curve/CurveSampler.h"
+#include "support/TestVertices.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -7,7 +7,7 @@
 namespace kurvano {
 namespace {
 
-using test::StateWith;
+using testing::StateWith;
 
 struct Sampled {
     PlotState state;
@@ -35,7 +35,7 @@ void ExpectPoints(const Sampled& s, int firstPlace, std::initializer_list<Vertex
 
 TEST(SampleCurve, StartupPictureAtStepOne) {
     for (InterpolationMethod method : {MethodLagrange, MethodNeville}) {
-        const Sampled s = Sample(test::StartupVertices(), method, 1);
+        const Sampled s = Sample(testing::StartupVertices(), method, 1);
         ASSERT_EQ(s.length, 391);
         ExpectPoints(s, 1, {{10, 377}, {11, 366}, {12, 354}, {13, 343}, {14, 332}, {15, 322}});
         ExpectPoints(s, 386,
@@ -55,8 +55,8 @@ TEST(SampleCurve, StartupPictureAtStepOne) {
         EXPECT_EQ(s.state.SampleStep, 1);
     }
     // Both methods give the same points.
-    const Sampled a = Sample(test::StartupVertices(), MethodLagrange, 1);
-    const Sampled b = Sample(test::StartupVertices(), MethodNeville, 1);
+    const Sampled a = Sample(testing::StartupVertices(), MethodLagrange, 1);
+    const Sampled b = Sample(testing::StartupVertices(), MethodNeville, 1);
     EXPECT_EQ(a.polyline.Points, b.polyline.Points);
 }
 
@@ -108,7 +108,7 @@ TEST(SampleCurve, VertexAtTheLeftEndTakesThePlaceOfTheFirstSample) {
 
 TEST(SampleCurve, FarOffOrdinatesSaturateInsteadOfWrapping) {
     for (InterpolationMethod method : {MethodLagrange, MethodNeville}) {
-        const Sampled s = Sample(test::Zigzag(), method, 1);
+        const Sampled s = Sample(testing::Zigzag(), method, 1);
         ASSERT_EQ(s.length, 391);
         EXPECT_EQ(s.Point(191), (Vertex{200, INT32_MAX}));
         EXPECT_EQ(s.Point(391), (Vertex{400, INT32_MAX}));
@@ -140,7 +140,7 @@ TEST(SampleCurve, RewritesEveryPointAndBuildsTheNewtonForm) {
 }
 
 TEST(SampleCurve, ZeroStepIsTakenAsOneAndEnds) {
-    const Sampled s = Sample(test::StartupVertices(), MethodLagrange, 0);
+    const Sampled s = Sample(testing::StartupVertices(), MethodLagrange, 0);
     EXPECT_EQ(s.length, 391);
 }
 

@@ -1,13 +1,13 @@
-#include "TestVertices.h"
 #include "curve/CurveSampler.h"
 #include "curve/Interpolation.h"
+#include "support/TestVertices.h"
 
 #include <gtest/gtest.h>
 
 namespace kurvano {
 namespace {
 
-using test::StateWith;
+using testing::StateWith;
 
 struct AllMethods {
     double lagrange, neville, newton;
@@ -71,7 +71,7 @@ TEST(Interpolation, ThreeVerticesNewtonCoefficientsAndValues) {
 }
 
 TEST(Interpolation, ZigzagValuesFarOutsideThePlot) {
-    const PlotState state = test::Zigzag();
+    const PlotState state = testing::Zigzag();
     const AllMethods at200 = EvaluateAll(state, 200.0);
     const AllMethods at400 = EvaluateAll(state, 400.0);
     for (double v : {at200.lagrange, at200.neville, at200.newton})

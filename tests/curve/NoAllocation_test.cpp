@@ -18,7 +18,7 @@ TEST(NoAllocation, EvaluationAndSamplingStayOffTheHeap) {
     CurvePolyline polyline;
     double sink = 0.0;
 
-    const long before = test::HeapAllocations();
+    const long before = testing::HeapAllocations();
     for (int count = 1; count <= 10; ++count) {
         Losuj(state, seed, count);
         for (std::uint8_t step : {std::uint8_t{1}, std::uint8_t{10}}) {
@@ -28,13 +28,13 @@ TEST(NoAllocation, EvaluationAndSamplingStayOffTheHeap) {
         sink += LagrangeValue(state, 123.0) + NevilleValue(state, neville, 123.0) +
                 NewtonValue(state, newton, 123.0);
     }
-    const long after = test::HeapAllocations();
+    const long after = testing::HeapAllocations();
 
     EXPECT_EQ(after - before, 0);
     EXPECT_NE(sink, 0.0);
     // The counter itself works: a heap allocation is seen.
     auto* probe = new int(7);
-    EXPECT_EQ(test::HeapAllocations(), after + 1);
+    EXPECT_EQ(testing::HeapAllocations(), after + 1);
     delete probe;
 }
 

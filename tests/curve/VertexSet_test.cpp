@@ -1,12 +1,44 @@
-#include "TestVertices.h"
 #include "curve/PlotState.h"
+#include "support/TestVertices.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace kurvano {
 namespace {
 
-using test::StateWith;
+using testing::StateWith;
+
+TEST(SetVertices, ReplacesTheTableAndCountAndNothingElse) {
+    PlotState state = testing::Zigzag();
+    state.SampleStep = 7;
+    state.DragIndex = 3;
+    state.HoverIndex = 2;
+    state.ShownHoverIndex = ForceReadoutRewrite;
+    const Vertex three[] = {{300, 40}, {50, 60}, {200, 250}};
+    SetVertices(state, three);
+    EXPECT_EQ(state.VertexCount, 3);
+    EXPECT_EQ(state.Entry(1), (Vertex{300, 40}));
+    EXPECT_EQ(state.Entry(2), (Vertex{50, 60}));
+    EXPECT_EQ(state.Entry(3), (Vertex{200, 250}));
+    EXPECT_EQ(state.SampleStep, 7);
+    EXPECT_EQ(state.DragIndex, 3);
+    EXPECT_EQ(state.HoverIndex, 2);
+    EXPECT_EQ(state.ShownHoverIndex, ForceReadoutRewrite);
+
+    SetVertices(state, {});
+    EXPECT_EQ(state.VertexCount, 0);
+}
+
+TEST(SetVertices, TakesNoMoreThanTheTableHolds) {
+    std::vector<Vertex> eleven;
+    for (int k = 0; k < 11; ++k)
+        eleven.push_back({20 + 30 * k, 100});
+    PlotState state;
+    SetVertices(state, eleven);
+    EXPECT_EQ(state.VertexCount, MaxVertices);
+    EXPECT_EQ(state.Entry(MaxVertices), eleven[MaxVertices - 1]);
+}
 
 TEST(VertexAt, HitBoxIsSeventeenPixelsSquare) {
     const PlotState state = StateWith({{100, 50}});
@@ -161,7 +193,7 @@ TEST(CanAddVertex, AddAreaAndSeparation) {
 }
 
 TEST(CanAddVertex, RefusedWithTenVertices) {
-    PlotState state = test::Zigzag();
+    PlotState state = testing::Zigzag();
     EXPECT_FALSE(CanAddVertex(state, 300, 100));
     state.VertexCount = 9;
     EXPECT_TRUE(CanAddVertex(state, 300, 100));

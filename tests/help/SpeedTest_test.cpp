@@ -1,12 +1,15 @@
 // The speed test's measurements driven by a fake tick clock.
 #include "FakeTickClock.h"
 #include "help/SpeedTest.h"
+#include "support/TestVertices.h"
 
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace kurvano {
 namespace {
+
+using testing::StateWith;
 
 constexpr std::uint32_t FiveHundredBeforeWrap = 0xFFFFFFFFU - 499U; // 2^32 - 500
 
@@ -45,13 +48,6 @@ TEST(SpeedTest, MeasurementEndsAtTheFirstReadingBeyondOneSecond) {
     }
 }
 
-PlotState Vertices(std::initializer_list<Vertex> vertices) {
-    PlotState state;
-    for (const Vertex& v : vertices)
-        state.VertexTable[state.VertexCount++] = v;
-    return state;
-}
-
 struct Measured {
     InterpolationMethod Method;
     std::int32_t Count;
@@ -61,7 +57,7 @@ struct Measured {
 TEST(SpeedTest, ThreeMeasurementsInOrderEachReportedBeforeTheNextStarts) {
     // Start 500 ms before the tick count wraps: every measurement straddles
     // or follows the wrap, and each still lasts its full second.
-    const PlotState state = Vertices({{30, 120}, {100, 200}, {205, 60}, {300, 240}, {380, 90}});
+    const PlotState state = StateWith({{30, 120}, {100, 200}, {205, 60}, {300, 240}, {380, 90}});
     NevilleTable neville;
     NewtonTable newton;
     BuildNewtonTable(state, newton);
@@ -88,16 +84,16 @@ TEST(SpeedTest, ThreeMeasurementsInOrderEachReportedBeforeTheNextStarts) {
 }
 
 TEST(SpeedTest, SingleVertexAndFullTableStillGiveThreeCounts) {
-    for (const PlotState& state : {Vertices({{205, 145}}), Vertices({{12, 20},
-                                                                     {50, 270},
-                                                                     {90, 30},
-                                                                     {130, 250},
-                                                                     {170, 15},
-                                                                     {210, 275},
-                                                                     {250, 40},
-                                                                     {290, 260},
-                                                                     {330, 11},
-                                                                     {398, 279}})}) {
+    for (const PlotState& state : {StateWith({{205, 145}}), StateWith({{12, 20},
+                                                                       {50, 270},
+                                                                       {90, 30},
+                                                                       {130, 250},
+                                                                       {170, 15},
+                                                                       {210, 275},
+                                                                       {250, 40},
+                                                                       {290, 260},
+                                                                       {330, 11},
+                                                                       {398, 279}})}) {
         NevilleTable neville;
         NewtonTable newton;
         BuildNewtonTable(state, newton);

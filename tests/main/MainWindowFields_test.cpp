@@ -65,11 +65,9 @@ TEST_F(MainWindowTest, APlainRedrawSamplesAtOnePixelADragAtThePrecisionStep) {
     };
     for (const auto& [text, step] : cases) {
         Form1().SpinEdit2->setText(text);
-        Form1().RysujPole();
-        Form1().Interpolate(1);
+        Form1().Redraw(1);
         EXPECT_EQ(Engine().Plot.SampleStep, step) << '"' << text.toStdString() << '"';
-        Form1().RysujPole();
-        Form1().Interpolate(0);
+        Form1().Redraw(0);
         EXPECT_EQ(Engine().Plot.SampleStep, 1);
     }
 }

@@ -58,8 +58,7 @@ TEST_F(MainWindowTest, UntickingShowPosDuringADragEmptiesTheReadout) {
     EXPECT_TRUE(Form1().Label3->text().isEmpty());
     EXPECT_EQ(plot.ShownHoverIndex, ForceReadoutRewrite);
     // The drag's redraws keep it empty.
-    Form1().RysujPole();
-    Form1().Interpolate(1);
+    Form1().Redraw(1);
     EXPECT_TRUE(Form1().Label3->text().isEmpty());
 
     // Ticking it again, or unticking it with no drag, leaves the readout.
@@ -73,8 +72,8 @@ TEST_F(MainWindowTest, UntickingShowPosDuringADragEmptiesTheReadout) {
     EXPECT_EQ(Form1().Label3->text(), QStringLiteral("[3] (264,190)"));
 }
 
-// Decided: the keyboard's "Draw vertex" during a drag ends the drag, so that
-// no later move can address an entry that is gone.
+// "Draw vertex" from the keyboard during a drag ends the drag: the new set
+// may be smaller, and no later move may address an entry that is gone.
 TEST_F(MainWindowTest, DrawVertexDuringADragEndsTheDrag) {
     PlotState& plot = Engine().Plot;
     plot.DragIndex = 5;

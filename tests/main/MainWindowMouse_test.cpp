@@ -165,8 +165,7 @@ TEST_F(MouseTest, APressAndAReleaseWithoutAMoveStoreThePointerNotTheGrabOffset) 
 
     // The last sampling was a drag's, so that the release's step shows.
     Form1().SpinEdit2->SetValue(7);
-    Form1().RysujPole();
-    Form1().Interpolate(1);
+    Form1().Redraw(1);
     ASSERT_EQ(Plot().SampleStep, 7);
     LeftRelease({205, 150});
     EXPECT_EQ(Plot().Entry(2), (Vertex{205, 150}));
@@ -266,9 +265,9 @@ TEST_F(MouseTest, ARightPressOnAVertexRemovesIt) {
     EXPECT_EQ(Form1().SpinEdit1->Value(), 3);
 }
 
-// Decided: a press with both buttons down over a vertex grabs and then
-// removes it, which ends the drag; a removal below the dragged entry moves
-// the drag down with its vertex.
+// A press with both buttons down over a vertex grabs it and then removes it,
+// which ends the drag, so that no move addresses the removed entry; a
+// removal below the dragged entry moves the drag down with its vertex.
 TEST_F(MouseTest, BothButtonsOverAVertexRemoveItAndEndTheDrag) {
     UseVertices({{100, 150}, {200, 150}, {300, 150}});
     LeftPress({300, 150});

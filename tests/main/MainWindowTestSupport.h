@@ -45,22 +45,14 @@ inline void Press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers mods = Qt:
 // with an empty readout: what the window shows once the readout is empty.
 inline QImage RenderedPlot(const std::vector<Vertex>& vertices, InterpolationMethod method,
                            std::uint8_t step) {
-    struct NoReadout final : ReadoutLabel {
-        void SetText(std::string_view) override {}
-        void SetLeft(std::int32_t) override {}
-        void SetTop(std::int32_t) override {}
-        std::int32_t TextWidth(std::string_view) const override { return 0; }
-    } readout;
     PlotState state;
-    for (const Vertex& v : vertices)
-        state.VertexTable[state.VertexCount++] = v;
+    SetVertices(state, vertices);
     NevilleTable neville;
     NewtonTable newton;
     CurvePolyline polyline;
     PlotPicture picture;
-    RysujPole(picture, readout, state, true);
-    SampleCurve(state, neville, newton, polyline, method, step);
-    DrawCurve(picture, polyline, method);
+    NoReadout readout;
+    RedrawPlot(picture, readout, true, state, neville, newton, polyline, method, step);
     return picture.Image();
 }
 

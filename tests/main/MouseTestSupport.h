@@ -55,15 +55,12 @@ protected:
     // no vertex under the pointer, the cursor the plot's own.
     void UseVertices(std::initializer_list<Vertex> vertices) {
         PlotState& plot = Plot();
-        plot.VertexCount = 0;
-        for (const Vertex& v : vertices)
-            plot.VertexTable[plot.VertexCount++] = v;
+        SetVertices(plot, {vertices.begin(), vertices.size()});
         plot.DragIndex = 0;
         plot.HoverIndex = 0;
         plot.ShownHoverIndex = 0;
         Form1().SpinEdit1->SetValue(plot.VertexCount);
-        Form1().RysujPole();
-        Form1().Interpolate(0);
+        Form1().Redraw(0);
         Screen::SetCursor(crDefault);
     }
 

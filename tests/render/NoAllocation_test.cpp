@@ -48,7 +48,7 @@ TEST(NoAllocation, RedrawStaysOffTheHeap) {
     PlotPicture picture;
     CountingCanvas counting;
 
-    const long before = test::HeapAllocations();
+    const long before = testing::HeapAllocations();
     RysujPole(counting, counting, state, true);
     WriteVec(counting, state);
     picture.SetBrush(clBlack, bsSolid);
@@ -56,13 +56,13 @@ TEST(NoAllocation, RedrawStaysOffTheHeap) {
     picture.Ellipse(96, 46, 104, 54);
     DrawCurve(picture, polyline, MethodLagrange);
     DrawCurve(counting, polyline, MethodNeville);
-    const long after = test::HeapAllocations();
+    const long after = testing::HeapAllocations();
 
     EXPECT_EQ(after - before, 0);
     EXPECT_GT(counting.Calls, 400);
     // The counter itself works: a heap allocation is seen.
     auto* probe = new int(7);
-    EXPECT_EQ(test::HeapAllocations(), after + 1);
+    EXPECT_EQ(testing::HeapAllocations(), after + 1);
     delete probe;
 }
 
@@ -79,14 +79,14 @@ TEST(NoAllocation, RepeatedRedrawOfThePictureStaysOffTheHeap) {
     RysujPole(picture, readout, state, true);
     const QImage first = picture.Image().copy();
 
-    const long before = test::HeapAllocations();
+    const long before = testing::HeapAllocations();
     for (std::uint8_t step : {std::uint8_t{1}, std::uint8_t{10}}) {
         RysujPole(picture, readout, state, true);
         SampleCurve(state, neville, newton, polyline, MethodNeville, step);
         DrawCurve(picture, polyline, MethodNeville);
     }
     RysujPole(picture, readout, state, true);
-    const long after = test::HeapAllocations();
+    const long after = testing::HeapAllocations();
 
     EXPECT_EQ(after - before, 0);
     EXPECT_EQ(picture.Image(), first);

@@ -8,6 +8,7 @@
 #include "platform/PlotPicture.h"
 #include "render/PlotRenderer.h"
 #include "support/DiamondLine.h"
+#include "support/TestVertices.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -18,7 +19,8 @@
 namespace kurvano {
 namespace {
 
-using test::PolylineOf;
+using testing::PolylineOf;
+using testing::StateWith;
 
 Colour PixelAt(const PlotPicture& picture, int x, int y) {
     const QRgb rgb = picture.Image().pixel(x, y);
@@ -30,13 +32,6 @@ bool OnGrid(int x, int y) {
     const bool vertical = x >= 10 && x <= 400 && (x - 10) % 30 == 0 && y >= 10 && y <= 279;
     const bool horizontal = y >= 10 && y <= 280 && (y - 10) % 30 == 0 && x >= 10 && x <= 399;
     return vertical || horizontal;
-}
-
-PlotState StateWith(std::initializer_list<Vertex> vertices) {
-    PlotState state;
-    for (const Vertex& v : vertices)
-        state.VertexTable[state.VertexCount++] = v;
-    return state;
 }
 
 PlotState StartupState() {

@@ -3,6 +3,7 @@
 #include "RecordingCanvas.h"
 #include "TestPolyline.h"
 #include "render/PlotRenderer.h"
+#include "support/TestVertices.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,20 +12,14 @@
 namespace kurvano {
 namespace {
 
-using test::PolylineOf;
+using testing::PolylineOf;
+using testing::StateWith;
 
 using testing::CallLog;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using testing::RecordingCanvas;
 using testing::RecordingLabel;
-
-PlotState StateWith(std::initializer_list<Vertex> vertices) {
-    PlotState state;
-    for (const Vertex& v : vertices)
-        state.VertexTable[state.VertexCount++] = v;
-    return state;
-}
 
 TEST(RysujPole, DrawsFieldGridSignatureReadoutAndMarkersInThatOrder) {
     // Unsorted on purpose: markers follow the table order.

@@ -5,7 +5,7 @@
 
 #include <initializer_list>
 
-namespace kurvano::test {
+namespace kurvano::testing {
 
 inline CurvePolyline PolylineOf(std::initializer_list<Vertex> points) {
     CurvePolyline polyline;
@@ -15,4 +15,4 @@ inline CurvePolyline PolylineOf(std::initializer_list<Vertex> points) {
     return polyline;
 }
 
-} // namespace kurvano::test
+} // namespace kurvano::testing

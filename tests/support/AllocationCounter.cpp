@@ -21,6 +21,6 @@ void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
 
-long kurvano::test::HeapAllocations() {
+long kurvano::testing::HeapAllocations() {
     return allocations.load();
 }

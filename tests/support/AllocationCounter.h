@@ -3,8 +3,8 @@
 // allocation_counter, which replaces the global operator new. Tests read the
 // count before and after the code that must stay off the heap.
 
-namespace kurvano::test {
+namespace kurvano::testing {
 
 long HeapAllocations();
 
-} // namespace kurvano::test
+} // namespace kurvano::testing

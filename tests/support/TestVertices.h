@@ -1,18 +1,16 @@
 #pragma once
-// Small helpers to build vertex tables in tests.
+// Vertex sets for tests.
 
 #include "curve/PlotState.h"
 
 #include <initializer_list>
 
-namespace kurvano::test {
+namespace kurvano::testing {
 
+// A state with these vertices, in this table order, and nothing else set.
 inline PlotState StateWith(std::initializer_list<Vertex> vertices) {
     PlotState state;
-    int k = 0;
-    for (const Vertex& v : vertices)
-        state.Entry(++k) = v;
-    state.VertexCount = static_cast<std::uint8_t>(k);
+    SetVertices(state, {vertices.begin(), vertices.size()});
     return state;
 }
 
@@ -29,4 +27,4 @@ inline PlotState StartupVertices() {
     return StateWith({{30, 189}, {133, 80}, {264, 190}, {285, 165}, {380, 200}});
 }
 
-} // namespace kurvano::test
+} // namespace kurvano::testing
