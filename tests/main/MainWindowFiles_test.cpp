@@ -3,7 +3,7 @@
 // dropped on the window, a file for the start-up picture; the clipboard with
 // Ctrl+C and Ctrl+V. Opens and pastes are undo steps; a refused file or
 // paste changes nothing.
-#include "MouseTestSupport.h"
+#include "UndoTestSupport.h"
 #include "curve/VertexText.h"
 #include "exact/Formula.h"
 #include "main/ClipboardActions.h"
@@ -20,12 +20,11 @@
 namespace kurvano::testing {
 namespace {
 
-class FileTest : public MouseTest {
+class FileTest : public UndoTest {
 protected:
     void SetUp() override {
-        MouseTest::SetUp();
+        UndoTest::SetUp();
         ASSERT_TRUE(dir.isValid());
-        QCursor::setPos(Form1().mapToGlobal(QPoint(450, 280)));
         Form1().Files().SetDialogs({
             [this](QWidget&, const QString& start) {
                 ++openAsked;
@@ -53,8 +52,6 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
         return file.readAll().toStdString();
     }
-    int Steps() { return Form1().UndoStack().index(); }
-    void Undo() { Press(Qt::Key_Z, Qt::ControlModifier); }
 
     // The vertex set, the Points field, the picture and the undo history.
     struct Shown {
@@ -65,12 +62,6 @@ protected:
         bool operator==(const Shown&) const = default;
     };
     Shown Now() { return {LiveVertices(Plot()), Form1().SpinEdit1->Value(), Picture(), Steps()}; }
-    void ExpectShown(const std::vector<Vertex>& vertices, const std::string& what) {
-        EXPECT_EQ(LiveVertices(Plot()), vertices) << what;
-        EXPECT_EQ(Form1().SpinEdit1->Value(), int(vertices.size())) << what;
-        EXPECT_EQ(Plot().DragIndex, 0) << what;
-        EXPECT_TRUE(Picture() == RenderedPlot(vertices, MethodLagrange, 1)) << what;
-    }
 
     QTemporaryDir dir;
     QString openName, saveName, asked;

@@ -2,43 +2,13 @@
 // from its press to its drop; undo and redo restore the table, the count and
 // the Points field and redraw at full precision; nothing is undone during a
 // drag; the keys keep their text meaning in the spin fields.
-#include "MouseTestSupport.h"
+#include "UndoTestSupport.h"
 
-#include <QCursor>
 #include <functional>
 #include <string>
 
 namespace kurvano::testing {
 namespace {
-
-class UndoTest : public MouseTest {
-protected:
-    void SetUp() override {
-        MouseTest::SetUp();
-        // Away from the plot, so that no vertex is under the pointer.
-        QCursor::setPos(Form1().mapToGlobal(QPoint(450, 280)));
-    }
-
-    void Undo() { Press(Qt::Key_Z, Qt::ControlModifier); }
-    void Redo(const QKeySequence& keys) {
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&Form1()));
-        QWidget* focus = QApplication::focusWidget();
-        QTest::keySequence(focus != nullptr ? focus : &Form1(), keys);
-    }
-    void Redo() { Redo(QKeySequence::keyBindings(QKeySequence::Redo).value(0)); }
-    // The steps that can be undone.
-    int Steps() { return Form1().UndoStack().index(); }
-
-    // The window shows exactly this set after a finished change.
-    void ExpectShown(const std::vector<Vertex>& vertices, const std::string& what) {
-        EXPECT_EQ(LiveVertices(Plot()), vertices) << what;
-        EXPECT_EQ(Form1().SpinEdit1->Value(), int(vertices.size())) << what;
-        EXPECT_EQ(Plot().DragIndex, 0) << what;
-        EXPECT_EQ(Plot().SampleStep, 1) << what;
-        EXPECT_TRUE(Picture() == RenderedPlot(vertices, MethodLagrange, 1)) << what;
-        EXPECT_TRUE(Readout().isEmpty()) << what;
-    }
-};
 
 TEST_F(UndoTest, EveryFinishedChangeIsOneStepThatUndoAndRedoRestore) {
     struct Case {
