@@ -153,10 +153,11 @@ private:
     Form* helpWindow_ = nullptr;
     std::unique_ptr<LabelReadout> readout_;
     VertexList startVertices_;
+    // The steps on the stack refer to showVertices_, which outlives them.
+    const ShowVertexSet showVertices_ = [this](const VertexList& v) { ShowVertices(v); };
     QUndoStack undoStack_;
     std::unique_ptr<VertexFileActions> files_;
     std::unique_ptr<ClipboardActions> clipboard_;
-    const ShowVertexSet showVertices_ = [this](const VertexList& v) { ShowVertices(v); };
     VertexList dragStep_;
     bool dragAdds_ = false;
     bool dragStepOpen_ = false;
