@@ -2,6 +2,7 @@
 // The random vertex generator: a 32-bit linear congruential generator and the
 // scatter of a given number of vertices that uses it.
 
+#include "curve/Clocks.h"
 #include "curve/PlotState.h"
 
 #include <cstdint>
@@ -19,20 +20,6 @@ inline constexpr int StartupVertexCount = 5;
 
 // An integer 0 ... range - 1; advances the seed by one step.
 std::uint32_t RandomBelow(GeneratorSeed& seed, std::uint32_t range);
-
-struct TimeOfDay {
-    int Hours = 0;
-    int Minutes = 0;
-    int Seconds = 0;
-    int Milliseconds = 0;
-};
-
-// Source of the current time of day in UTC (replaceable in tests).
-class TimeOfDayClock {
-public:
-    virtual ~TimeOfDayClock() = default;
-    virtual TimeOfDay NowUtc() const = 0;
-};
 
 // Seeds the generator with the milliseconds since midnight UTC.
 void ReseedFromClock(GeneratorSeed& seed, const TimeOfDayClock& clock);

@@ -1,11 +1,12 @@
 #pragma once
 // The speed test: how many evaluations of the interpolating polynomial each
-// method completes in one second on the current vertices.
+// method completes in one second on the current vertices. Plain C++, no Qt:
+// the help window shows what it measures.
 
+#include "curve/Clocks.h"
 #include "curve/CurveSampler.h"
 #include "curve/Interpolation.h"
 #include "curve/PlotState.h"
-#include "platform/TickCount.h"
 
 #include <cstdint>
 #include <functional>

@@ -35,6 +35,8 @@ public:
 
     // The outward calls, replaceable in tests.
     void SetTickClock(const TickClock& clock) { clock_ = &clock; }
+    // The clock the speed test reads: the system's unless replaced.
+    const TickClock& TickClockInUse() const { return *clock_; }
     void SetDesktopShell(DesktopShell& shell) { shell_ = &shell; }
 
     // Shows the picture in jpeg on the credits page; a picture that cannot

@@ -1,17 +1,11 @@
 #pragma once
-// The millisecond tick count: milliseconds of a monotonic clock as an
-// unsigned 32-bit value that wraps about every 49.7 days. Compare readings by
-// their unsigned difference, never by order.
+// The system's millisecond tick count (see TickClock).
+
+#include "curve/Clocks.h"
 
 #include <cstdint>
 
 namespace kurvano {
-
-class TickClock {
-public:
-    virtual ~TickClock() = default;
-    virtual std::uint32_t Ticks() const = 0;
-};
 
 // The system's monotonic clock at its coarse, cheap resolution (a few
 // milliseconds at most on Linux), fine enough for a millisecond count.

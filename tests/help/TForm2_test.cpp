@@ -9,12 +9,12 @@
 #include "help/TForm2.h"
 #include "platform/ProgramIcon.h"
 #include "platform/ScreenCursor.h"
+#include "support/TestVertices.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -390,20 +390,20 @@ TEST_F(HelpWindow, NewTestReplacesAllThreeAndResultsOutliveClosing) {
     EXPECT_EQ(Results(), (std::array<QString, 3>{"126", "126", "126"}));
 }
 
-TEST_F(HelpWindow, SingleVertexWithTheSystemClockGivesThreeCounts) {
-    // The real clock: about three seconds.
-    PlotState single;
-    single.VertexTable[0] = {205, 145};
-    single.VertexCount = 1;
+TEST_F(HelpWindow, SingleVertexGivesThreeCountsAndTheSystemClockIsTheDefault) {
+    const PlotState single = testing::StateWith({{205, 145}});
     NewtonTable singleNewton;
     BuildNewtonTable(single, singleNewton);
     TForm2 window(single, singleNewton);
+    EXPECT_EQ(&window.TickClockInUse(), &SystemTickClock());
+    // Ticks of 7 ms: 142 * 7 = 994 goes on, 143 * 7 = 1001 ends a measurement.
+    FakeTickClock sevenMillis(42, 7);
+    window.SetTickClock(sevenMillis);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.Button2->click();
-    const QRegularExpression positive(QStringLiteral("^[1-9][0-9]*$"));
     for (const QLabel* result : {window.Label15, window.Label14, window.Label13})
-        EXPECT_TRUE(positive.match(result->text()).hasMatch()) << qPrintable(result->text());
+        EXPECT_EQ(result->text(), QStringLiteral("143"));
     EXPECT_EQ(window.Button2->text(), QStringLiteral("Test now"));
     window.hide();
 }
