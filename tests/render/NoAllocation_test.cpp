@@ -80,11 +80,8 @@ TEST(NoAllocation, RepeatedRedrawOfThePictureStaysOffTheHeap) {
     const QImage first = picture.Image().copy();
 
     const long before = testing::HeapAllocations();
-    for (std::uint8_t step : {std::uint8_t{1}, std::uint8_t{10}}) {
-        RysujPole(picture, readout, state, true);
-        SampleCurve(state, neville, newton, polyline, MethodNeville, step);
-        DrawCurve(picture, polyline, MethodNeville);
-    }
+    for (std::uint8_t step : {std::uint8_t{1}, std::uint8_t{10}})
+        RedrawPlot(picture, readout, true, state, neville, newton, polyline, MethodNeville, step);
     RysujPole(picture, readout, state, true);
     const long after = testing::HeapAllocations();
 

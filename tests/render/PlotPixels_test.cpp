@@ -50,9 +50,7 @@ protected:
         NevilleTable neville;
         NewtonTable newton;
         CurvePolyline polyline;
-        Field(state);
-        SampleCurve(state, neville, newton, polyline, method, step);
-        DrawCurve(picture, polyline, method);
+        RedrawPlot(picture, readout, true, state, neville, newton, polyline, method, step);
         return polyline;
     }
 
