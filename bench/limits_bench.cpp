@@ -196,16 +196,17 @@ void PrintSummary(const BestOfReporter& reporter) {
     const Best* division = reporter.Find("X87Division/");
     const Best* latency = reporter.Find("X87DivisionLatency/");
     const Best* copy = reporter.Find("PictureCopy/");
-    if (division == nullptr || latency == nullptr || copy == nullptr) {
-        std::printf("\nThe summary needs X87Division, X87DivisionLatency and PictureCopy.\n");
+    if (division == nullptr || copy == nullptr) {
+        std::printf("\nThe ratios need the X87Division and PictureCopy benchmarks.\n");
         return;
     }
     const double divisionNs = division->NanosecondsPerUnit;
     const double copyNs = copy->NanosecondsPerUnit;
     std::printf("\nMachine limits\n");
-    std::printf("  x87 division, independent: %7.3f ns each (latency %.3f ns)\n", divisionNs,
-                latency->NanosecondsPerUnit);
-    std::printf("  copy of the plot picture:  %7.3f us (410 x 290 x 4 bytes, memcpy)\n",
+    std::printf("  x87 division, independent: %7.3f ns each", divisionNs);
+    if (latency != nullptr)
+        std::printf(" (latency %.3f ns)", latency->NanosecondsPerUnit);
+    std::printf("\n  copy of the plot picture:  %7.3f us (410 x 290 x 4 bytes, memcpy)\n",
                 copyNs / 1000.0);
 
     std::printf("\nSampleCurve at step 1, per sample (bound: divisions x division time)\n");

@@ -1,5 +1,7 @@
 #include "curve/CurveSampler.h"
 
+#include "curve/SampleEvaluation.h"
+
 #include <cmath>
 #include <limits>
 
@@ -26,19 +28,6 @@ std::int32_t SaturateToInt32(std::int64_t v) {
 
 namespace {
 
-double Evaluate(const PlotState& state, NevilleTable& neville, const NewtonTable& newton,
-                InterpolationMethod method, double x) {
-    switch (method) {
-    case MethodNeville:
-        return NevilleValue(state, neville, x);
-    case MethodNewton:
-        return NewtonValue(state, newton, x);
-    case MethodLagrange:
-    default:
-        return LagrangeValue(state, x);
-    }
-}
-
 // The next sample abscissa: an advance that would pass 400 lands on 400.
 std::int32_t Advance(std::int32_t x, std::int32_t step) {
     x += step;
@@ -46,6 +35,14 @@ std::int32_t Advance(std::int32_t x, std::int32_t step) {
         x = FieldRight;
     return x;
 }
+
+// The samples of one sampling, laid out before they are evaluated.
+struct SampleLayout {
+    std::array<std::int32_t, PolylineCapacity> Xs;
+    std::array<std::size_t, PolylineCapacity> Places; // index into the polyline's points
+    std::array<double, PolylineCapacity> Values;
+    int Count = 0;
+};
 
 } // namespace
 
@@ -56,6 +53,9 @@ void SampleCurve(PlotState& state, NevilleTable& neville, NewtonTable& newton,
     polyline.Points.fill(Vertex{});
     BuildNewtonTable(state, newton);
 
+    // First the line's abscissae with the vertices spliced in; then the
+    // samples' values all together, which lets their divisions overlap.
+    SampleLayout samples;
     const std::int32_t s = step == 0 ? 1 : step; // a zero step would never end
     const int n = state.LiveCount();
     std::int32_t x = FieldLeft;
@@ -69,12 +69,32 @@ void SampleCurve(PlotState& state, NevilleTable& neville, NewtonTable& newton,
                 x = Advance(x, s);
             ++v;
         } else {
-            const double value = Evaluate(state, neville, newton, method, static_cast<double>(x));
-            polyline.Points[c++] = Vertex{x, SaturateToInt32(RoundToInt64(value))};
+            const auto k = static_cast<std::size_t>(samples.Count++);
+            samples.Xs[k] = x;
+            samples.Places[k] = c;
+            polyline.Points[c++] = Vertex{x, 0};
             x = Advance(x, s);
         }
         if (x == FieldRight + s)
             break;
+    }
+
+    const int count = samples.Count;
+    if (method == MethodNewton) {
+        for (int k = 0; k < count; ++k)
+            samples.Values[static_cast<std::size_t>(k)] =
+                NewtonValue(state, newton, static_cast<double>(samples.Xs[k]));
+    } else {
+        const SampleMethod shown =
+            method == MethodNeville ? SampleMethod::Neville : SampleMethod::Lagrange;
+        EvaluateSamples(state, shown, samples.Xs.data(), count, samples.Values.data());
+        // The Neville table as the scheme leaves it after the last sample.
+        if (shown == SampleMethod::Neville && count > 0)
+            NevilleValue(state, neville, static_cast<double>(samples.Xs[count - 1]));
+    }
+    for (int k = 0; k < count; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        polyline.Points[samples.Places[i]].Y = SaturateToInt32(RoundToInt64(samples.Values[i]));
     }
 }
 

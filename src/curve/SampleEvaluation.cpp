@@ -1,0 +1,201 @@
+#include "curve/SampleEvaluation.h"
+
+#include <algorithm>
+
+namespace kurvano {
+
+namespace {
+
+// The values are those of the per-value functions because every value gets
+// the same operations, in the same order, on the same operands, with the
+// same stores to double; only the order in which the independent steps of
+// different basis values, table entries and samples are issued differs,
+// which cannot change a bit.
+
+// What every sample of one sampling shares: the vertices and the divisors
+// (differences of two abscissae, formed as 32-bit integers, held exactly as
+// doubles so that a division takes its divisor straight from memory).
+struct VertexTables {
+    std::int32_t X[MaxVertices] = {};
+    double Y[MaxVertices] = {};
+    // Lagrange: [k][i] = X_k - X_i. Neville: [i][j] = x_i - x_(i-j).
+    double Divisor[MaxVertices][MaxVertices] = {};
+};
+
+VertexTables TablesFor(const PlotState& state, SampleMethod method, int n) {
+    VertexTables t;
+    for (int i = 0; i < n; ++i) {
+        t.X[i] = state.Entry(i + 1).X;
+        t.Y[i] = static_cast<double>(state.Entry(i + 1).Y);
+    }
+    for (int a = 0; a < n; ++a)
+        for (int b = 0; b < n; ++b) {
+            if (method == SampleMethod::Lagrange && a != b)
+                t.Divisor[a][b] = static_cast<double>(t.X[a] - t.X[b]);
+            if (method == SampleMethod::Neville && b <= a)
+                t.Divisor[a][b] = static_cast<double>(t.X[a] - t.X[a - b]);
+        }
+    return t;
+}
+
+// x - x_i for K samples: integers, so the double holds them exactly and the
+// extended difference of the per-value functions is the same number.
+template <int N, int K>
+void Offsets(const VertexTables& t, const std::int32_t* xs, double (&offset)[K][N]) {
+    for (int s = 0; s < K; ++s)
+        for (int i = 0; i < N; ++i)
+            offset[s][i] =
+                static_cast<double>(static_cast<std::int64_t>(xs[s]) - std::int64_t{t.X[i]});
+}
+
+// The steps below are written out in x87 instructions because the compiler,
+// left to itself, keeps the loop-invariant offsets and divisors as 80-bit
+// copies and, with only eight x87 registers, spills them as 80-bit
+// temporaries, which costs more than the divisions. Here every operand comes
+// straight from memory as a double (exact, the values being integers or
+// stored doubles), every operation rounds to the 64-bit significand of the
+// x87 default precision, and fstpl is the store to double.
+
+// One factor of a Lagrange basis value: r := (offset x r) / divisor.
+inline void LagrangeFactor(double& r, const double& offset, const double& divisor) {
+    asm("fldl %1\n\t"
+        "fmull %0\n\t"
+        "fdivl %2\n\t"
+        "fstpl %0"
+        : "+m"(r)
+        : "m"(offset), "m"(divisor)
+        : "st");
+}
+
+// The first factor, onto r = 1.0: offset x 1.0 is offset itself, exactly.
+inline void LagrangeFirstFactor(double& r, const double& offset, const double& divisor) {
+    asm("fldl %1\n\t"
+        "fdivl %2\n\t"
+        "fstpl %0"
+        : "=m"(r)
+        : "m"(offset), "m"(divisor)
+        : "st");
+}
+
+// One term of Lagrange's sum: sum := r x y + sum.
+inline void LagrangeTerm(double& sum, const double& r, const double& y) {
+    asm("fldl %1\n\t"
+        "fmull %2\n\t"
+        "faddl %0\n\t"
+        "fstpl %0"
+        : "+m"(sum)
+        : "m"(r), "m"(y)
+        : "st");
+}
+
+// One entry of Neville's table, over its left neighbour `entry` ([i][j-1])
+// and the one above that (`above`, [i-1][j-1]):
+// entry := ((x - x_(i-j)) x entry - (x - x_i) x above) / (x_i - x_(i-j)).
+inline void NevilleEntry(double& entry, const double& above, const double& offsetFrom,
+                         const double& offsetTo, const double& divisor) {
+    asm("fldl %1\n\t"
+        "fmull %0\n\t"
+        "fldl %3\n\t"
+        "fmull %2\n\t"
+        "fsubrp %%st, %%st(1)\n\t" // GNU syntax: st(1) := st(1) - st, pop
+        "fdivl %4\n\t"
+        "fstpl %0"
+        : "+m"(entry)
+        : "m"(offsetFrom), "m"(above), "m"(offsetTo), "m"(divisor)
+        : "st", "st(1)");
+}
+
+// Lagrange's formula at K samples with N vertices. The N basis values of all
+// K samples are built side by side, factor i at a time: each basis value
+// still takes its factors in the order i = 1 ... N and is stored after each.
+template <int N, int K>
+void LagrangeBatch(const VertexTables& t, const std::int32_t* xs, double* values) {
+    double offset[K][N];
+    Offsets<N, K>(t, xs, offset);
+    // Every basis value's first factor is applied onto 1.0; with one vertex
+    // the basis value is that 1.0.
+    double r[K][N];
+    if constexpr (N == 1)
+        for (int s = 0; s < K; ++s)
+            r[s][0] = 1.0;
+    for (int i = 0; i < N; ++i)
+        for (int k = 0; k < N; ++k)
+            if (k != i)
+                for (int s = 0; s < K; ++s) {
+                    if (i == 0 || (i == 1 && k == 0))
+                        LagrangeFirstFactor(r[s][k], offset[s][i], t.Divisor[k][i]);
+                    else
+                        LagrangeFactor(r[s][k], offset[s][i], t.Divisor[k][i]);
+                }
+    for (int s = 0; s < K; ++s) {
+        double sum = 0.0;
+        for (int k = 0; k < N; ++k)
+            LagrangeTerm(sum, r[s][k], t.Y[k]);
+        values[s] = sum;
+    }
+}
+
+// Neville's scheme at K samples with N vertices. Each sample keeps one column
+// of its table, updated in place from the bottom up (entry [i][j] needs
+// [i][j-1] and [i-1][j-1], and [i-1] is overwritten only after [i]); the
+// entries get exactly the operations of the full table.
+template <int N, int K>
+void NevilleBatch(const VertexTables& t, const std::int32_t* xs, double* values) {
+    double offset[K][N];
+    Offsets<N, K>(t, xs, offset);
+    double column[K][N];
+    for (int s = 0; s < K; ++s)
+        for (int i = 0; i < N; ++i)
+            column[s][i] = t.Y[i];
+    for (int j = 1; j < N; ++j)
+        for (int i = N - 1; i >= j; --i)
+            for (int s = 0; s < K; ++s)
+                NevilleEntry(column[s][i], column[s][i - 1], offset[s][i - j], offset[s][i],
+                             t.Divisor[i][j]);
+    for (int s = 0; s < K; ++s)
+        values[s] = column[s][N - 1];
+}
+
+// Samples per batch: as many as measured fastest on an x87 divider.
+constexpr int LagrangeWidth = 2;
+constexpr int NevilleWidth = 4;
+constexpr int WidestBatch = std::max(LagrangeWidth, NevilleWidth);
+
+using Batch = void (*)(const VertexTables&, const std::int32_t*, double*);
+
+template <int... N> constexpr Batch LagrangeBatches[] = {LagrangeBatch<N, LagrangeWidth>...};
+template <int... N> constexpr Batch NevilleBatches[] = {NevilleBatch<N, NevilleWidth>...};
+
+// Batch functions for 1 ... MaxVertices vertices.
+constexpr const Batch* Batches(SampleMethod method) {
+    return method == SampleMethod::Lagrange ? LagrangeBatches<1, 2, 3, 4, 5, 6, 7, 8, 9, 10>
+                                            : NevilleBatches<1, 2, 3, 4, 5, 6, 7, 8, 9, 10>;
+}
+
+} // namespace
+
+void EvaluateSamples(const PlotState& state, SampleMethod method, const std::int32_t* xs, int count,
+                     double* values) {
+    const int n = state.LiveCount();
+    if (n == 0) {
+        std::fill(values, values + std::max(count, 0), 0.0);
+        return;
+    }
+    const VertexTables tables = TablesFor(state, method, n);
+    const Batch batch = Batches(method)[n - 1];
+    const int width = method == SampleMethod::Lagrange ? LagrangeWidth : NevilleWidth;
+    int s = 0;
+    for (; s + width <= count; s += width)
+        batch(tables, xs + s, values + s);
+    if (s < count) {
+        // The last, short batch: padded with copies of its last abscissa.
+        std::int32_t paddedXs[WidestBatch];
+        double paddedValues[WidestBatch];
+        for (int k = 0; k < width; ++k)
+            paddedXs[k] = xs[std::min(s + k, count - 1)];
+        batch(tables, paddedXs, paddedValues);
+        std::copy(paddedValues, paddedValues + (count - s), values + s);
+    }
+}
+
+} // namespace kurvano
