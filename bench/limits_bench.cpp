@@ -210,6 +210,10 @@ void PrintSummary(const BestOfReporter& reporter) {
                 copyNs / 1000.0);
 
     std::printf("\nSampleCurve at step 1, per sample (bound: divisions x division time)\n");
+    for (const int method : {0, 1})
+        if (const Best* plain = reporter.Find(SampleName(method, 1)))
+            std::printf("  %-8s   1  no division: %.1f ns, the sampler's own work per sample\n",
+                        MethodName(method), plain->NanosecondsPerUnit);
     std::printf("  %-8s  %2s  %9s  %10s  %10s  %6s  %5s\n", "method", "n", "divisions", "time ns",
                 "bound ns", "ratio", "goal");
     for (const int n : {5, 10})
@@ -249,7 +253,7 @@ void Register() {
     benchmark::RegisterBenchmark("PictureCopy", PictureCopy)->Repetitions(Repetitions);
     benchmark::RegisterBenchmark("SamplePerSample", SamplePerSample)
         ->ArgNames({"method", "n"})
-        ->ArgsProduct({{0, 1}, {5, 10}})
+        ->ArgsProduct({{0, 1}, {1, 5, 10}})
         ->Repetitions(Repetitions)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("DragStepRepainted", DragStepRepainted)

@@ -3,11 +3,17 @@
 #include "curve/SampleEvaluation.h"
 
 #include <cmath>
+#include <emmintrin.h>
 #include <limits>
 
 namespace kurvano {
 
 std::int64_t RoundToInt64(double v) {
+    // Within +-2^62 (every value of the field) the conversion instruction
+    // rounds straight to the integer in the current mode, as nearbyint does;
+    // NaN fails the comparison and takes the long way.
+    if (std::fabs(v) < 0x1p62)
+        return _mm_cvtsd_si64(_mm_set_sd(v));
     if (std::isnan(v))
         return 0;
     // nearbyint rounds in the current mode, which is to nearest, ties to even.
@@ -36,12 +42,12 @@ std::int32_t Advance(std::int32_t x, std::int32_t step) {
     return x;
 }
 
-// The samples of one sampling, laid out before they are evaluated.
+// The samples of one sampling, laid out before they are evaluated, and
+// where the vertices stand among them.
 struct SampleLayout {
     std::array<std::int32_t, PolylineCapacity> Xs;
-    std::array<std::size_t, PolylineCapacity> Places; // index into the polyline's points
     std::array<double, PolylineCapacity> Values;
-    int Count = 0;
+    std::array<std::size_t, MaxVertices + 1> VertexPlaces; // index into the polyline's points
 };
 
 } // namespace
@@ -61,25 +67,34 @@ void SampleCurve(PlotState& state, NevilleTable& neville, NewtonTable& newton,
     std::int32_t x = FieldLeft;
     int v = 1;
     std::size_t c = 0;
-    while (c < polyline.Points.size()) {
-        if (v <= n && x >= state.Entry(v).X) {
-            const Vertex& vertex = state.Entry(v);
-            polyline.Points[c++] = vertex;
-            if (x == vertex.X)
-                x = Advance(x, s);
-            ++v;
-        } else {
-            const auto k = static_cast<std::size_t>(samples.Count++);
-            samples.Xs[k] = x;
-            samples.Places[k] = c;
-            polyline.Points[c++] = Vertex{x, 0};
+    // Counted in locals: stores into the tables could alias a counter in
+    // the record and would force it through memory on every point.
+    int count = 0;
+    int vertices = 0;
+    const std::int32_t end = FieldRight + s;
+    const std::size_t capacity = polyline.Points.size();
+    while (c < capacity) {
+        // The samples before the next vertex, or to the end of the line.
+        const std::int32_t next =
+            v <= n ? state.Entry(v).X : std::numeric_limits<std::int32_t>::max();
+        while (x < next && x != end && c < capacity) {
+            samples.Xs[static_cast<std::size_t>(count++)] = x;
+            polyline.Points[c++].X = x; // its Y once the values are in
             x = Advance(x, s);
         }
-        if (x == FieldRight + s)
+        if (x == end || c == capacity)
+            break;
+        // The vertex has been reached or passed: it stands in the line as it is.
+        const Vertex& vertex = state.Entry(v);
+        samples.VertexPlaces[static_cast<std::size_t>(vertices++)] = c;
+        polyline.Points[c++] = vertex;
+        if (x == vertex.X)
+            x = Advance(x, s);
+        ++v;
+        if (x == end)
             break;
     }
 
-    const int count = samples.Count;
     if (method == MethodNewton) {
         for (int k = 0; k < count; ++k)
             samples.Values[static_cast<std::size_t>(k)] =
@@ -92,9 +107,15 @@ void SampleCurve(PlotState& state, NevilleTable& neville, NewtonTable& newton,
         if (shown == SampleMethod::Neville && count > 0)
             NevilleValue(state, neville, static_cast<double>(samples.Xs[count - 1]));
     }
-    for (int k = 0; k < count; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        polyline.Points[samples.Places[i]].Y = SaturateToInt32(RoundToInt64(samples.Values[i]));
+    // The samples fill the places between the vertices, in order.
+    samples.VertexPlaces[static_cast<std::size_t>(vertices)] = c; // the end of the line
+    std::size_t place = 0;
+    std::size_t k = 0;
+    for (int vertex = 0; vertex <= vertices; ++vertex) {
+        for (const std::size_t next = samples.VertexPlaces[static_cast<std::size_t>(vertex)];
+             place < next; ++place)
+            polyline.Points[place].Y = SaturateToInt32(RoundToInt64(samples.Values[k++]));
+        ++place; // the vertex itself
     }
 }
 

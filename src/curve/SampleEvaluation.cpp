@@ -118,9 +118,13 @@ void LagrangeBatch(const VertexTables& t, const std::int32_t* xs, double* values
     if constexpr (N == 1)
         for (int s = 0; s < K; ++s)
             r[s][0] = 1.0;
+            // Unrolled in full, so that every operand is a fixed place in memory.
+#pragma GCC unroll 10
     for (int i = 0; i < N; ++i)
+#pragma GCC unroll 10
         for (int k = 0; k < N; ++k)
             if (k != i)
+#pragma GCC unroll 4
                 for (int s = 0; s < K; ++s) {
                     if (i == 0 || (i == 1 && k == 0))
                         LagrangeFirstFactor(r[s][k], offset[s][i], t.Divisor[k][i]);
@@ -129,6 +133,7 @@ void LagrangeBatch(const VertexTables& t, const std::int32_t* xs, double* values
                 }
     for (int s = 0; s < K; ++s) {
         double sum = 0.0;
+#pragma GCC unroll 10
         for (int k = 0; k < N; ++k)
             LagrangeTerm(sum, r[s][k], t.Y[k]);
         values[s] = sum;
@@ -147,8 +152,11 @@ void NevilleBatch(const VertexTables& t, const std::int32_t* xs, double* values)
     for (int s = 0; s < K; ++s)
         for (int i = 0; i < N; ++i)
             column[s][i] = t.Y[i];
+#pragma GCC unroll 10
     for (int j = 1; j < N; ++j)
+#pragma GCC unroll 10
         for (int i = N - 1; i >= j; --i)
+#pragma GCC unroll 4
             for (int s = 0; s < K; ++s)
                 NevilleEntry(column[s][i], column[s][i - 1], offset[s][i - j], offset[s][i],
                              t.Divisor[i][j]);
@@ -156,7 +164,9 @@ void NevilleBatch(const VertexTables& t, const std::int32_t* xs, double* values)
         values[s] = column[s][N - 1];
 }
 
-// Samples per batch: as many as measured fastest on an x87 divider.
+// Samples per batch, as measured fastest on this machine's x87 divider:
+// fewer leave the divider idle while one sample's steps wait on each other;
+// more gained nothing.
 constexpr int LagrangeWidth = 2;
 constexpr int NevilleWidth = 4;
 constexpr int WidestBatch = std::max(LagrangeWidth, NevilleWidth);

@@ -97,7 +97,7 @@ TEST(SampleEvaluation, RandomSetsGiveThePerValueBitsAtEveryAbscissaAndThePolylin
     const auto xs = FieldAbscissae();
     for (int count = 1; count <= MaxVertices; ++count)
         for (const bool clustered : {true, false})
-            for (int set = 0; set < 12; ++set) {
+            for (int set = 0; set < 40; ++set) {
                 const PlotState state = RandomSet(random, count, clustered);
                 const auto step = static_cast<std::uint8_t>(1 + random() % 20);
                 for (const SampleMethod method : BothMethods) {
