@@ -1,14 +1,15 @@
 // The sampler's batched evaluations against the per-value functions: the
 // same double, bit for bit, at every abscissa, and the same polyline.
-#include "TestVertices.h"
 #include "curve/CurveSampler.h"
 #include "curve/SampleEvaluation.h"
+#include "support/TestVertices.h"
 
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <random>
+#include <span>
 
 namespace kurvano {
 namespace {
@@ -20,9 +21,9 @@ using ValueBits = std::uint64_t;
 // field (divisors of 1, near-equal offsets). Spread: anywhere in 10 ... 400.
 PlotState RandomSet(std::mt19937& random, int count, bool clustered) {
     std::array<bool, FieldRight + 1> taken{};
-    PlotState state;
+    std::array<Vertex, MaxVertices> vertices{};
     std::int32_t x = FieldLeft + static_cast<std::int32_t>(random() % 360);
-    for (int k = 1; k <= count; ++k) {
+    for (int k = 0; k < count; ++k) {
         do {
             if (clustered)
                 x = FieldLeft + (x - FieldLeft + 1 + static_cast<std::int32_t>(random() % 3)) % 391;
@@ -30,9 +31,11 @@ PlotState RandomSet(std::mt19937& random, int count, bool clustered) {
                 x = FieldLeft + static_cast<std::int32_t>(random() % 391);
         } while (taken[static_cast<std::size_t>(x)]);
         taken[static_cast<std::size_t>(x)] = true;
-        state.Entry(k) = Vertex{x, FieldTop + static_cast<std::int32_t>(random() % 271)};
+        vertices[static_cast<std::size_t>(k)] = {x, FieldTop +
+                                                        static_cast<std::int32_t>(random() % 271)};
     }
-    state.VertexCount = static_cast<std::uint8_t>(count);
+    PlotState state;
+    SetVertices(state, std::span(vertices).first(static_cast<std::size_t>(count)));
     return state;
 }
 
@@ -121,7 +124,7 @@ TEST(SampleEvaluation, RandomSetsGiveThePerValueBitsAtEveryAbscissaAndThePolylin
 TEST(SampleEvaluation, ValuesFarOutsideThePlotKeepTheirBits) {
     const auto xs = FieldAbscissae();
     for (const SampleMethod method : BothMethods)
-        ExpectSameBits(test::Zigzag(), method, xs.data(), static_cast<int>(xs.size()), "zigzag");
+        ExpectSameBits(testing::Zigzag(), method, xs.data(), static_cast<int>(xs.size()), "zigzag");
 }
 
 TEST(SampleEvaluation, BatchesOfEveryLengthAndNoVertices) {
@@ -141,7 +144,7 @@ TEST(SampleEvaluation, BatchesOfEveryLengthAndNoVertices) {
 }
 
 TEST(SampleEvaluation, NevilleSamplingLeavesTheTableOfItsLastSample) {
-    const PlotState start = test::StartupVertices();
+    const PlotState start = testing::StartupVertices();
     PlotState sampled = start;
     NevilleTable neville;
     NewtonTable newton;
