@@ -11,6 +11,13 @@ void LinkLabel::mousePressEvent(QMouseEvent* event) {
     QLabel::mousePressEvent(event);
 }
 
+void LinkLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The default takes it as another press, which would open the link again
+    // at the release that follows.
+    pressed_ = false;
+    event->accept();
+}
+
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && event->button() == Qt::LeftButton &&
                        rect().contains(event->position().toPoint());

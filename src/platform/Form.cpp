@@ -221,7 +221,12 @@ bool Form::HandleDialogKey(const QKeyEvent& event) {
     if (focus != nullptr && focus->window() != this)
         focus = nullptr;
 
-    if ((qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter) && !(mods & ShiftCtrlAlt)) {
+    const bool enter = qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter;
+    // A push button clicks itself on any Enter; held with Shift, Ctrl or Alt
+    // the key is no dialog key, and the button must not take it either.
+    if (enter && (mods & ShiftCtrlAlt))
+        return qobject_cast<QPushButton*>(focus) != nullptr;
+    if (enter) {
         if (auto* button = qobject_cast<QPushButton*>(focus)) {
             button->click();
             return true;

@@ -5,7 +5,8 @@
 //
 // Dialog keys, after the key preview:
 // - Enter (no Shift, Ctrl or Alt) clicks the focused push button, else the
-//   default button; a multi-line text field keeps its Enter;
+//   default button; a multi-line text field keeps its Enter; with Shift, Ctrl
+//   or Alt held, Enter clicks nothing;
 // - Esc (no Shift, Ctrl or Alt) clicks the cancel button;
 // - Alt+letter, and the letter alone while the focused control takes no typed
 //   text, fire the control whose caption underlines that letter: a push

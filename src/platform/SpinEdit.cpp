@@ -101,6 +101,12 @@ void SpinEdit::keyPressEvent(QKeyEvent* event) {
             return;
         }
     }
+    // Alt with a key types nothing: it is an accelerator, and one that no
+    // control of the window underlines goes nowhere.
+    if ((mods & Qt::AltModifier) && !event->text().isEmpty()) {
+        event->ignore();
+        return;
+    }
     // Keys held with Ctrl are editing commands (paste, cut, select all) and
     // pass unfiltered; every other key that types text is checked here.
     if (!(mods & Qt::ControlModifier) && !event->text().isEmpty() &&

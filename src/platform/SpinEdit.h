@@ -4,8 +4,8 @@
 //
 // - Typing accepts digits, the signs, the locale's decimal separator and
 //   control characters other than Enter; anything else is refused with a
-//   beep. Paste and cut are not filtered. The text holds MaxLength (2)
-//   characters at most.
+//   beep; a key held with Alt types nothing. Paste and cut are not filtered. The text holds
+//   MaxLength (2) characters at most.
 // - Up and Down, and the arrow buttons (held: again after 400 ms, then every
 //   100 ms), write the value plus or minus 1.
 // - Entering the field by the keyboard selects its whole text.

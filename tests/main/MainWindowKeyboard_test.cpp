@@ -66,6 +66,48 @@ TEST_F(MainWindowTest, PushButtonAcceleratorsClickWithoutMovingTheFocus) {
     EXPECT_EQ(f.SpinEdit1->text(), QStringLiteral("5"));
 }
 
+TEST_F(MainWindowTest, EnterWithShiftCtrlOrAltClicksNoButton) {
+    TForm1& f = Form1();
+    QSignalSpy draws(f.Button1, &QPushButton::clicked);
+    QSignalSpy exits(f.Button2, &QPushButton::clicked);
+    HelpWatcher watcher(run->help);
+    for (QPushButton* button : {f.Button1, f.Button2, f.Button3})
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+            for (const Qt::KeyboardModifiers mods :
+                 {Qt::KeyboardModifiers(Qt::ShiftModifier),
+                  Qt::KeyboardModifiers(Qt::ControlModifier),
+                  Qt::KeyboardModifiers(Qt::AltModifier),
+                  Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier}) {
+                button->setFocus();
+                Press(key, mods);
+                EXPECT_EQ(Focus(), button) << qPrintable(button->text());
+            }
+    EXPECT_EQ(draws.count(), 0);
+    EXPECT_EQ(exits.count(), 0);
+    EXPECT_EQ(watcher.Showings(), 0);
+    EXPECT_TRUE(f.isVisible());
+
+    // Unmodified, the same key clicks the focused button.
+    f.Button1->setFocus();
+    Press(Qt::Key_Return);
+    EXPECT_EQ(draws.count(), 1);
+}
+
+TEST_F(MainWindowTest, AltWithADigitTypesNothingIntoAField) {
+    TForm1& f = Form1();
+    for (SpinEdit* field : {f.SpinEdit1, f.SpinEdit2}) {
+        field->setFocus();
+        field->end(false);
+        const QString before = field->text();
+        for (const Qt::Key digit : {Qt::Key_0, Qt::Key_1, Qt::Key_5, Qt::Key_9})
+            Press(digit, Qt::AltModifier);
+        EXPECT_EQ(field->text(), before);
+        Press(Qt::Key_Backspace);
+        Press(Qt::Key_7);
+        EXPECT_EQ(field->text(), before.chopped(1) + QLatin1Char('7')) << "a plain digit types";
+    }
+}
+
 TEST_F(MainWindowTest, FieldAndMethodAcceleratorsMoveTheFocus) {
     TForm1& f = Form1();
     Press(Qt::Key_P);
