@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStringList>
 #include <QTabWidget>
@@ -107,6 +108,27 @@ void MakeLink(LinkLabel* label) {
     label->setCursor(CursorShape(crHandPoint));
 }
 
+// The page control's pages fill a display area of PageArea, a classic page
+// frame's width inside the control's edges below the tab row, whatever the
+// style's own margins. Only the place of the pages changes; tabs and frame
+// are the style's.
+class PageAreaStyle final : public QProxyStyle {
+public:
+    QRect subElementRect(SubElement element, const QStyleOption* option,
+                         const QWidget* widget) const override {
+        if (element == SE_TabWidgetTabContents)
+            return TForm2::PageArea;
+        return QProxyStyle::subElementRect(element, option, widget);
+    }
+};
+
+// A page paints itself in the window's own face colour (the style would tint
+// it lighter, which hides the raised bevels on it).
+void PaintInWindowFace(QWidget* page) {
+    page->setBackgroundRole(QPalette::Window);
+    page->setAutoFillBackground(true);
+}
+
 enum class Paint { Now, Later };
 
 // A result label sizes itself to the count it shows. Painted now, the place
@@ -137,9 +159,14 @@ void TForm2::BuildLayout() {
     PageControl1 = new QTabWidget(this);
     PageControl1->setGeometry(0, 0, ClientWidth, ClientHeight);
     PageControl1->setUsesScrollButtons(false);
+    auto* pageArea = new PageAreaStyle;
+    pageArea->setParent(PageControl1);
+    PageControl1->setStyle(pageArea);
     TabSheet1 = new QWidget;
     TabSheet3 = new QWidget;
     TabSheet2 = new QWidget;
+    for (QWidget* page : {TabSheet1, TabSheet3, TabSheet2})
+        PaintInWindowFace(page);
     PageControl1->addTab(TabSheet1, QStringLiteral("&Author"));
     PageControl1->addTab(TabSheet3, QStringLiteral("&Program"));
     PageControl1->addTab(TabSheet2, QStringLiteral("&Help"));
@@ -193,7 +220,7 @@ void TForm2::BuildLayout() {
 
     // Page "&Help": the usage note filling the page.
     Memo1 = new QTextEdit(TabSheet2);
-    Memo1->setGeometry(0, 0, 414, 168);
+    Memo1->setGeometry(0, 0, PageArea.width(), PageArea.height());
     auto* fill = new QVBoxLayout(TabSheet2); // aligned to the page's client area
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(Memo1);

@@ -10,6 +10,7 @@
 #include "platform/TickCount.h"
 
 #include <QByteArrayView>
+#include <QRect>
 
 class QGroupBox;
 class QLabel;
@@ -28,6 +29,8 @@ class TForm2 : public Form {
 public:
     static constexpr int ClientWidth = 422;
     static constexpr int ClientHeight = 196;
+    // Where each page of PageControl1 lies: 414 x 168 below the tab row.
+    static constexpr QRect PageArea{4, 24, 414, 168};
 
     // The window reads the vertex set and the Newton form that the main
     // window keeps; it never changes them.

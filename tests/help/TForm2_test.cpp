@@ -22,6 +22,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace kurvano {
@@ -406,6 +407,69 @@ TEST_F(HelpWindow, SingleVertexGivesThreeCountsAndTheSystemClockIsTheDefault) {
         EXPECT_EQ(result->text(), QStringLiteral("143"));
     EXPECT_EQ(window.Button2->text(), QStringLiteral("Test now"));
     window.hide();
+}
+
+TEST_F(HelpWindow, EnterWithShiftCtrlOrAltDoesNotRunTheTest) {
+    EXPECT_EQ(ShowModalAndRun([&] {
+                  Press(Qt::Key_P, Qt::AltModifier);
+                  form.Button2->setFocus();
+                  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+                      for (const Qt::KeyboardModifier mod :
+                           {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier})
+                          Press(key, mod);
+                  EXPECT_EQ(clock.ReadingCount(), 0);
+                  EXPECT_EQ(Results(), Untested);
+                  EXPECT_EQ(QApplication::focusWidget(), form.Button2);
+                  Press(Qt::Key_Escape);
+              }),
+              mrOk);
+}
+
+TEST_F(HelpWindow, EachPageIs414By168OnTheWindowFace) {
+    const QColor face = form.palette().color(QPalette::Window);
+    EXPECT_EQ(ShowModalAndRun([&] {
+                  for (const int page : {0, 1, 2}) {
+                      form.PageControl1->setCurrentIndex(page);
+                      QWidget* sheet = form.PageControl1->currentWidget();
+                      SCOPED_TRACE(page);
+                      EXPECT_EQ(QRect(sheet->mapTo(&form, QPoint(0, 0)), sheet->size()),
+                                QRect(4, 24, 414, 168));
+                      // Corners of the page as the window shows them.
+                      const QImage shown = form.grab().toImage();
+                      for (const QPoint at :
+                           {QPoint(4, 24), QPoint(417, 24), QPoint(4, 191), QPoint(417, 191)})
+                          EXPECT_EQ(shown.pixelColor(at), face) << at.x() << "," << at.y();
+                  }
+                  EXPECT_EQ(form.Memo1->size(), QSize(414, 168));
+
+                  // The raised frame around the credits stands out from the
+                  // page: its light edge and its dark edge both differ.
+                  form.PageControl1->setCurrentWidget(form.TabSheet1);
+                  const QImage credits = form.TabSheet1->grab().toImage();
+                  const QPoint corner = form.Bevel2->pos();
+                  EXPECT_EQ(credits.pixelColor(corner + QPoint(2, 10)), face);
+                  EXPECT_NE(credits.pixelColor(corner + QPoint(0, 10)), face);
+                  EXPECT_NE(credits.pixelColor(corner + QPoint(1, 10)), face);
+                  Press(Qt::Key_Escape);
+              }),
+              mrOk);
+}
+
+TEST_F(HelpWindow, ADoubleClickOnALinkOpensItOnce) {
+    // Through the window, as the window system reports them: the toolkit
+    // makes the second press of each pair a double click.
+    EXPECT_EQ(ShowModalAndRun([&] {
+                  QWindow* window = form.windowHandle();
+                  for (LinkLabel* link : {form.Label2, form.Label4}) {
+                      const QPoint at = link->mapTo(&form, link->rect().center());
+                      QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at);
+                      QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+                  }
+                  Press(Qt::Key_Escape);
+              }),
+              mrOk);
+    EXPECT_EQ(shell.Opened, (QStringList{form.Label2->text(), form.Label2->text(),
+                                         form.Label4->text(), form.Label4->text()}));
 }
 
 TEST_F(HelpWindow, LinksHandTheirTextToTheShellAndTheWindowStaysOpen) {
