@@ -194,6 +194,7 @@ void TForm1::Button1Click() {
 
 void TForm1::RysujPole() {
     kurvano::RysujPole(Image1->Picture(), *readout_, engine_.Plot, CheckBox1->isChecked());
+    RecordShownReadout();
 }
 
 void TForm1::WriteVec() {
@@ -218,6 +219,17 @@ void TForm1::Interpolate(std::uint8_t interactive) {
 void TForm1::Redraw(std::uint8_t interactive) {
     RedrawPlot(Image1->Picture(), *readout_, CheckBox1->isChecked(), engine_.Plot, engine_.Neville,
                engine_.Newton, engine_.Polyline, SelectedMethod(), SampleStep(interactive));
+    RecordShownReadout();
+}
+
+// The field's redraw has just written the readout for HoverIndex's vertex (or
+// emptied it), unless a rewrite is forced anyway: the next hover move is to
+// compare with what the readout shows, not with what the last hover move saw
+// before a drop, a removal or a new set.
+void TForm1::RecordShownReadout() {
+    PlotState& plot = engine_.Plot;
+    if (plot.ShownHoverIndex != ForceReadoutRewrite)
+        plot.ShownHoverIndex = plot.HoverIndex;
 }
 
 void TForm1::SpinEdit1Exit() {

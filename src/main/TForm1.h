@@ -131,6 +131,7 @@ public:
     void PasteVertices(const VertexList& vertices);
 
 private:
+    void RecordShownReadout();
     void BuildControls();
     void SetTabOrder();
     void ConnectHandlers();

@@ -365,5 +365,43 @@ TEST_F(MouseTest, HoverRewritesTheReadoutOnlyWhenTheVertexUnderThePointerChanges
     EXPECT_TRUE(Readout().isEmpty());
 }
 
+TEST_F(MouseTest, AfterAnAddADropAndARemovalTheReadoutTellsTheTruth) {
+    // The add: labelled at its release, gone once the pointer leaves it.
+    UseVertices({{100, 150}, {300, 150}});
+    Hover({200, 250});
+    LeftPress({200, 250});
+    LeftRelease({200, 250});
+    ASSERT_EQ(Readout(), QStringLiteral("[2] (200,250)"));
+    ExpectTheReadoutFollowsThePointer({5, 5});
+
+    // The drop of a vertex hovered before its grab.
+    Hover({100, 150});
+    LeftPress({100, 150});
+    LeftDragTo({60, 90});
+    LeftRelease({60, 90});
+    ASSERT_EQ(Readout(), QStringLiteral("[1] (60,90)"));
+    ExpectTheReadoutFollowsThePointer({5, 5});
+
+    // The removal: the pointer is on vertex 2 and on the one just right of
+    // it, which takes number 2; a move on it labels it.
+    UseVertices({{100, 150}, {200, 150}, {209, 150}, {300, 150}});
+    Hover({204, 150});
+    ASSERT_EQ(Readout(), QStringLiteral("[2] (200,150)"));
+    RightPress({204, 150});
+    EXPECT_TRUE(Readout().isEmpty());
+    Hover({205, 150});
+    EXPECT_EQ(Readout(), QStringLiteral("[2] (209,150)"));
+    ExpectTheReadoutFollowsThePointer({5, 5});
+
+    // A new set under a pointer that named vertex 1 of the old one.
+    UseVertices({{100, 150}, {300, 150}});
+    Hover({100, 150});
+    Form1().SpinEdit1->SetValue(1);
+    Form1().Button1Click();
+    const Vertex only = Plot().Entry(1);
+    Hover(QPointF(only.X, only.Y));
+    EXPECT_EQ(Readout(), QString::fromLatin1(ReadoutText(1, only).View()));
+}
+
 } // namespace
 } // namespace kurvano::testing
