@@ -62,7 +62,11 @@ TForm1::TForm1(EngineState& engine, const TimeOfDayClock& clock, QWidget* parent
     ConnectHandlers();
 }
 
-TForm1::~TForm1() = default;
+// The plot outlives this part of the window: hidden as the dialog goes, it
+// would report the end of a drag to handlers whose state is already gone.
+TForm1::~TForm1() {
+    Image1->disconnect(this);
+}
 
 void TForm1::BuildControls() {
     // Created in stacking order: each control lies above the ones before.

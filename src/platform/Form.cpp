@@ -89,10 +89,14 @@ Form::~Form() {
 int Form::ShowModal() {
     // The window that was active gets the focus back afterwards.
     const QPointer<QWidget> previous = QApplication::activeWindow();
-    const TCursor saved = Screen::Cursor();
-    Screen::SetCursor(crDefault);
     setWindowModality(Qt::ApplicationModal);
     shownModally_ = true;
+    // Shown first: the other windows are blocked now, and what a blocked
+    // window does about it (a drag that ends as a drop sets the cursor) comes
+    // before the cursor is taken over for this window.
+    show();
+    const TCursor saved = Screen::Cursor();
+    Screen::SetCursor(crDefault);
     const int modalResult = exec();
     shownModally_ = false;
     if (Screen::Cursor() == crDefault)

@@ -48,15 +48,48 @@ void PlotWidget::paintEvent(QPaintEvent* event) {
 }
 
 void PlotWidget::mousePressEvent(QMouseEvent* event) {
-    emit MouseDown(ToPlotMouse(*event));
+    last_ = ToPlotMouse(*event);
+    if (last_.Buttons.testFlag(Qt::LeftButton))
+        captured_ = true;
+    emit MouseDown(last_);
 }
 
 void PlotWidget::mouseMoveEvent(QMouseEvent* event) {
-    emit MouseMove(ToPlotMouse(*event));
+    last_ = ToPlotMouse(*event);
+    emit MouseMove(last_);
 }
 
 void PlotWidget::mouseReleaseEvent(QMouseEvent* event) {
-    emit MouseUp(ToPlotMouse(*event));
+    last_ = ToPlotMouse(*event);
+    if (!last_.Buttons.testFlag(Qt::LeftButton))
+        captured_ = false;
+    emit MouseUp(last_);
+}
+
+bool PlotWidget::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::WindowBlocked:    // a modal window took the input
+    case QEvent::WindowDeactivate: // another window became active
+    case QEvent::UngrabMouse:      // another grab took the pointer
+    case QEvent::Hide:
+        EndLostCapture();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+// The toolkit drops the release that a blocked or inactive window would have
+// had, so the capture ends here, once, as a release at the last position.
+void PlotWidget::EndLostCapture() {
+    if (!captured_)
+        return;
+    captured_ = false;
+    PlotMouse release = last_;
+    release.Button = Qt::LeftButton;
+    release.Buttons = last_.Buttons & ~Qt::MouseButtons(Qt::LeftButton);
+    emit MouseUp(release);
 }
 
 } // namespace kurvano

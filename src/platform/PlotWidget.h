@@ -2,6 +2,13 @@
 // The plot control: shows the retained plot picture 1:1 (no smoothing; on a
 // high-density screen each picture pixel covers whole device pixels) and
 // reports mouse presses, moves and releases in plot coordinates.
+//
+// A left press captures the pointer until the left button is released. When
+// the capture is lost before that (a modal window opens, the window is
+// deactivated or hidden, another program takes the grab), the release that
+// ends it will never reach the plot: the plot then reports a release of the
+// left button at the last position it received, so that whatever the press
+// started ends there as at an ordinary release.
 
 #include "platform/PlotPicture.h"
 
@@ -39,9 +46,14 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    void EndLostCapture();
+
     PlotPicture picture_;
+    bool captured_ = false;
+    PlotMouse last_;
 };
 
 } // namespace kurvano

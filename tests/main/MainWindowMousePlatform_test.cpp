@@ -6,6 +6,7 @@
 
 #include <QTest>
 #include <QWindow>
+#include <functional>
 
 namespace kurvano::testing {
 namespace {
@@ -17,6 +18,8 @@ class WindowMouseTest : public MouseTest {
 protected:
     QWindow* Window() { return Form1().windowHandle(); }
 };
+
+using HelpTask = std::function<void()>;
 
 TEST_F(WindowMouseTest, ALeftPressCapturesThePointerUntilTheRelease) {
     UseVertices({{100, 150}, {200, 150}, {300, 150}});
@@ -82,6 +85,87 @@ TEST_F(MouseTest, ADoubleClickIsTakenAsAPress) {
     LeftRelease({200, 100});
     Send(QEvent::MouseButtonDblClick, Qt::RightButton, Qt::RightButton, {200, 100});
     EXPECT_EQ(LiveVertices(Plot()), (std::vector<Vertex>{{100, 150}, {300, 150}}));
+}
+
+// The vertex at (285, 165) grabbed and dragged to (300, 140); then the
+// capture is lost with the button still held, the release happens where the
+// plot cannot hear it, and the user goes on with a right click and a left
+// click on free field.
+TEST_F(WindowMouseTest, ADragEndsAsADropWhereThePlotLosesThePointer) {
+    const std::vector<Vertex> dropped = {{30, 189}, {133, 80}, {264, 190}, {300, 140}, {380, 200}};
+    HelpTask whileHelpShown;
+    HelpWatcher watcher(run->help, [&] { whileHelpShown(); });
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("another program"));
+    other.setGeometry(600, 400, 120, 80);
+
+    // The steps that take the pointer away, and those that come back.
+    struct Interruption {
+        const char* Name;
+        std::function<void()> Away;
+        std::function<void()> Back;
+    };
+    const Interruption interruptions[] = {
+        {"F1", [&] { Press(Qt::Key_F1); }, [] {}},
+        {"Alt+H", [&] { Press(Qt::Key_H, Qt::AltModifier); }, [] {}},
+        {"deactivation",
+         [&] {
+             other.show();
+             other.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+         },
+         [&] {
+             QTest::mouseRelease(other.windowHandle(), Qt::LeftButton, {}, QPoint(60, 40));
+             other.hide();
+             Form1().activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&Form1()));
+         }},
+    };
+    for (const Interruption& interruption : interruptions) {
+        SCOPED_TRACE(interruption.Name);
+        UseVertices({{30, 189}, {133, 80}, {264, 190}, {285, 165}, {380, 200}});
+        QTest::mouseMove(Window(), QPoint(285, 165));
+        QTest::mousePress(Window(), Qt::LeftButton, {}, QPoint(285, 165));
+        QTest::mouseMove(Window(), QPoint(300, 140));
+        ASSERT_EQ(Plot().DragIndex, 4);
+
+        int dragWhileShown = -1;
+        TCursor cursorWhileShown = crCross; // none of those the window sets
+        whileHelpShown = [&] {
+            dragWhileShown = Plot().DragIndex;
+            cursorWhileShown = Screen::Cursor();
+            QTest::mouseRelease(run->help.windowHandle(), Qt::LeftButton, {}, QPoint(20, 100));
+        };
+        const int helpsBefore = watcher.Showings();
+        interruption.Away();
+        if (watcher.Showings() > helpsBefore) {
+            EXPECT_EQ(dragWhileShown, 0) << "the drop comes as the help window opens";
+            EXPECT_EQ(cursorWhileShown, crDefault);
+        }
+
+        // A drop at the last position: table, hover, cursor, readout and a
+        // picture redrawn at full precision.
+        EXPECT_EQ(Plot().DragIndex, 0);
+        EXPECT_EQ(LiveVertices(Plot()), dropped);
+        EXPECT_EQ(Plot().HoverIndex, 4);
+        EXPECT_EQ(Screen::Cursor(), crHandPoint);
+        EXPECT_EQ(Readout(), QStringLiteral("[4] (300,140)"));
+        EXPECT_TRUE(Picture() == RenderedPlot(dropped, MethodLagrange, 1));
+        interruption.Back();
+
+        // Nothing the user did not drag moves afterwards.
+        QTest::mouseClick(Window(), Qt::RightButton, {}, QPoint(160, 40));
+        EXPECT_EQ(LiveVertices(Plot()), dropped);
+        QTest::mouseMove(Window(), QPoint(200, 250));
+        QTest::mouseClick(Window(), Qt::LeftButton, {}, QPoint(200, 250));
+        EXPECT_EQ(LiveVertices(Plot()),
+                  (std::vector<Vertex>{
+                      {30, 189}, {133, 80}, {200, 250}, {264, 190}, {300, 140}, {380, 200}}));
+        EXPECT_EQ(Plot().DragIndex, 0);
+        ExpectTheReadoutFollowsThePointer({5, 5});
+        whileHelpShown = [] {};
+    }
+    EXPECT_EQ(watcher.Showings(), 2);
 }
 
 } // namespace

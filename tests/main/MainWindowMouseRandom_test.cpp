@@ -1,9 +1,10 @@
 // Random sequences of presses, moves and releases with random button flags
 // and positions (inside, on the edges, next to vertices, far outside),
-// mixed with "Draw vertex" clicks, method changes, "Show Pos." toggles and
-// new Precision values. After every event the vertex set keeps its rules and
-// the last sampled polyline is well formed. The generator is seeded, so a
-// failure names the seed and the event that broke a rule.
+// mixed with "Draw vertex" clicks, method changes, "Show Pos." toggles, new
+// Precision values, the help window opened and the window deactivated. After
+// every event the vertex set keeps its rules and the last sampled polyline is
+// well formed; the help window and a deactivation end any drag as a drop. The generator is seeded,
+// so a failure names the seed and the event that broke a rule.
 #include "MouseTestSupport.h"
 #include "platform/RadioGroup.h"
 
@@ -132,6 +133,23 @@ protected:
         const QPointF at = Position(draw);
         std::ostringstream text;
         text << "(" << at.x() << "," << at.y() << ") ";
+        // Rare, as they take a round through the event loop.
+        if (draw.OneIn(120)) {
+            if (draw.OneIn(2)) {
+                text << "help opened";
+                Press(Qt::Key_F1);
+            } else {
+                text << "window deactivated";
+                other_.show();
+                other_.activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(&other_));
+                other_.hide();
+                Form1().activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(&Form1()));
+            }
+            what = text.str();
+            return;
+        }
         if (kind < 20) {
             const Qt::MouseButton button = buttons[draw.Below(3)];
             // Mostly the state a real press has: its button and those held.
@@ -173,15 +191,18 @@ protected:
     }
 
     Qt::MouseButtons held_;
+    QWidget other_; // another program's window
 };
 
 TEST_F(RandomMouseTest, NoEventSequenceBreaksTheVertexSetOrThePolyline) {
+    HelpWatcher watcher(run->help);
     constexpr int EventsPerSeed = 6000;
     for (const std::uint32_t seed : {1u, 2u, 3u, 20240229u}) {
         UseVertices({{30, 189}, {133, 80}, {264, 190}, {285, 165}, {380, 200}});
         held_ = {};
         Draws draw(seed);
         int drops = 0;
+        int interruptedDrags = 0;
         for (int n = 1; n <= EventsPerSeed; ++n) {
             const std::uint8_t countBefore = Plot().VertexCount;
             const std::uint8_t dragBefore = Plot().DragIndex;
@@ -214,9 +235,16 @@ TEST_F(RandomMouseTest, NoEventSequenceBreaksTheVertexSetOrThePolyline) {
             if (mouseChangedCount) {
                 ASSERT_EQ(Form1().SpinEdit1->Value(), Plot().VertexCount) << where;
             }
+            // The help window and a deactivation take the pointer away.
+            const bool interrupted = what.find("help opened") != std::string::npos ||
+                                     what.find("window deactivated") != std::string::npos;
+            if (interrupted) {
+                ASSERT_EQ(Plot().DragIndex, 0) << where;
+                interruptedDrags += dragBefore != 0 ? 1 : 0;
+            }
             // A drop leaves the full-precision picture of the set.
             if (dragBefore != 0 && Plot().DragIndex == 0 &&
-                what.find("release") != std::string::npos) {
+                (interrupted || what.find("release") != std::string::npos)) {
                 ++drops;
                 ASSERT_EQ(Plot().SampleStep, 1) << where;
                 const auto method =
@@ -225,6 +253,7 @@ TEST_F(RandomMouseTest, NoEventSequenceBreaksTheVertexSetOrThePolyline) {
             }
         }
         EXPECT_GT(drops, 50) << "seed " << seed << ": the sequences should drop vertices often";
+        EXPECT_GT(interruptedDrags, 2) << "seed " << seed << ": and interrupt some drags";
     }
 }
 

@@ -82,6 +82,21 @@ protected:
         Send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, at);
     }
 
+    // Moves off every vertex (to off) and onto each vertex in turn, off in
+    // between: the readout is empty off them and names exactly the vertex
+    // under the pointer on one.
+    void ExpectTheReadoutFollowsThePointer(QPointF off) {
+        Hover(off);
+        EXPECT_TRUE(Readout().isEmpty()) << "off every vertex: " << Readout().toStdString();
+        for (int k = 1; k <= Plot().VertexCount; ++k) {
+            const Vertex v = Plot().Entry(k);
+            Hover(QPointF(v.X, v.Y));
+            EXPECT_EQ(Readout(), QString::fromLatin1(ReadoutText(k, v).View()));
+            Hover(off);
+            EXPECT_TRUE(Readout().isEmpty()) << "off again: " << Readout().toStdString();
+        }
+    }
+
     // The cursor shown over the plot: the application-wide override, or the
     // plot's own cross hair when there is none.
     Qt::CursorShape CursorOverPlot() {
