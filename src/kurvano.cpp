@@ -7,6 +7,7 @@
 #include "main/EngineState.h"
 #include "main/TForm1.h"
 #include "platform/Application.h"
+#include "platform/DisplayCheck.h"
 #include "platform/RuntimeDirNotice.h"
 #include "platform/UtcTimeOfDayClock.h"
 
@@ -43,6 +44,13 @@ int main(int argc, char** argv) {
     if (parsed.Action != ProgramAction::Run) {
         std::fprintf(stderr, "kurvano: %s\n", qPrintable(parsed.Error));
         return 2;
+    }
+    // Where nothing can be drawn, say so instead of failing in the first paint.
+    if (!CanPaintOnDisplay()) {
+        std::fputs("kurvano: cannot draw on this display: the toolkit has no pixel format for it "
+                   "(8-bit colour-mapped displays are not supported)\n",
+                   stderr);
+        return 1;
     }
     SetUpApplication();
 

@@ -2,13 +2,14 @@
 # server, driven by xdotool and checked by screenshots (ImageMagick).
 # Source it, then call e2e_under_xvfb "$0" "$@" first.
 
-# Re-runs the calling script inside xvfb-run; inside, drops the marker.
+# Re-runs the calling script inside xvfb-run; inside, drops the marker. The
+# screen is 1024 x 768 at 24 bits per pixel unless E2E_SCREEN says otherwise.
 # usage: e2e_under_xvfb "$0" "$@"; shift $E2E_SHIFT
 e2e_under_xvfb() {
     local script=$1
     shift
     if [[ "${1:-}" != --inside-xvfb ]]; then
-        exec xvfb-run -a -s '-screen 0 1024x768x24' "$script" --inside-xvfb "$@"
+        exec xvfb-run -a -s "-screen 0 ${E2E_SCREEN:-1024x768x24}" "$script" --inside-xvfb "$@"
     fi
     E2E_SHIFT=1
 }
@@ -30,9 +31,25 @@ e2e_start() {
     QT_QPA_PLATFORM=xcb "$1" &
     pid=$!
     trap 'kill "$pid" 2>/dev/null || true' EXIT
-    wid=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kurvano!$' | head -n 1) ||
-        fail "no window titled Kurvano! appeared"
-    [[ -n $wid ]] || fail "no window titled Kurvano! appeared"
+    wid=$(e2e_window_named 'Kurvano!')
+}
+
+# Waits for a shown window of exactly this title; prints its id.
+e2e_window_named() {
+    local id
+    id=$(timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) ||
+        fail "no window titled $1 appeared"
+    [[ -n $id ]] || fail "no window titled $1 appeared"
+    echo "$id"
+}
+
+# Waits until no shown window has this title.
+e2e_window_gone() {
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    fail "the window titled $1 is still shown"
 }
 
 # Writes the main window's plot (its top-left 410 x 290 pixels) to a file.
