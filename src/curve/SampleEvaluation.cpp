@@ -88,20 +88,20 @@ inline void LagrangeTerm(double& sum, const double& r, const double& y) {
         : "st");
 }
 
-// One entry of Neville's table, over its left neighbour `entry` ([i][j-1])
-// and the one above that (`above`, [i-1][j-1]):
-// entry := ((x - x_(i-j)) x entry - (x - x_i) x above) / (x_i - x_(i-j)).
-inline void NevilleEntry(double& entry, const double& above, const double& offsetFrom,
-                         const double& offsetTo, const double& divisor) {
+// One entry of Neville's table, [i][j], from its left neighbour [i][j-1] and
+// the one above that, [i-1][j-1]:
+// entry := ((x - x_(i-j)) x left - (x - x_i) x above) / (x_i - x_(i-j)).
+inline void NevilleEntry(double& entry, const double& left, const double& above,
+                         const double& offsetFrom, const double& offsetTo, const double& divisor) {
     asm("fldl %1\n\t"
-        "fmull %0\n\t"
-        "fldl %3\n\t"
         "fmull %2\n\t"
+        "fldl %4\n\t"
+        "fmull %3\n\t"
         "fsubrp %%st, %%st(1)\n\t" // GNU syntax: st(1) := st(1) - st, pop
-        "fdivl %4\n\t"
+        "fdivl %5\n\t"
         "fstpl %0"
-        : "+m"(entry)
-        : "m"(offsetFrom), "m"(above), "m"(offsetTo), "m"(divisor)
+        : "=m"(entry)
+        : "m"(offsetFrom), "m"(left), "m"(above), "m"(offsetTo), "m"(divisor)
         : "st", "st(1)");
 }
 
@@ -148,18 +148,25 @@ template <int N, int K>
 void NevilleBatch(const VertexTables& t, const std::int32_t* xs, double* values) {
     double offset[K][N];
     Offsets<N, K>(t, xs, offset);
+    // Column 0 is the ordinates, read from the vertex table itself.
     double column[K][N];
-    for (int s = 0; s < K; ++s)
-        for (int i = 0; i < N; ++i)
-            column[s][i] = t.Y[i];
 #pragma GCC unroll 10
-    for (int j = 1; j < N; ++j)
+    for (int i = N - 1; i >= 1; --i)
+#pragma GCC unroll 4
+        for (int s = 0; s < K; ++s)
+            NevilleEntry(column[s][i], t.Y[i], t.Y[i - 1], offset[s][i - 1], offset[s][i],
+                         t.Divisor[i][1]);
+#pragma GCC unroll 10
+    for (int j = 2; j < N; ++j)
 #pragma GCC unroll 10
         for (int i = N - 1; i >= j; --i)
 #pragma GCC unroll 4
             for (int s = 0; s < K; ++s)
-                NevilleEntry(column[s][i], column[s][i - 1], offset[s][i - j], offset[s][i],
-                             t.Divisor[i][j]);
+                NevilleEntry(column[s][i], column[s][i], column[s][i - 1], offset[s][i - j],
+                             offset[s][i], t.Divisor[i][j]);
+    if constexpr (N == 1)
+        for (int s = 0; s < K; ++s)
+            column[s][0] = t.Y[0];
     for (int s = 0; s < K; ++s)
         values[s] = column[s][N - 1];
 }
