@@ -9,7 +9,7 @@ namespace {
 const QString Program = QStringLiteral("kurvano");
 
 ProgramArguments Answer(ProgramAction action, QString error = {}) {
-    return {action, std::move(error)};
+    return {action, std::move(error), {}};
 }
 
 } // namespace
@@ -28,20 +28,27 @@ ProgramArguments ParseProgramArguments(const QStringList& args) {
         return Answer(ProgramAction::ShowVersion);
     if (!parsed)
         return Answer(ProgramAction::Refuse, ParseErrorMessage(parser, args, Program));
-    if (!parser.positionalArguments().isEmpty()) {
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
         return Answer(ProgramAction::Refuse,
-                      QStringLiteral("unexpected argument '%1'; see 'kurvano --help'")
-                          .arg(parser.positionalArguments().first()));
+                      QStringLiteral("unexpected argument '%1' after the vertex file; see "
+                                     "'kurvano --help'")
+                          .arg(files[1]));
     }
-    return Answer(ProgramAction::Run);
+    ProgramArguments run = Answer(ProgramAction::Run);
+    if (!files.isEmpty())
+        run.VertexFile = files.first();
+    return run;
 }
 
 QString ProgramHelp() {
     return QStringLiteral(
-               "Usage: kurvano [OPTION]...\n"
+               "Usage: kurvano [OPTION]... [FILE]\n"
                "Kurvano! teaches polynomial interpolation: place one to ten vertices on the\n"
                "plot and it draws the one polynomial through them, by Lagrange's formula or\n"
                "by Neville's scheme, redrawn while a vertex is dragged.\n"
+               "With FILE, a vertex file (one X,Y a line; '#' starts a comment), the window\n"
+               "starts with its vertices in place of the random start-up set.\n"
                "\n") +
            OptionsHelp(ProgramOptions) +
            QStringLiteral("\n"

@@ -1,6 +1,7 @@
 #pragma once
 // The command line of kurvano:
-//   kurvano [OPTION]...
+//   kurvano [OPTION]... [FILE]
+// FILE is a vertex file whose vertices the window starts with.
 // Qt's own options (-platform NAME, -style NAME, ...) are the application
 // object's: it takes them out of the arguments before the second reading.
 
@@ -22,7 +23,8 @@ enum class ProgramAction { Run, ShowHelp, ShowVersion, Refuse };
 
 struct ProgramArguments {
     ProgramAction Action = ProgramAction::Refuse;
-    QString Error; // for Refuse: one line that names the offending argument
+    QString Error;      // for Refuse: one line that names the offending argument
+    QString VertexFile; // for Run: the vertex file to start with, or empty
 };
 
 // Reads the arguments after the program name. A request for help or the

@@ -6,6 +6,7 @@
 #include "help/TForm2.h"
 #include "main/EngineState.h"
 #include "main/TForm1.h"
+#include "main/VertexFileActions.h"
 #include "platform/Application.h"
 #include "platform/DisplayCheck.h"
 #include "platform/RuntimeDirNotice.h"
@@ -59,6 +60,8 @@ int main(int argc, char** argv) {
     TForm1 form1(engine, clock);
     TForm2 form2(engine.Plot, engine.Newton);
     form1.SetHelpWindow(&form2);
+    if (!parsed.VertexFile.isEmpty())
+        form1.Files().StartWith(parsed.VertexFile);
 
     // Closing the main window (Exit, Esc, the close box, Alt+F4) ends the run.
     QObject::connect(&form1, &QDialog::finished, &app, &QCoreApplication::quit);

@@ -75,6 +75,7 @@ TEST(ProgramCommandLine, HelpNamesTheOptions) {
     EXPECT_TRUE(help.contains("--help"));
     EXPECT_TRUE(help.contains("--version"));
     EXPECT_TRUE(help.contains("-platform"));
+    EXPECT_TRUE(help.contains("[FILE]"));
 }
 
 TEST(ProgramCommandLine, AnythingElseIsRefusedBeforeAWindowOpens) {
@@ -83,7 +84,7 @@ TEST(ProgramCommandLine, AnythingElseIsRefusedBeforeAWindowOpens) {
         {"-x"},
         {"--version=2"},
         {"-platform", "offscreen", "-x"},
-        {"-platform", "offscreen", "stray"},
+        {"-platform", "offscreen", "set.kurvano", "stray"},
     };
     for (const QStringList& args : cases) {
         SCOPED_TRACE(args.join(' ').toStdString());
