@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -236,6 +237,33 @@ TEST(MainWindowStartFile, AFileForTheStartupPictureTakesThePlaceOfTheRandomSet) 
     EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.Texts().isEmpty(); }));
     EXPECT_TRUE(messages.Texts().value(0).contains(QStringLiteral("line 2")));
     EXPECT_TRUE(refused.Files().CurrentFile().isEmpty());
+}
+
+// The toolkit's dialogs, answered by a timer: vertex files first, and the
+// suffix added to a name typed without it.
+TEST(VertexFileDialogs, AskForVertexFilesAndAddTheSuffix) {
+    QTemporaryDir dir;
+    QWidget parent;
+    QStringList filters;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        filters = dialog->nameFilters();
+        dialog->selectFile(dir.filePath(QStringLiteral("set")));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    answer.start(5);
+    const VertexFileDialogs dialogs = StandardVertexFileDialogs();
+    EXPECT_EQ(dialogs.SaveName(parent, {}), dir.filePath(QStringLiteral("set.kurvano")));
+    ASSERT_FALSE(filters.isEmpty());
+    EXPECT_TRUE(filters[0].contains(QStringLiteral("*.kurvano"))) << filters[0].toStdString();
+
+    QFile file(dir.filePath(QStringLiteral("set.kurvano")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_EQ(dialogs.OpenName(parent, {}), dir.filePath(QStringLiteral("set.kurvano")));
 }
 
 // ---- The clipboard -----------------------------------------------------------
