@@ -26,9 +26,10 @@ e2e_work() {
     rm -f "$work"/*.png
 }
 
-# Starts the program and waits for its main window: sets pid and wid.
+# Starts the program (with any arguments after it) and waits for its main
+# window: sets pid and wid.
 e2e_start() {
-    QT_QPA_PLATFORM=xcb "$1" &
+    QT_QPA_PLATFORM=xcb "$@" &
     pid=$!
     trap 'kill "$pid" 2>/dev/null || true' EXIT
     wid=$(e2e_window_named 'Kurvano!')
