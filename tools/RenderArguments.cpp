@@ -1,7 +1,9 @@
 #include "tools/RenderArguments.h"
 
+#include "curve/VertexText.h"
+#include "platform/VertexFile.h"
+
 #include <charconv>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,8 +14,6 @@ namespace {
 
 constexpr int MinStep = 1;
 constexpr int MaxStep = 20;
-// Two vertices closer than this in x would share a sampler column.
-constexpr std::int64_t MinVertexGap = 9;
 
 const QString Program = QStringLiteral("kurvano-render");
 
@@ -71,13 +71,24 @@ public:
             if (!CheckPositional(arg, outputOption) || !AddVertex(arg))
                 return Failure();
         }
-        if (output.isEmpty())
+        result_.Request.PrintFormula = parser.isSet(QStringLiteral("formula"));
+        if (output.isEmpty() && !result_.Request.PrintFormula)
             return Failure(QStringLiteral("missing output path: name it with -o FILE or as a last "
                                           "argument ending in .png"));
         if (output.startsWith(QLatin1Char('-')) && output != QLatin1String(StandardOutputPath))
             return Failure(QStringLiteral("output path %1: write a file name that begins with "
                                           "'-' as ./%2")
                                .arg(Quoted(output), output));
+        if (output == QLatin1String(StandardOutputPath) && result_.Request.PrintFormula)
+            return Failure(QStringLiteral("--formula and -o -: the formula and the picture "
+                                          "cannot both go to standard output"));
+        if (parser.isSet(QStringLiteral("points"))) {
+            if (!result_.Request.Vertices.empty())
+                return Failure(QStringLiteral("--points: give the vertices in the file or on "
+                                              "the command line, not both"));
+            if (!ReadPoints(parser.value(QStringLiteral("points"))))
+                return Failure();
+        }
         return Action(RenderAction::Render);
     }
 
@@ -138,26 +149,31 @@ private:
     bool AddVertex(const QString& arg) {
         auto& vertices = result_.Request.Vertices;
         const QString quoted = QStringLiteral("vertex ") + Quoted(arg);
-        if (vertices.size() == MaxVertices)
-            return Fail(quoted + QStringLiteral(": more than 10 vertices"));
-        const std::string text = arg.toStdString();
-        const std::size_t comma = text.find(',');
-        if (comma == std::string::npos)
-            return Fail(quoted + QStringLiteral(": expected X,Y"));
-        const std::string_view view(text);
-        const auto x = ParseInteger(view.substr(0, comma));
-        const auto y = ParseInteger(view.substr(comma + 1));
-        if (!x || !y)
-            return Fail(quoted + QStringLiteral(": X and Y must be integers"));
-        if (*x < FieldLeft || *x > FieldRight || *y < FieldTop || *y > FieldBottom)
-            return Fail(quoted + QStringLiteral(": outside the field 10 ... 400 x 10 ... 280"));
-        for (std::size_t k = 0; k < vertices.size(); ++k) {
-            if (std::llabs(vertices[k].X - *x) < MinVertexGap)
-                return Fail(quoted + QStringLiteral(": within 8 pixels in x of ") +
-                            Quoted(vertexText_[k]));
-        }
-        vertices.push_back({static_cast<std::int32_t>(*x), static_cast<std::int32_t>(*y)});
+        const ParsedVertex parsed = ParseVertex(arg.toStdString());
+        if (!parsed.Ok())
+            return Fail(quoted + QStringLiteral(": ") + QString::fromStdString(parsed.Error));
+        const VertexRuleCheck check = CheckFurtherVertex(vertices, parsed.Value);
+        if (check.Rule == VertexRule::TooClose)
+            return Fail(quoted + QStringLiteral(": within 8 pixels in x of ") +
+                        Quoted(vertexText_[static_cast<qsizetype>(check.Neighbour)]));
+        if (check.Rule != VertexRule::Kept)
+            return Fail(quoted + QStringLiteral(": ") +
+                        QString::fromUtf8(DescribeRule(check.Rule)));
+        vertices.push_back(parsed.Value);
         vertexText_.push_back(arg);
+        return true;
+    }
+
+    // The vertices of a vertex file; a file that cannot be read or breaks a
+    // rule is a bad argument like a bad vertex.
+    bool ReadPoints(const QString& path) {
+        if (path.isEmpty())
+            return Fail(QStringLiteral("--points: empty file name"));
+        VertexTextReading reading = ReadVertexFile(path);
+        if (!reading.Ok())
+            return Fail(QStringLiteral("--points %1: %2")
+                            .arg(Quoted(path), QString::fromStdString(reading.Error)));
+        result_.Request.Vertices = std::move(reading.Vertices);
         return true;
     }
 
@@ -176,23 +192,33 @@ QString RenderHelp() {
     return QStringLiteral(
                "Usage: kurvano-render [OPTION]... [X,Y]... OUT.png\n"
                "       kurvano-render [OPTION]... -o FILE [X,Y]...\n"
+               "       kurvano-render --formula [OPTION]... [X,Y]... [OUT.png]\n"
                "Draws the plot as the Kurvano! window shows it after a redraw, the field and\n"
-               "the curve through the vertices, and writes it as a PNG picture.\n"
+               "the curve through the vertices, and writes it as a PNG picture. With\n"
+               "--formula it prints the exact formula of the curve's polynomial as well, or\n"
+               "alone when no output is named.\n"
                "\n") +
            OptionsHelp(RenderOptions) +
            QStringLiteral(
                "\n"
-               "Vertices: one to ten X,Y pairs of integers, X in 10 ... 400 and Y in\n"
-               "10 ... 280, at least 9 pixels apart in X. Without vertices the start-up\n"
-               "picture is drawn.\n"
+               "Vertices: one to ten X,Y pairs of whole numbers in the digits 0-9, X in\n"
+               "10 ... 400 and Y in 10 ... 280, at least 9 pixels apart in X: on the command\n"
+               "line, or in a vertex file (--points) of UTF-8 text, one X,Y a line, where\n"
+               "'#' starts a comment. Without vertices the start-up picture is drawn.\n"
                "Output: named by --output, or by a last argument ending in .png. A file name\n"
                "that begins with '-' is written as ./-name.\n"
                "\n"
-               "Exit status: 0 when the picture is written, 1 when it cannot be written,\n"
-               "2 for a bad argument (nothing is written).\n"
+               "Formula: one line per power, highest first, x^k<TAB>exact<TAB>decimal, the\n"
+               "coefficient as a reduced fraction p/q (an integer where q = 1) and to 17\n"
+               "significant digits (as printf's %.17g, from the exact value); then one line\n"
+               "p(x) = ... in the usual written form.\n"
                "\n"
-               "Example:\n"
-               "  kurvano-render --method neville 50,100 133,200 312,150 curve.png\n");
+               "Exit status: 0 when everything is written, 1 when the picture or the formula\n"
+               "cannot be written, 2 for a bad argument or vertex file (nothing is written).\n"
+               "\n"
+               "Examples:\n"
+               "  kurvano-render --method neville 50,100 133,200 312,150 curve.png\n"
+               "  kurvano-render --formula --points arch.kurvano\n");
 }
 
 } // namespace kurvano

@@ -2,6 +2,7 @@
 // The command line of kurvano-render:
 //   kurvano-render [OPTION]... [X,Y]... OUT.png
 //   kurvano-render [OPTION]... -o FILE [X,Y]...
+//   kurvano-render --formula [OPTION]... [X,Y]...
 // Every rule of a redraw is checked here, before anything is drawn or written.
 
 #include "curve/CurveSampler.h"
@@ -19,6 +20,8 @@ namespace kurvano {
 // here and its reading in ParseRenderArguments.
 inline constexpr CommandLineOption RenderOptions[] = {
     {"o", "output", "FILE", "write the picture to FILE ('-' for standard output)"},
+    {nullptr, "points", "FILE", "read the vertices from the vertex file FILE"},
+    {nullptr, "formula", nullptr, "print the exact formula of the polynomial"},
     {nullptr, "method", "METHOD", "lagrange (the default) or neville"},
     {nullptr, "step", "N", "the sampling step, 1 (finest, the default) ... 20"},
     {"h", "help", nullptr, "show this help and exit"},
@@ -39,7 +42,8 @@ struct RenderRequest {
     InterpolationMethod Method = MethodLagrange;
     std::uint8_t Step = 1;
     std::vector<Vertex> Vertices; // in the order given; empty for the start-up set
-    QString OutputPath;           // StandardOutputPath for standard output
+    QString OutputPath;           // StandardOutputPath for standard output; empty for none
+    bool PrintFormula = false;    // the formula to standard output
 };
 
 struct RenderArguments {

@@ -1,11 +1,13 @@
 // kurvano-render: draws a plot into a PNG file exactly as the main window
 // shows it after a redraw (the field, then the curve), with an empty readout.
-// Without vertices it draws the start-up picture.
+// Without vertices it draws the start-up picture. With --formula it prints the
+// exact formula of the polynomial through the vertices to standard output.
 
 #include "ProgramInfo.h"
 #include "curve/CurveSampler.h"
 #include "curve/PlotState.h"
 #include "curve/RandomVertices.h"
+#include "exact/Formula.h"
 #include "platform/OutputFile.h"
 #include "platform/PlotPicture.h"
 #include "platform/RuntimeDirNotice.h"
@@ -18,6 +20,8 @@
 #include <QStringList>
 #include <cstdio>
 #include <exception>
+#include <span>
+#include <string>
 
 namespace {
 
@@ -38,8 +42,7 @@ PlotState VertexSet(const RenderRequest& request) {
     return state;
 }
 
-QByteArray RenderPng(const RenderRequest& request) {
-    PlotState state = VertexSet(request);
+QByteArray RenderPng(PlotState state, const RenderRequest& request) {
     NevilleTable neville;
     NewtonTable newton;
     CurvePolyline polyline;
@@ -57,8 +60,8 @@ QByteArray RenderPng(const RenderRequest& request) {
     return png;
 }
 
-int Render(const RenderRequest& request) {
-    const QByteArray png = RenderPng(request);
+int WritePicture(const PlotState& state, const RenderRequest& request) {
+    const QByteArray png = RenderPng(state, request);
     if (png.isEmpty()) {
         PrintError(QStringLiteral("cannot encode the picture as PNG"));
         return RenderExitWriteFailed;
@@ -71,6 +74,26 @@ int Render(const RenderRequest& request) {
         return RenderExitWriteFailed;
     }
     return RenderExitWritten;
+}
+
+int PrintFormula(const PlotState& state) {
+    const std::span<const Vertex> vertices(state.VertexTable.data(), state.VertexCount);
+    const std::string listing = FormulaListing(ExactFormula(vertices));
+    if (const auto failure = WriteStandardOutput(QByteArray::fromStdString(listing))) {
+        PrintError(QStringLiteral("cannot write the formula: ") + *failure);
+        return RenderExitWriteFailed;
+    }
+    return RenderExitWritten;
+}
+
+// The picture first, then the formula; a failed picture prints no formula.
+int Render(const RenderRequest& request) {
+    const PlotState state = VertexSet(request);
+    if (!request.OutputPath.isEmpty()) {
+        if (const int status = WritePicture(state, request); status != RenderExitWritten)
+            return status;
+    }
+    return request.PrintFormula ? PrintFormula(state) : RenderExitWritten;
 }
 
 QString Version() {

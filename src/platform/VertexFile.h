@@ -15,9 +15,9 @@ namespace kurvano {
 // read is refused like a bad one (Line 0, the system's reason in Error).
 VertexTextReading ReadVertexFile(const QString& path);
 
-// Writes the vertex text of the vertices to path as a whole: an existing file
-// is replaced only once the new text is completely on disk, and stays as it
-// was when writing fails. Empty on success, else the reason.
+// Writes the vertex text of the vertices to path as a whole (WriteWholeFile):
+// an existing file is replaced only once the new text is completely on disk,
+// and stays as it was when writing fails. Empty on success, else the reason.
 std::string WriteVertexFile(const QString& path, std::span<const Vertex> vertices);
 
 } // namespace kurvano

@@ -2,7 +2,9 @@
 
 #include "tools/RenderArguments.h"
 
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -90,7 +92,7 @@ TEST(RenderArguments, HelpNamesEveryOptionTheRulesAndAnExample) {
     EXPECT_TRUE(help.contains("10 ... 400"));
     EXPECT_TRUE(help.contains("ending in .png"));
     EXPECT_TRUE(help.contains("Exit status"));
-    EXPECT_TRUE(help.contains("Example:\n  kurvano-render "));
+    EXPECT_TRUE(help.contains("Examples:\n  kurvano-render "));
     for (const QString& line : help.split('\n'))
         EXPECT_LT(line.size(), 80) << line.toStdString();
 }
@@ -132,11 +134,11 @@ TEST(RenderArguments, RefusesBadArgumentsNamingThem) {
         {{"-o", "a.png", "b.png"}, "argument 'b.png': the output is already named by --output"},
         // Without an output, a malformed last vertex is refused as a vertex.
         {{"help"}, "vertex 'help': expected X,Y"},
-        {{"50,60", "1e3,5"}, "vertex '1e3,5': X and Y must be integers"},
-        {{"10,"}, "vertex '10,': X and Y must be integers"},
-        {{"+10,20"}, "vertex '+10,20': X and Y must be integers"},
-        {{"0x10,20"}, "vertex '0x10,20': X and Y must be integers"},
-        {{"10.0,20"}, "vertex '10.0,20': X and Y must be integers"},
+        {{"50,60", "1e3,5"}, "vertex '1e3,5': X and Y must be whole numbers in the digits 0-9"},
+        {{"10,"}, "vertex '10,': X and Y must be whole numbers in the digits 0-9"},
+        {{"+10,20"}, "vertex '+10,20': X and Y take no sign"},
+        {{"0x10,20"}, "vertex '0x10,20': X and Y must be whole numbers in the digits 0-9"},
+        {{"10.0,20"}, "vertex '10.0,20': X and Y must be whole numbers in the digits 0-9"},
         {{"50,100", "/dev/full"}, "vertex '/dev/full': expected X,Y"},
         {{""}, "vertex '': expected X,Y"},
         {{"9,50", "o.png"}, "vertex '9,50': outside the field 10 ... 400 x 10 ... 280"},
@@ -146,11 +148,11 @@ TEST(RenderArguments, RefusesBadArgumentsNamingThem) {
         {{"100,50", "200,60", "108,70", "o.png"},
          "vertex '108,70': within 8 pixels in x of '100,50'"},
         {{"100,50", "92,70", "o.png"}, "vertex '92,70': within 8 pixels in x of '100,50'"},
-        {{"1.5,30", "o.png"}, "vertex '1.5,30': X and Y must be integers"},
-        {{"15,3e1", "o.png"}, "vertex '15,3e1': X and Y must be integers"},
+        {{"1.5,30", "o.png"}, "vertex '1.5,30': X and Y must be whole numbers in the digits 0-9"},
+        {{"15,3e1", "o.png"}, "vertex '15,3e1': X and Y must be whole numbers in the digits 0-9"},
         {{"99999999999999999999,5", "o.png"},
-         "vertex '99999999999999999999,5': X and Y must be integers"},
-        {{"15,", "o.png"}, "vertex '15,': X and Y must be integers"},
+         "vertex '99999999999999999999,5': a number beyond 32 bits"},
+        {{"15,", "o.png"}, "vertex '15,': X and Y must be whole numbers in the digits 0-9"},
         {{"150", "o.png"}, "vertex '150': expected X,Y"},
         {{"10,20", "19,30", "28,40", "37,50", "46,60", "55,70", "64,80", "73,90", "82,100",
           "91,110", "100,120", "o.png"},
@@ -161,6 +163,90 @@ TEST(RenderArguments, RefusesBadArgumentsNamingThem) {
         const RenderArguments parsed = ParseRenderArguments(c.args);
         EXPECT_EQ(parsed.Action, RenderAction::Refuse);
         EXPECT_EQ(parsed.Error.toStdString(), c.message);
+    }
+}
+
+// Vertex files in a scratch folder.
+class PointsArguments : public ::testing::Test {
+protected:
+    QString File(const char* name, const QByteArray& text) {
+        const QString path = dir.filePath(QString::fromUtf8(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return path;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(PointsArguments, VerticesComeFromTheFileInItsOrder) {
+    const QString path = File("arch.kurvano", "# arch\r\n400,10\r\n10,10\r\n205,280");
+    const RenderArguments parsed =
+        ParseRenderArguments({"--points", path, "--method", "neville", "out.png"});
+    ASSERT_EQ(parsed.Action, RenderAction::Render) << parsed.Error.toStdString();
+    EXPECT_EQ(parsed.Request.Vertices, (std::vector<Vertex>{{400, 10}, {10, 10}, {205, 280}}));
+    EXPECT_EQ(parsed.Request.OutputPath, "out.png");
+    EXPECT_FALSE(parsed.Request.PrintFormula);
+}
+
+TEST_F(PointsArguments, FormulaNeedsNoPicture) {
+    const QString path = File("one.kurvano", "133,80\n");
+    struct Case {
+        QStringList args;
+        const char* out;
+        std::vector<Vertex> vertices;
+    };
+    const Case cases[] = {
+        {{"--formula"}, "", {}},
+        {{"--formula", "50,60", "150,70"}, "", {{50, 60}, {150, 70}}},
+        {{"--points", path, "--formula"}, "", {{133, 80}}},
+        {{"--formula", "--points=" + path, "-o", "p"}, "p", {{133, 80}}},
+        {{"50,60", "--formula", "a.png"}, "a.png", {{50, 60}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const RenderArguments parsed = ParseRenderArguments(c.args);
+        ASSERT_EQ(parsed.Action, RenderAction::Render) << parsed.Error.toStdString();
+        EXPECT_TRUE(parsed.Request.PrintFormula);
+        EXPECT_EQ(parsed.Request.OutputPath, QString::fromUtf8(c.out));
+        EXPECT_EQ(parsed.Request.Vertices, c.vertices);
+    }
+}
+
+TEST_F(PointsArguments, BadFilesAndClashesAreRefused) {
+    const QString good = File("good.kurvano", "100,50\n");
+    const QString close = File("close.kurvano", "100,50\n# next\n104,60\n");
+    const QString junk = File("junk.kurvano", "100,50\n\xFF\n");
+    const QString missing = dir.filePath("missing.kurvano");
+    struct Case {
+        QStringList args;
+        QString message;
+    };
+    const Case cases[] = {
+        {{"--points", close, "o.png"},
+         "--points '" + close + "': line 3: 104,60 is within 8 pixels in x of 100,50 on line 1"},
+        {{"--points", junk, "--formula"},
+         "--points '" + junk + "': line 2: bytes that are not UTF-8"},
+        {{"--points", missing, "o.png"}, "--points '" + missing + "': No such file or directory"},
+        {{"--points", dir.path(), "o.png"},
+         "--points '" + dir.path() + "': a folder, not a vertex file"},
+        {{"--points", "", "o.png"}, "--points: empty file name"},
+        {{"--points", good, "50,60", "o.png"},
+         "--points: give the vertices in the file or on the command line, not both"},
+        {{"--points", good},
+         "missing output path: name it with -o FILE or as a last argument "
+         "ending in .png"},
+        {{"--formula", "-o", "-"},
+         "--formula and -o -: the formula and the picture cannot both go to standard output"},
+        {{"--formula", "--points"}, "missing value after '--points'; see 'kurvano-render --help'"},
+        {{"--formula", "50,60", "55,60"}, "vertex '55,60': within 8 pixels in x of '50,60'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const RenderArguments parsed = ParseRenderArguments(c.args);
+        EXPECT_EQ(parsed.Action, RenderAction::Refuse);
+        EXPECT_EQ(parsed.Error, c.message);
     }
 }
 

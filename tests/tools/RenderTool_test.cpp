@@ -201,6 +201,60 @@ TEST(RenderTool, OutputNamedByTheOptionOrStandardOutput) {
     EXPECT_EQ(FilesIn(dir.path()), QStringList{"picture"});
 }
 
+TEST(RenderTool, FormulaFromAVertexFileWithAndWithoutAPicture) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile points(dir.filePath("arch.kurvano"));
+    ASSERT_TRUE(points.open(QIODevice::WriteOnly));
+    points.write("# an arch through the corners\r\n10,10\r\n400,10\r\n205,280");
+    points.close();
+    const QByteArray formula = "x^2\t-6/845\t-0.0071005917159763314\n"
+                               "x^1\t492/169\t2.9112426035502959\n"
+                               "x^0\t-3110/169\t-18.402366863905325\n"
+                               "p(x) = -6x^2/845 + 492x/169 - 3110/169\n";
+
+    const ToolRun alone = RunTool({"--formula", "--points", "arch.kurvano"}, dir.path());
+    ASSERT_EQ(alone.exitCode, 0) << alone.errors.toStdString();
+    EXPECT_EQ(alone.output, formula);
+    EXPECT_EQ(alone.errors, QString());
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{"arch.kurvano"});
+
+    const ToolRun both =
+        RunTool({"--points", "arch.kurvano", "--formula", "--step", "4", "file.png"}, dir.path());
+    ASSERT_EQ(both.exitCode, 0) << both.errors.toStdString();
+    EXPECT_EQ(both.output, formula);
+    ASSERT_EQ(
+        RunTool({"--step", "4", "10,10", "400,10", "205,280", "args.png"}, dir.path()).exitCode, 0);
+    const QImage fromFile(dir.filePath("file.png"), "PNG");
+    ASSERT_EQ(fromFile.size(), QSize(410, 290));
+    EXPECT_EQ(fromFile, QImage(dir.filePath("args.png"), "PNG"));
+
+    // The start-up set has five vertices: five powers and the written form.
+    const ToolRun startup = RunTool({"--formula"}, dir.path());
+    ASSERT_EQ(startup.exitCode, 0) << startup.errors.toStdString();
+    const QList<QByteArray> lines = startup.output.split('\n');
+    ASSERT_EQ(lines.size(), 7); // the last line end leaves an empty part
+    for (int k = 0; k < 5; ++k)
+        EXPECT_TRUE(lines[k].startsWith("x^" + QByteArray::number(4 - k) + "\t"))
+            << lines[k].data();
+    EXPECT_TRUE(lines[5].startsWith("p(x) = ")) << lines[5].data();
+}
+
+TEST(RenderTool, BadVertexFileIsRefusedAndNothingIsWritten) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile points(dir.filePath("bad.kurvano"));
+    ASSERT_TRUE(points.open(QIODevice::WriteOnly));
+    points.write("100,50\n100,-60\n");
+    points.close();
+    const ToolRun run = RunTool({"--points", "bad.kurvano", "--formula", "out.png"}, dir.path());
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.errors,
+              "kurvano-render: --points 'bad.kurvano': line 2: '100,-60': X and Y take no sign\n");
+    EXPECT_TRUE(run.output.isEmpty());
+    EXPECT_EQ(FilesIn(dir.path()), QStringList{"bad.kurvano"});
+}
+
 // A failed write or rename gives a one-line message and status 1, and leaves
 // no file, nor a temporary one, behind.
 class FailedWrite : public ::testing::Test {
@@ -265,6 +319,21 @@ TEST_F(FailedWrite, ReadOnlyFolderLeavesNoFile) {
                        : QStringList{};
     ExpectFailure(RunTool({"-o", "read-only/out.png"}, dir.path(), asUser));
     EXPECT_EQ(FilesIn(folder), QStringList());
+}
+
+TEST_F(FailedWrite, FormulaOnAFullStandardOutputIsAFailure) {
+    const ToolRun run =
+        RunTool({"--formula"}, dir.path(), {"/bin/sh", "-c", "exec \"$0\" \"$@\" >/dev/full"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.errors.startsWith("kurvano-render: cannot write the formula: "))
+        << run.errors.toStdString();
+    EXPECT_EQ(run.errors.count('\n'), 1) << run.errors.toStdString();
+}
+
+TEST_F(FailedWrite, FailedPictureComesWithoutTheFormula) {
+    const ToolRun run = RunTool({"--formula", "-o", "/dev/full"}, dir.path());
+    ExpectFailure(run);
+    EXPECT_TRUE(run.output.isEmpty());
 }
 
 TEST_F(FailedWrite, FolderAsOutputIsRefused) {
