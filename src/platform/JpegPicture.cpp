@@ -13,9 +13,7 @@ namespace kurvano {
 
 namespace {
 
-// Largest picture we agree to decode; keeps width * height * 3 far from any
-// overflow whatever the header claims.
-constexpr JDIMENSION MaxSide = 16384;
+constexpr JDIMENSION MaxSide = JpegMaxSide;
 
 // libjpeg reports a fatal error by calling error_exit, which must not
 // return. We jump back to the setjmp in DecodeToBuffer; that function and
@@ -31,8 +29,16 @@ struct ErrorManager {
     std::longjmp(manager->Jump, 1);
 }
 
-// Messages are not printed; warnings are counted by libjpeg (num_warnings)
-// and turn the picture down afterwards.
+// libjpeg goes on after a warning (corrupt data, a premature end, extra
+// bytes), patching what it could not read. The first warning of any kind
+// ends the decoding as a failure, before any more of the picture is worked
+// on; trace messages (levels 0 and up) are ignored.
+void FailOnWarning(j_common_ptr cinfo, int msgLevel) {
+    if (msgLevel < 0)
+        JumpOnError(cinfo);
+}
+
+// Nothing is printed.
 void SilenceMessage(j_common_ptr /*cinfo*/) {}
 
 // The decoded pixels, plain data only.
@@ -52,6 +58,7 @@ bool DecodeToBuffer(const unsigned char* data, unsigned long size, bool palette,
     ErrorManager errors;
     cinfo.err = jpeg_std_error(&errors.Base);
     errors.Base.error_exit = JumpOnError;
+    errors.Base.emit_message = FailOnWarning;
     errors.Base.output_message = SilenceMessage;
     if (setjmp(errors.Jump) != 0) {
         jpeg_destroy_decompress(&cinfo);
@@ -61,6 +68,8 @@ bool DecodeToBuffer(const unsigned char* data, unsigned long size, bool palette,
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, data, size);
     jpeg_read_header(&cinfo, TRUE);
+    // Refused before anything of the size the header claims is allocated or
+    // decoded.
     if (cinfo.image_width == 0 || cinfo.image_height == 0 || cinfo.image_width > MaxSide ||
         cinfo.image_height > MaxSide) {
         jpeg_destroy_decompress(&cinfo);
@@ -96,9 +105,8 @@ bool DecodeToBuffer(const unsigned char* data, unsigned long size, bool palette,
                 out->Palette[i][c] = cinfo.colormap[c][i];
     }
     jpeg_finish_decompress(&cinfo);
-    const bool clean = errors.Base.num_warnings == 0;
     jpeg_destroy_decompress(&cinfo);
-    return clean;
+    return true;
 }
 
 struct FreeDeleter {

@@ -7,6 +7,10 @@
 
 namespace kurvano {
 
+// Largest width and height decoded; a header that claims more is refused
+// before anything of that size is allocated.
+inline constexpr int JpegMaxSide = 4096;
+
 // Palette size asked of libjpeg on displays of 256 colours or fewer, leaving
 // room for the system's own fixed colours.
 inline constexpr int JpegPaletteColours = 236;
@@ -23,7 +27,9 @@ JpegColours JpegColoursForDepth(int bitsPerPixel);
 int DisplayColourDepth();
 
 // The picture in data: Format_RGB888 for TrueColour, Format_Indexed8 for
-// Palette; null when data is not a complete, clean JPEG stream.
+// Palette; null when data is not a complete, clean JPEG stream (the first
+// warning of libjpeg about it counts as failure) or claims more than
+// JpegMaxSide in width or height.
 QImage DecodeJpeg(QByteArrayView data, JpegColours colours);
 
 // The picture in data, in the colours the primary screen can show.
