@@ -3,6 +3,7 @@
 
 #include "platform/PlotWidget.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -67,6 +68,44 @@ TEST(PlotWidget, ReportsTheMouseInPlotPixels) {
     EXPECT_FALSE(ups[0].Buttons & Qt::LeftButton);
     EXPECT_EQ(ups[0].X, 131);
     EXPECT_EQ(ups[0].Y, 96);
+}
+
+// Each way the toolkit tells a widget that the pointer is gone ends a left
+// capture once, as a left release at the last position received; without a
+// capture, or after its release, it reports nothing.
+TEST(PlotWidget, ALostCaptureIsReportedOnceAsAReleaseAtTheLastPosition) {
+    for (const QEvent::Type lost :
+         {QEvent::WindowBlocked, QEvent::WindowDeactivate, QEvent::UngrabMouse}) {
+        SCOPED_TRACE(lost);
+        PlotWidget plot;
+        plot.show();
+        std::vector<PlotMouse> ups;
+        QObject::connect(&plot, &PlotWidget::MouseUp,
+                         [&](const PlotMouse& e) { ups.push_back(e); });
+        QEvent event(lost);
+
+        QApplication::sendEvent(&plot, &event);
+        QTest::mousePress(&plot, Qt::RightButton, Qt::NoModifier, QPoint(20, 30));
+        QApplication::sendEvent(&plot, &event);
+        EXPECT_TRUE(ups.empty()) << "a right press captures nothing";
+        QTest::mouseRelease(&plot, Qt::RightButton, Qt::NoModifier, QPoint(20, 30));
+        ups.clear();
+
+        QTest::mousePress(&plot, Qt::LeftButton, Qt::NoModifier, QPoint(100, 50));
+        QTest::mouseMove(&plot, QPoint(450, -20));
+        QApplication::sendEvent(&plot, &event);
+        QApplication::sendEvent(&plot, &event);
+        ASSERT_EQ(ups.size(), 1u);
+        EXPECT_EQ(ups[0].Button, Qt::LeftButton);
+        EXPECT_FALSE(ups[0].Buttons & Qt::LeftButton);
+        EXPECT_EQ(ups[0].X, 450);
+        EXPECT_EQ(ups[0].Y, -20);
+
+        QTest::mousePress(&plot, Qt::LeftButton, Qt::NoModifier, QPoint(60, 70));
+        QTest::mouseRelease(&plot, Qt::LeftButton, Qt::NoModifier, QPoint(61, 71));
+        QApplication::sendEvent(&plot, &event);
+        EXPECT_EQ(ups.size(), 2u) << "the release ended the capture";
+    }
 }
 
 } // namespace
