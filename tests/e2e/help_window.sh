@@ -35,7 +35,18 @@ size=$(xdotool getwindowgeometry "$help" | sed -n 's/ *Geometry: //p')
 position=$(xdotool getwindowgeometry "$help" | sed -n 's/ *Position: \([0-9]*,[0-9]*\).*/\1/p')
 [[ $position == 301,286 ]] || fail "the help window stands at $position, not centred at 301,286"
 sleep 0.3
-import -window "$help" "$work/help.png" 2>/dev/null || true
+import -window "$help" "$work/help.png" 2>/dev/null || fail "no screenshot of the help window"
+
+# The page (414 x 168 at 4, 24) is painted in the window's face colour, the
+# colour beside the tabs, so that the raised frame on it shows: its light
+# edge at (33, 45) differs.
+pixel() { convert "$work/help.png" -format "%[pixel:p{$1,$2}]" info:; }
+face=$(pixel 415 10)
+for corner in "4 24" "417 24" "4 191" "417 191" "200 100"; do
+    # shellcheck disable=SC2086
+    [[ $(pixel $corner) == "$face" ]] || fail "the page at $corner is $(pixel $corner), not $face"
+done
+[[ $(pixel 33 45) != "$face" ]] || fail "the raised frame on the credits page does not show"
 
 xdotool windowfocus --sync "$help"
 xdotool key --clearmodifiers Escape
