@@ -1,7 +1,8 @@
 // Random sequences of presses, moves and releases with random button flags
 // and positions (inside, on the edges, next to vertices, far outside),
 // mixed with "Draw vertex" clicks, method changes, "Show Pos." toggles, new
-// Precision values, the help window opened and the window deactivated. After
+// Precision values, undo and redo, the help window opened and the window
+// deactivated. After
 // every event the vertex set keeps its rules and the last sampled polyline is
 // well formed; the help window and a deactivation end any drag as a drop. The generator is seeded,
 // so a failure names the seed and the event that broke a rule.
@@ -150,6 +151,17 @@ protected:
             what = text.str();
             return;
         }
+        const QUndoStack& history = Form1().UndoStack();
+        if (draw.OneIn(30) && (history.canUndo() || history.canRedo())) {
+            const bool undo = history.canUndo() && (!history.canRedo() || draw.OneIn(2));
+            text << (undo ? "undo" : "redo");
+            if (undo)
+                Form1().EditUndo();
+            else
+                Form1().EditRedo();
+            what = text.str();
+            return;
+        }
         if (kind < 20) {
             const Qt::MouseButton button = buttons[draw.Below(3)];
             // Mostly the state a real press has: its button and those held.
@@ -203,6 +215,7 @@ TEST_F(RandomMouseTest, NoEventSequenceBreaksTheVertexSetOrThePolyline) {
         Draws draw(seed);
         int drops = 0;
         int interruptedDrags = 0;
+        int historySteps = 0;
         for (int n = 1; n <= EventsPerSeed; ++n) {
             const std::uint8_t countBefore = Plot().VertexCount;
             const std::uint8_t dragBefore = Plot().DragIndex;
@@ -242,6 +255,21 @@ TEST_F(RandomMouseTest, NoEventSequenceBreaksTheVertexSetOrThePolyline) {
                 ASSERT_EQ(Plot().DragIndex, 0) << where;
                 interruptedDrags += dragBefore != 0 ? 1 : 0;
             }
+            // Nothing is undone or redone during a drag; otherwise the set
+            // is shown as after a finished change.
+            const bool history =
+                what.find("undo") != std::string::npos || what.find("redo") != std::string::npos;
+            if (history && dragBefore != 0) {
+                ASSERT_EQ(Plot().DragIndex, dragBefore) << where;
+                ASSERT_EQ(Plot().VertexCount, countBefore) << where;
+            } else if (history) {
+                ++historySteps;
+                ASSERT_EQ(Form1().SpinEdit1->Value(), Plot().VertexCount) << where;
+                ASSERT_EQ(Plot().SampleStep, 1) << where;
+                const auto method =
+                    static_cast<InterpolationMethod>(Form1().RadioGroup1->ItemIndex());
+                ASSERT_TRUE(Picture() == RenderedPlot(LiveVertices(Plot()), method, 1)) << where;
+            }
             // A drop leaves the full-precision picture of the set.
             if (dragBefore != 0 && Plot().DragIndex == 0 &&
                 (interrupted || what.find("release") != std::string::npos)) {
@@ -254,6 +282,7 @@ TEST_F(RandomMouseTest, NoEventSequenceBreaksTheVertexSetOrThePolyline) {
         }
         EXPECT_GT(drops, 50) << "seed " << seed << ": the sequences should drop vertices often";
         EXPECT_GT(interruptedDrags, 2) << "seed " << seed << ": and interrupt some drags";
+        EXPECT_GT(historySteps, 50) << "seed " << seed << ": and undo and redo";
     }
 }
 

@@ -94,6 +94,24 @@ TEST_F(UndoTest, NothingIsUndoneDuringADragAndTheDragIsOneStep) {
     ExpectShown({{100, 150}, {200, 150}, {300, 150}}, "nothing to undo");
 }
 
+// The help window takes the pointer from the plot: the drag ends there as a
+// drop, and that is its step.
+TEST_F(UndoTest, ADragEndedByALostPointerIsOneStep) {
+    UseVertices({{100, 150}, {200, 150}, {300, 150}});
+    LeftPress({200, 150});
+    LeftDragTo({210, 120});
+    LeftDragTo({220, 100});
+    HelpWatcher watcher(run->help);
+    Press(Qt::Key_F1);
+    ASSERT_EQ(watcher.Showings(), 1);
+    EXPECT_EQ(Plot().DragIndex, 0);
+    EXPECT_EQ(Steps(), 1);
+    Undo();
+    ExpectShown({{100, 150}, {200, 150}, {300, 150}}, "the interrupted drag undone");
+    Redo();
+    ExpectShown({{100, 150}, {220, 100}, {300, 150}}, "the interrupted drag redone");
+}
+
 TEST_F(UndoTest, AGrabAndADropInPlaceAreNoStep) {
     UseVertices({{100, 150}, {200, 150}});
     LeftPress({200, 150});
