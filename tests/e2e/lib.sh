@@ -53,6 +53,26 @@ e2e_window_gone() {
     fail "the window titled $1 is still shown"
 }
 
+# Moves the pointer to plot (window) coordinates X Y.
+e2e_point() {
+    xdotool mousemove --window "$wid" "$1" "$2"
+}
+
+# Drags with the left button: a press at the first X Y, moves through the
+# others, the release at the last.
+# usage: e2e_drag X Y X Y ...
+e2e_drag() {
+    e2e_point "$1" "$2"
+    shift 2
+    sleep 0.2
+    xdotool mousedown 1
+    while (($# >= 2)); do
+        e2e_point "$1" "$2"
+        shift 2
+    done
+    xdotool mouseup 1
+}
+
 # Writes the main window's plot (its top-left 410 x 290 pixels) to a file.
 e2e_plot() {
     import -window "$wid" "$work/window.png" 2>/dev/null &&
