@@ -6,6 +6,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -45,19 +46,39 @@ TEST(VertexFile, WrittenFileReadsBackAndReplacesTheOldOne) {
     EXPECT_EQ(Entries(dir.path()), QStringList{"set.kurvano"});
 }
 
+// Whether writing the vertex file fails. Root writes in any folder, so then
+// the write runs in a child process as the unprivileged user nobody.
+bool WriteFails(const QString& path) {
+    if (geteuid() != 0)
+        return !WriteVertexFile(path, Parabola).empty();
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(3);
+        _exit(WriteVertexFile(path, Parabola).empty() ? 0 : 1);
+    }
+    int status = 0;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 3) << "could not become nobody";
+    return WIFEXITED(status) && WEXITSTATUS(status) == 1;
+}
+
 TEST(VertexFile, FailedWriteInAReadOnlyFolderKeepsTheOldFile) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "a read-only folder does not stop root; the file-size case covers it";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("set.kurvano");
     Put(path, OldText);
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    // Only the folder stops the write: the file itself is open to everyone.
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner |
+                                                QFile::ReadOther | QFile::WriteOther));
+    const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), readOnly));
 
-    EXPECT_NE(WriteVertexFile(path, Parabola), "");
+    EXPECT_TRUE(WriteFails(path));
     EXPECT_EQ(Contents(path), OldText);
     EXPECT_EQ(Entries(dir.path()), QStringList{"set.kurvano"});
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(dir.path(), readOnly | QFile::WriteOwner);
 }
 
 // A write cut short, as on a full disk: a file-size limit binds root as well.
