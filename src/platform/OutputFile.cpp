@@ -23,11 +23,43 @@ std::optional<QString> WriteAll(QFileDevice& file, const QByteArray& bytes) {
     return std::nullopt;
 }
 
+// The names by which a program reaches its own open descriptors: /dev/stdout,
+// /dev/stderr, /dev/fd/N, /proc/self/fd/N.
+std::optional<int> OwnDescriptorNamed(const QString& path) {
+    if (path == QLatin1String("/dev/stdout"))
+        return 1;
+    if (path == QLatin1String("/dev/stderr"))
+        return 2;
+    for (const char* folder : {"/dev/fd/", "/proc/self/fd/"}) {
+        const QLatin1String prefix(folder);
+        if (!path.startsWith(prefix))
+            continue;
+        bool number = false;
+        const int descriptor = path.mid(prefix.size()).toInt(&number);
+        if (number && descriptor >= 0)
+            return descriptor;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> WriteDescriptor(int descriptor, const QByteArray& bytes) {
+    QFile file;
+    if (!file.open(descriptor, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                   QFileDevice::DontCloseHandle))
+        return file.errorString();
+    return WriteAll(file, bytes);
+}
+
 } // namespace
 
 std::optional<QString> WriteWholeFile(const QString& path, const QByteArray& bytes) {
     if (path.isEmpty())
         return QStringLiteral("empty file name");
+    // Written through the descriptor, as the shell's redirection set it up:
+    // when it leads to a regular file (opened for appending, say), that file
+    // is neither replaced nor truncated.
+    if (const auto descriptor = OwnDescriptorNamed(path))
+        return WriteDescriptor(*descriptor, bytes);
     const QFileInfo target(path);
     if (target.isDir())
         return QStringLiteral("is a folder");
@@ -56,11 +88,7 @@ std::optional<QString> WriteStandardOutput(const QByteArray& bytes) {
     // Whatever went through stdio before comes first.
     if (std::fflush(stdout) != 0)
         return QStringLiteral("cannot flush standard output");
-    QFile out;
-    if (!out.open(fileno(stdout), QIODevice::WriteOnly | QIODevice::Unbuffered,
-                  QFileDevice::DontCloseHandle))
-        return out.errorString();
-    return WriteAll(out, bytes);
+    return WriteDescriptor(fileno(stdout), bytes);
 }
 
 } // namespace kurvano

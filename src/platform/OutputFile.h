@@ -13,7 +13,9 @@ namespace kurvano {
 // disk, so that a failure (a full disk, a read-only folder) leaves no partial
 // file and an existing one untouched. An existing target that is not a
 // regular file (a device such as /dev/full, a pipe) is written directly and is
-// never replaced. Returns why it failed, or nothing on success.
+// never replaced, and so is one of the program's own open descriptors named as
+// /dev/stdout, /dev/stderr or /dev/fd/N. Returns why it failed, or nothing on
+// success.
 std::optional<QString> WriteWholeFile(const QString& path, const QByteArray& bytes);
 
 // Writes bytes to standard output. Returns why it failed, or nothing.

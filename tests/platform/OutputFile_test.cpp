@@ -1,14 +1,16 @@
-// Writing an output file: a regular file is replaced as a whole, and a pipe
-// that stands at the path is written into, never replaced.
+// Writing an output file: a regular file is replaced as a whole, while a pipe
+// or an open descriptor that stands at the path is written into, never replaced.
 #include "platform/OutputFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace kurvano {
 namespace {
@@ -51,6 +53,29 @@ TEST(OutputFile, WritesIntoAPipeWithoutReplacingIt) {
     struct stat info {};
     ASSERT_EQ(stat(QFile::encodeName(path).constData(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
+}
+
+// As in "kurvano-render -o /dev/stdout >> log": the log is appended to, not
+// replaced by a new file.
+TEST(OutputFile, WritesThroughAnOwnDescriptorWithoutReplacingItsFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("log");
+    const QByteArray name = QFile::encodeName(path);
+    const int descriptor = open(name.constData(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    ASSERT_GE(descriptor, 0);
+    ASSERT_EQ(write(descriptor, "before ", 7), 7);
+    struct stat before {};
+    ASSERT_EQ(stat(name.constData(), &before), 0);
+
+    EXPECT_EQ(WriteWholeFile(QStringLiteral("/dev/fd/%1").arg(descriptor), "after"), std::nullopt);
+    close(descriptor);
+    struct stat after {};
+    ASSERT_EQ(stat(name.constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    QFile log(path);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(log.readAll(), "before after");
 }
 
 TEST(OutputFile, RefusesAFolderAndAnEmptyName) {
