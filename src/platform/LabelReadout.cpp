@@ -1,6 +1,7 @@
 #include "platform/LabelReadout.h"
 
 #include "platform/PlotPicture.h"
+#include "render/PlotRenderer.h"
 
 #include <QPalette>
 #include <QString>
@@ -28,25 +29,39 @@ QFont StyledReadout(QLabel& label) {
 } // namespace
 
 LabelReadout::LabelReadout(QLabel& label) : label_(label), metrics_(StyledReadout(label)) {
-    label_.resize(metrics_.horizontalAdvance(label_.text()), ReadoutHeight);
+    // Room for any readout text, so that keeping it never allocates.
+    text_.reserve(ReadoutTextCapacity);
+    measured_.reserve(ReadoutTextCapacity);
+    text_ = label_.text().toStdString();
+    label_.resize(TextWidth(text_), ReadoutHeight);
 }
 
 void LabelReadout::SetText(std::string_view text) {
-    const QString string = PlotText(text);
-    label_.setText(string);
-    label_.resize(metrics_.horizontalAdvance(string), ReadoutHeight);
+    if (text == text_)
+        return;
+    text_.assign(text);
+    label_.setText(PlotText(text));
+    label_.resize(TextWidth(text), ReadoutHeight);
 }
 
 void LabelReadout::SetLeft(std::int32_t left) {
-    label_.move(left, label_.y());
+    const QRect& at = label_.geometry();
+    if (left != at.x())
+        label_.move(left, at.y());
 }
 
 void LabelReadout::SetTop(std::int32_t top) {
-    label_.move(label_.x(), top);
+    const QRect& at = label_.geometry();
+    if (top != at.y())
+        label_.move(at.x(), top);
 }
 
 std::int32_t LabelReadout::TextWidth(std::string_view text) const {
-    return metrics_.horizontalAdvance(PlotText(text));
+    if (text != measured_) {
+        measuredWidth_ = metrics_.horizontalAdvance(PlotText(text));
+        measured_.assign(text);
+    }
+    return measuredWidth_;
 }
 
 } // namespace kurvano

@@ -1,12 +1,14 @@
 #pragma once
 // The position readout on a QLabel: plain white text on a transparent
 // background, sized to its text (text width x one 13-pixel line), placed by
-// left and top in the coordinates of its parent.
+// left and top in the coordinates of its parent. The label is touched only
+// when its text or place changes.
 
 #include "render/ReadoutLabel.h"
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <string>
 
 namespace kurvano {
 
@@ -29,6 +31,12 @@ public:
 private:
     QLabel& label_;
     QFontMetrics metrics_;
+    // The text the label shows, and the last text measured with its width: a
+    // redraw that leaves the readout as it is makes no call into the label
+    // and measures nothing.
+    std::string text_;
+    mutable std::string measured_;
+    mutable std::int32_t measuredWidth_ = 0;
 };
 
 } // namespace kurvano

@@ -6,15 +6,20 @@
 // same image.
 
 #include "curve/PlotState.h"
+#include "platform/DrawnArea.h"
+#include "platform/Raster.h"
 #include "render/Canvas.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
 #include <QString>
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kurvano {
 
@@ -26,8 +31,6 @@ QFont PlotTextFont();
 QString PlotText(std::string_view text);
 
 QRgb ToQRgb(Colour colour);
-
-struct RasterSurface;
 
 class PlotPicture final : public Canvas {
 public:
@@ -41,26 +44,45 @@ public:
     void SetChangeHandler(std::function<void()> handler) { changed_ = std::move(handler); }
     void MarkShown() { dirty_ = false; }
 
-    Colour PenColour() const { return pen_; }
-    Colour BrushColour() const { return brush_; }
-    BrushStyle CurrentBrushStyle() const { return brushStyle_; }
-    Colour FontColour() const { return fontColour_; }
-    Vertex PenPosition() const { return position_; }
+    Colour PenColour() const { return state_.Pen; }
+    Colour BrushColour() const { return state_.Brush; }
+    BrushStyle CurrentBrushStyle() const { return state_.Style; }
+    Colour FontColour() const { return state_.Font; }
+    Vertex PenPosition() const { return state_.Position; }
     // Height of a character cell.
     std::int32_t FontHeight() const { return metrics_.height(); }
 
     void FillRect(std::int32_t left, std::int32_t top, std::int32_t right,
                   std::int32_t bottom) override;
-    void SetPenColour(Colour colour) override { pen_ = colour; }
+    void SetPenColour(Colour colour) override { state_.Pen = colour; }
     void SetBrush(Colour colour, BrushStyle style) override;
-    void MoveTo(std::int32_t x, std::int32_t y) override { position_ = {x, y}; }
+    void MoveTo(std::int32_t x, std::int32_t y) override { state_.Position = {x, y}; }
     void LineTo(std::int32_t x, std::int32_t y) override;
+    void PolylineTo(std::span<const Vertex> points) override;
     void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
-    void SetFontColour(Colour colour) override { fontColour_ = colour; }
+    void SetFontColour(Colour colour) override { state_.Font = colour; }
     void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override;
     std::int32_t TextWidth(std::string_view text) const override;
+    // Keeps one fixed drawing, the last one drawn, and puts it back by
+    // copying only what was drawn on it since.
+    void DrawFixed(FixedDrawing draw) override;
 
 private:
+    struct DrawingState {
+        Colour Pen = clBlack;
+        Colour Brush = clWhite;
+        BrushStyle Style = bsSolid;
+        Colour Font = clBlack;
+        Vertex Position{};
+    };
+
+    // What a fixed drawing left, to be copied back.
+    struct FixedCopy {
+        FixedDrawing Drawing = nullptr;
+        std::vector<std::uint32_t> Pixels;
+        DrawingState State;
+    };
+
     // The last text drawn, rendered once with its cells and glyphs.
     struct TextStamp {
         bool Matches(std::string_view text, Colour font, Colour brush, BrushStyle style) const;
@@ -75,22 +97,24 @@ private:
         bool Valid = false;
     };
 
-    RasterSurface Surface();
+    // The pixels to draw on, fetched once per operation: the fetch is what
+    // gives a copy of Image() taken earlier its own pixels.
+    const RasterSurface& Surface();
+    std::uint32_t* Pixels();
     void Touch();
     void RenderStamp(std::string_view text);
     void StampAt(std::int32_t x, std::int32_t y);
 
     QImage image_;
+    RasterSurface surface_;
     QFont font_;
     QFontMetrics metrics_;
-    Colour pen_ = clBlack;
-    Colour brush_ = clWhite;
-    BrushStyle brushStyle_ = bsSolid;
-    Colour fontColour_ = clBlack;
-    Vertex position_{};
+    DrawingState state_;
     std::function<void()> changed_;
     bool dirty_ = false;
     TextStamp stamp_;
+    FixedCopy fixed_;
+    DrawnArea drawn_{PlotWidth, PlotHeight};
 };
 
 } // namespace kurvano

@@ -4,9 +4,11 @@
 // their right and bottom edges, a line includes its start pixel and excludes
 // its end pixel, and everything is clipped to the surface.
 
+#include "curve/PlotState.h"
 #include "render/Colours.h"
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace kurvano {
@@ -35,6 +37,12 @@ public:
     // position.
     virtual void LineTo(std::int32_t x, std::int32_t y) = 0;
 
+    // LineTo through each of the points in turn.
+    virtual void PolylineTo(std::span<const Vertex> points) {
+        for (const Vertex& p : points)
+            LineTo(p.X, p.Y);
+    }
+
     // The ellipse inscribed in the box x1 <= x < x2, y1 <= y < y2: outline in
     // the pen colour, interior filled with the brush.
     virtual void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) = 0;
@@ -48,6 +56,16 @@ public:
 
     // Width of the text in pixels in the surface's font.
     virtual std::int32_t TextWidth(std::string_view text) const = 0;
+
+    // A drawing that comes out the same on every call: it covers the whole
+    // surface and sets every colour and brush it uses, so that neither the
+    // picture nor the drawing state before it shows in what it leaves.
+    using FixedDrawing = void (*)(Canvas&);
+
+    // Draws it. A surface may keep what it left (the pixels and the drawing
+    // state) and put that back on later calls with the same drawing instead
+    // of drawing it again.
+    virtual void DrawFixed(FixedDrawing draw) { draw(*this); }
 };
 
 } // namespace kurvano

@@ -1,6 +1,7 @@
 #include "render/PlotRenderer.h"
 
 #include <charconv>
+#include <span>
 
 namespace kurvano {
 
@@ -26,6 +27,16 @@ void DrawGrid(Canvas& canvas) {
         canvas.MoveTo(FieldLeft, y);
         canvas.LineTo(FieldRight, y);
     }
+}
+
+// Black, the grid and the signature: the same on every redraw, so a surface
+// may keep it and copy it back.
+void DrawField(Canvas& canvas) {
+    canvas.SetBrush(clBlack, bsSolid);
+    canvas.FillRect(0, 0, PlotWidth, PlotHeight);
+    DrawGrid(canvas);
+    canvas.SetFontColour(clWhite);
+    canvas.TextOut(SignatureLeft, SignatureTop, Signature);
 }
 
 void DrawMarkers(Canvas& canvas, const PlotState& state) {
@@ -55,13 +66,7 @@ ReadoutText::ReadoutText(int index, Vertex vertex) {
 }
 
 void RysujPole(Canvas& canvas, ReadoutLabel& readout, PlotState& state, bool showPosChecked) {
-    canvas.SetBrush(clBlack, bsSolid);
-    canvas.FillRect(0, 0, PlotWidth, PlotHeight);
-
-    DrawGrid(canvas);
-
-    canvas.SetFontColour(clWhite);
-    canvas.TextOut(SignatureLeft, SignatureTop, Signature);
+    canvas.DrawFixed(DrawField);
 
     if (showPosChecked || state.DragIndex == 0) {
         WriteVec(readout, state);
@@ -102,10 +107,11 @@ Colour CurveColour(InterpolationMethod method) {
 void DrawCurve(Canvas& canvas, const CurvePolyline& polyline, InterpolationMethod method) {
     canvas.SetPenColour(CurveColour(method));
     const auto& points = polyline.Points;
+    std::size_t end = 2;
+    while (end < points.size() && points[end].X != 0)
+        ++end;
     canvas.MoveTo(points[0].X, points[0].Y);
-    canvas.LineTo(points[1].X, points[1].Y);
-    for (std::size_t k = 2; k < points.size() && points[k].X != 0; ++k)
-        canvas.LineTo(points[k].X, points[k].Y);
+    canvas.PolylineTo(std::span(points).subspan(1, end - 1));
 }
 
 void RedrawPlot(Canvas& canvas, ReadoutLabel& readout, bool showPosChecked, PlotState& state,

@@ -26,6 +26,9 @@ inline constexpr std::int32_t MarkerRadius = 4;
 inline constexpr std::int32_t ReadoutGap = 10;
 inline constexpr std::int32_t ReadoutRise = 7;
 
+// Room for the longest readout text: "[255] (-2147483648,-2147483648)" is 31.
+inline constexpr std::size_t ReadoutTextCapacity = 32;
+
 // The readout text "[i] (X,Y)" in a fixed buffer, so that a hover update
 // allocates nothing.
 class ReadoutText {
@@ -34,7 +37,7 @@ public:
     std::string_view View() const { return {chars_.data(), length_}; }
 
 private:
-    std::array<char, 32> chars_{}; // "[255] (-2147483648,-2147483648)" is 31
+    std::array<char, ReadoutTextCapacity> chars_{};
     std::size_t length_ = 0;
 };
 

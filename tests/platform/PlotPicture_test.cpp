@@ -4,7 +4,11 @@
 #include "platform/PlotPicture.h"
 
 #include <QLabel>
+#include <functional>
 #include <gtest/gtest.h>
+#include <limits>
+#include <random>
+#include <vector>
 
 namespace kurvano {
 namespace {
@@ -147,6 +151,160 @@ TEST(PlotPicture, AsksForOneRepaintPerRedraw) {
     picture.MarkShown();
     picture.LineTo(60, 50);
     EXPECT_EQ(notices, 2);
+}
+
+constexpr Colour Navy{0, 0, 128};
+constexpr Colour Maroon{128, 0, 0};
+constexpr Colour Red{255, 0, 0};
+
+// A fixed drawing that counts how often it really draws.
+int fieldDrawings = 0;
+void CountedField(Canvas& canvas) {
+    ++fieldDrawings;
+    canvas.SetBrush(Navy, bsSolid);
+    canvas.FillRect(0, 0, PlotWidth, PlotHeight);
+    canvas.SetPenColour(clGray);
+    canvas.MoveTo(10, 20);
+    canvas.LineTo(300, 20);
+    canvas.SetFontColour(clWhite);
+    canvas.TextOut(15, 260, "KVX");
+}
+
+void OtherField(Canvas& canvas) {
+    canvas.SetBrush(Maroon, bsSolid);
+    canvas.FillRect(0, 0, PlotWidth, PlotHeight);
+}
+
+TEST(PlotPicture, AFixedDrawingIsDrawnOnceAndCopiedBackWithItsDrawingState) {
+    PlotPicture picture;
+    fieldDrawings = 0;
+    picture.DrawFixed(CountedField);
+    const QImage field = picture.Image().copy();
+    const Vertex position = picture.PenPosition();
+    EXPECT_EQ(PixelAt(picture, 100, 20), clGray);
+
+    // Whatever is drawn on top, and whatever state is left, goes.
+    picture.SetPenColour(clYellow);
+    picture.SetBrush(clBlue, bsClear);
+    picture.SetFontColour(Red);
+    picture.MoveTo(0, 0);
+    picture.LineTo(409, 289);
+    picture.Ellipse(100, 100, 140, 140);
+    picture.DrawFixed(CountedField);
+    EXPECT_EQ(fieldDrawings, 1);
+    EXPECT_EQ(picture.Image(), field);
+    EXPECT_EQ(picture.PenColour(), clGray);
+    EXPECT_EQ(picture.BrushColour(), Navy);
+    EXPECT_EQ(picture.CurrentBrushStyle(), bsSolid);
+    EXPECT_EQ(picture.FontColour(), clWhite);
+    EXPECT_EQ(picture.PenPosition(), position);
+
+    // Another drawing takes the place of the kept one.
+    picture.DrawFixed(OtherField);
+    EXPECT_EQ(PixelAt(picture, 100, 20), Maroon);
+    picture.DrawFixed(CountedField);
+    EXPECT_EQ(fieldDrawings, 2);
+    EXPECT_EQ(picture.Image(), field);
+}
+
+// The kept drawing is put back by copying only what was drawn on it since:
+// whatever is drawn, near or far, the whole picture must come back.
+TEST(PlotPicture, WhateverIsDrawnOnAFixedDrawingGoesWhenItIsPutBack) {
+    constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
+    PlotPicture picture;
+    picture.DrawFixed(CountedField);
+    const QImage field = picture.Image().copy();
+    std::mt19937 random(17);
+    std::uniform_int_distribution<std::int32_t> nearX(-30, PlotWidth + 30);
+    std::uniform_int_distribution<std::int32_t> nearY(-30, PlotHeight + 30);
+    std::uniform_int_distribution<std::int32_t> far(Min, Max);
+    std::uniform_int_distribution<int> kind(0, 5);
+    const auto x = [&] { return kind(random) == 0 ? far(random) : nearX(random); };
+    const auto y = [&] { return kind(random) == 0 ? far(random) : nearY(random); };
+    for (int trial = 0; trial < 200; ++trial) {
+        SCOPED_TRACE(trial);
+        picture.SetPenColour(clLime);
+        picture.SetBrush(clBlue, kind(random) < 3 ? bsSolid : bsClear);
+        picture.SetFontColour(clYellow);
+        for (int op = 0; op < 8; ++op) {
+            switch (kind(random)) {
+            case 0:
+                picture.MoveTo(x(), y());
+                picture.LineTo(x(), y());
+                break;
+            case 1:
+                picture.PolylineTo(std::vector<Vertex>{{x(), y()}, {x(), y()}, {x(), y()}});
+                break;
+            case 2: {
+                const std::int32_t left = nearX(random), top = nearY(random);
+                picture.Ellipse(left, top, left + nearX(random) / 4, top + nearY(random) / 4);
+                break;
+            }
+            case 3:
+                picture.Ellipse(x(), y(), x(), y());
+                break;
+            case 4:
+                picture.FillRect(x(), y(), x(), y());
+                break;
+            default:
+                picture.TextOut(nearX(random), nearY(random), "KVX");
+                break;
+            }
+        }
+        picture.DrawFixed(CountedField);
+        ASSERT_EQ(picture.Image(), field);
+    }
+}
+
+TEST(PlotPicture, ACopyOfTheImageKeepsItsPixelsWhileThePictureIsDrawnOn) {
+    PlotPicture picture;
+    picture.DrawFixed(CountedField);
+    const QImage field = picture.Image().copy();
+    int notices = 0;
+    picture.SetChangeHandler([&notices] { ++notices; });
+
+    // Each kind of drawing, after a plain (shared) copy of the image is taken.
+    const std::function<void()> drawings[] = {
+        [&] { picture.LineTo(200, 200); },
+        [&] {
+            picture.PolylineTo(std::vector<Vertex>{{30, 40}, {50, 90}});
+        },
+        [&] { picture.Ellipse(10, 10, 30, 30); },
+        [&] { picture.FillRect(5, 5, 9, 9); },
+        [&] { picture.TextOut(100, 100, "KVX"); },
+        [&] { picture.DrawFixed(CountedField); },
+    };
+    for (std::size_t k = 0; k < std::size(drawings); ++k) {
+        picture.MarkShown();
+        picture.SetPenColour(clYellow);
+        picture.MoveTo(0, 0);
+        const QImage before = picture.Image();
+        const QImage kept = before.copy();
+        drawings[k]();
+        EXPECT_EQ(before, kept) << "drawing " << k;
+        EXPECT_EQ(notices, static_cast<int>(k) + 1);
+    }
+    EXPECT_EQ(picture.Image(), field) << "the last drawing puts the field back";
+}
+
+TEST(PlotPicture, APolylineIsItsLinesInTurn) {
+    const std::vector<Vertex> points = {{40, 30}, {44, 60}, {200, 10}, {201, 900}, {-50, 100}};
+    PlotPicture lines;
+    PlotPicture polyline;
+    for (PlotPicture* picture : {&lines, &polyline}) {
+        picture->SetBrush(clBlack, bsSolid);
+        picture->FillRect(0, 0, PlotWidth, PlotHeight);
+        picture->SetPenColour(clAqua);
+        picture->MoveTo(10, 200);
+    }
+    for (const Vertex& p : points)
+        lines.LineTo(p.X, p.Y);
+    polyline.PolylineTo(points);
+    EXPECT_EQ(polyline.Image(), lines.Image());
+    EXPECT_EQ(polyline.PenPosition(), (Vertex{-50, 100}));
+    polyline.PolylineTo({});
+    EXPECT_EQ(polyline.PenPosition(), (Vertex{-50, 100}));
 }
 
 } // namespace

@@ -3,10 +3,12 @@
 
 #include "curve/CurveSampler.h"
 #include "curve/RandomVertices.h"
+#include "platform/LabelReadout.h"
 #include "platform/PlotPicture.h"
 #include "render/PlotRenderer.h"
 #include "support/AllocationCounter.h"
 
+#include <QLabel>
 #include <gtest/gtest.h>
 
 namespace kurvano {
@@ -87,6 +89,37 @@ TEST(NoAllocation, RepeatedRedrawOfThePictureStaysOffTheHeap) {
 
     EXPECT_EQ(after - before, 0);
     EXPECT_EQ(picture.Image(), first);
+}
+
+TEST(NoAllocation, ARedrawThatLeavesTheReadoutAsItIsStaysOffTheHeap) {
+    // Redraws while the pointer rests on a vertex: the readout keeps its text
+    // and place, so neither the label nor the font is asked anything.
+    QLabel label;
+    LabelReadout readout(label);
+    PlotState state;
+    GeneratorSeed seed{StartupSeed};
+    Losuj(state, seed, 10);
+    state.HoverIndex = 3;
+    NevilleTable neville;
+    NewtonTable newton;
+    CurvePolyline polyline;
+    PlotPicture picture;
+    const auto redraw = [&](std::uint8_t step) {
+        RedrawPlot(picture, readout, true, state, neville, newton, polyline, MethodLagrange, step);
+    };
+    // The first sampling puts the table in order of X, and so moves vertex 3.
+    redraw(1);
+    redraw(1);
+    const QRect place = label.geometry();
+
+    const long before = testing::HeapAllocations();
+    redraw(1);
+    redraw(10);
+    const long after = testing::HeapAllocations();
+
+    EXPECT_EQ(after - before, 0);
+    EXPECT_EQ(label.text().toStdString(), ReadoutText(3, state.Entry(3)).View());
+    EXPECT_EQ(label.geometry(), place);
 }
 
 } // namespace
