@@ -10,6 +10,7 @@
 #include "platform/ProgramIcon.h"
 #include "platform/ScreenCursor.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -114,6 +115,9 @@ void MakeLink(LinkLabel* label) {
 // are the style's.
 class PageAreaStyle final : public QProxyStyle {
 public:
+    // Over a fresh instance of the application's style, whichever it is.
+    PageAreaStyle() : QProxyStyle(QApplication::style()->name()) {}
+
     QRect subElementRect(SubElement element, const QStyleOption* option,
                          const QWidget* widget) const override {
         if (element == SE_TabWidgetTabContents)

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
@@ -453,6 +454,21 @@ TEST_F(HelpWindow, EachPageIs414By168OnTheWindowFace) {
                   Press(Qt::Key_Escape);
               }),
               mrOk);
+}
+
+TEST(HelpWindowStyle, ThePageControlIsDrawnInTheApplicationsStyle) {
+    const QString before = QApplication::style()->name();
+    QApplication::setStyle(QStringLiteral("Windows"));
+    {
+        PlotState plot;
+        NewtonTable newton;
+        TForm2 form{plot, newton};
+        const auto* pageStyle = qobject_cast<const QProxyStyle*>(form.PageControl1->style());
+        ASSERT_NE(pageStyle, nullptr);
+        EXPECT_EQ(pageStyle->baseStyle()->name(), QStringLiteral("windows"));
+    }
+    QApplication::setStyle(before);
+    EXPECT_EQ(QApplication::style()->name(), before);
 }
 
 TEST_F(HelpWindow, ADoubleClickOnALinkOpensItOnce) {
