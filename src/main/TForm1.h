@@ -143,7 +143,7 @@ private:
     void TakeVertices(const VertexList& vertices);
     // The step of the drag in progress: it starts at the press that grabs or
     // adds a vertex and is recorded when the drag ends.
-    void BeginDragStep(VertexList before, bool adds);
+    void BeginDragStep(bool adds);
     void FinishDragStep();
     // Pushes the change from before to the current set, if there is one.
     template <class Command> void RecordStep(VertexList before);

@@ -16,8 +16,10 @@ VertexList TForm1::CurrentVertices() const {
     return {plot.VertexTable.begin(), plot.VertexTable.begin() + plot.LiveCount()};
 }
 
-void TForm1::BeginDragStep(VertexList before, bool adds) {
-    dragStep_ = std::move(before);
+// A drag whose release never came (its step still open) is a step of its own.
+void TForm1::BeginDragStep(bool adds) {
+    FinishDragStep();
+    dragStep_ = CurrentVertices();
     dragAdds_ = adds;
     dragStepOpen_ = true;
 }

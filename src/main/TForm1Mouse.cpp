@@ -58,15 +58,13 @@ void TForm1::Image1MouseDown(Qt::MouseButton /*button*/, Qt::MouseButtons shift,
     const std::uint8_t hit = VertexAt(plot, x, y, plot.VertexCount);
 
     if (hit != 0 && LeftDown(shift)) {
-        FinishDragStep();
-        BeginDragStep(CurrentVertices(), false);
+        BeginDragStep(false);
         plot.DragIndex = hit;
         Screen::SetCursor(crSizeAll);
     }
 
     if (LeftDown(shift) && CanAddVertex(plot, x, y)) {
-        FinishDragStep();
-        BeginDragStep(CurrentVertices(), true);
+        BeginDragStep(true);
         ++plot.VertexCount;
         SpinEdit1->SetValue(plot.VertexCount);
         // Appended out of x order; the sort in Redraw takes DragIndex
@@ -88,7 +86,7 @@ void TForm1::Image1MouseDown(Qt::MouseButton /*button*/, Qt::MouseButtons shift,
         Redraw(0);
         RecordStep<RemoveVertexCommand>(std::move(before));
         if (plot.DragIndex != 0)
-            BeginDragStep(CurrentVertices(), false);
+            BeginDragStep(false);
     }
 }
 
