@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # End-to-end test of undo, redo and saving in the real program under a
 # virtual X server: started on a vertex file (out of x order, with a comment,
-# a CRLF and no last line end), a drag is undone with Ctrl+Z and redone with
-# Ctrl+Shift+Z, each time pixel for pixel kurvano-render's picture of the
-# set, and Ctrl+S writes the dragged set back to the file without asking,
-# since the file is the one opened.
+# a CRLF and no last line end), the window shows pixel for pixel what
+# kurvano-render --points draws of the file; a drag is undone with Ctrl+Z and
+# redone with Ctrl+Shift+Z, each time pixel for pixel kurvano-render's
+# picture of the set, and Ctrl+S writes the dragged set back to the file
+# without asking, since the file is the one opened.
 #
 # usage: undo_save.sh KURVANO KURVANO_RENDER WORK_DIR
 set -euo pipefail
@@ -17,7 +18,7 @@ e2e_work "$3"
 
 file=$work/set.kurvano
 printf '# four vertices, out of x order\n320,60\n40,240\r\n150,200\n\n250,120' >"$file"
-"$render" 320,60 40,240 150,200 250,120 "$work/opened.png"
+"$render" --points "$file" "$work/opened.png"
 
 e2e_start "$program" "$file"
 e2e_expect_plot "$work/opened.png" "the file's vertices at start-up"
