@@ -72,7 +72,7 @@ void TForm1::ShowVertices(const VertexList& vertices) {
         plot.HoverIndex = VertexAt(plot, at.x(), at.y(), plot.VertexCount);
     if (plot.HoverIndex != 0)
         WriteVec();
-    plot.ShownHoverIndex = plot.HoverIndex;
+    RecordShownReadout();
     if (onPlot)
         SetMCur(at.x(), at.y());
 }
