@@ -171,11 +171,12 @@ void NevilleBatch(const VertexTables& t, const std::int32_t* xs, double* values)
         values[s] = column[s][N - 1];
 }
 
-// Samples per batch, as measured fastest on this machine's x87 divider:
-// fewer leave the divider idle while one sample's steps wait on each other;
-// more gained nothing.
+// Samples per batch, as measured fastest on an x87 divider: fewer leave the
+// divider idle while one sample's steps wait on each other. Neville's
+// entries are longer chains (two products and a difference before each
+// division) and gain up to eight; Lagrange's factors gained nothing past two.
 constexpr int LagrangeWidth = 2;
-constexpr int NevilleWidth = 4;
+constexpr int NevilleWidth = 8;
 constexpr int WidestBatch = std::max(LagrangeWidth, NevilleWidth);
 
 using Batch = void (*)(const VertexTables&, const std::int32_t*, double*);
