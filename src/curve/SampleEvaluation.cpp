@@ -124,7 +124,7 @@ void LagrangeBatch(const VertexTables& t, const std::int32_t* xs, double* values
 #pragma GCC unroll 10
         for (int k = 0; k < N; ++k)
             if (k != i)
-#pragma GCC unroll 4
+#pragma GCC unroll 8
                 for (int s = 0; s < K; ++s) {
                     if (i == 0 || (i == 1 && k == 0))
                         LagrangeFirstFactor(r[s][k], offset[s][i], t.Divisor[k][i]);
@@ -152,7 +152,7 @@ void NevilleBatch(const VertexTables& t, const std::int32_t* xs, double* values)
     double column[K][N];
 #pragma GCC unroll 10
     for (int i = N - 1; i >= 1; --i)
-#pragma GCC unroll 4
+#pragma GCC unroll 8
         for (int s = 0; s < K; ++s)
             NevilleEntry(column[s][i], t.Y[i], t.Y[i - 1], offset[s][i - 1], offset[s][i],
                          t.Divisor[i][1]);
@@ -160,7 +160,7 @@ void NevilleBatch(const VertexTables& t, const std::int32_t* xs, double* values)
     for (int j = 2; j < N; ++j)
 #pragma GCC unroll 10
         for (int i = N - 1; i >= j; --i)
-#pragma GCC unroll 4
+#pragma GCC unroll 8
             for (int s = 0; s < K; ++s)
                 NevilleEntry(column[s][i], column[s][i], column[s][i - 1], offset[s][i - j],
                              offset[s][i], t.Divisor[i][j]);
