@@ -10,11 +10,7 @@
 # usage: drag_interrupted.sh KURVANO KURVANO_RENDER WORK_DIR
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-e2e_under_xvfb "$0" "$@"
-shift $E2E_SHIFT
-program=$1
-render=$2
-e2e_work "$3"
+e2e_begin "$@"
 
 "$render" "$work/startup.png"
 "$render" 30,189 133,80 264,190 300,140 380,200 "$work/dropped.png"

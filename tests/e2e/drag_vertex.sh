@@ -14,11 +14,7 @@
 # usage: drag_vertex.sh KURVANO KURVANO_RENDER WORK_DIR
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-e2e_under_xvfb "$0" "$@"
-shift $E2E_SHIFT
-program=$1
-render=$2
-e2e_work "$3"
+e2e_begin "$@"
 
 # The start-up set (seed 1234), in table order; checked against the start-up
 # picture first, so that the moves below start from the right places.

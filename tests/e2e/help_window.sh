@@ -4,13 +4,10 @@
 # area, centred on the screen, Esc closes it again, and the main window's
 # plot is what it was.
 #
-# usage: help_window.sh KURVANO WORK_DIR
+# usage: help_window.sh KURVANO KURVANO_RENDER WORK_DIR
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-e2e_under_xvfb "$0" "$@"
-shift $E2E_SHIFT
-program=$1
-e2e_work "$2"
+e2e_begin "$@"
 
 e2e_start "$program"
 main=$wid

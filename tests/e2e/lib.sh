@@ -1,17 +1,20 @@
 # Shared steps of the end-to-end tests: the real program under a virtual X
 # server, driven by xdotool and checked by screenshots (ImageMagick).
-# Source it, then call e2e_under_xvfb "$0" "$@" first.
+# Every script takes the same three arguments: KURVANO KURVANO_RENDER WORK_DIR.
+# Source it, then call e2e_begin "$@" first.
 
-# Re-runs the calling script inside xvfb-run; inside, drops the marker. The
-# screen is 1024 x 768 at 24 bits per pixel unless E2E_SCREEN says otherwise.
-# usage: e2e_under_xvfb "$0" "$@"; shift $E2E_SHIFT
-e2e_under_xvfb() {
-    local script=$1
-    shift
+# Re-runs the calling script inside xvfb-run; inside, takes the arguments:
+# sets program, render and work (emptied of old pictures). The screen is
+# 1024 x 768 at 24 bits per pixel unless E2E_SCREEN says otherwise.
+# usage: e2e_begin "$@"
+e2e_begin() {
     if [[ "${1:-}" != --inside-xvfb ]]; then
-        exec xvfb-run -a -s "-screen 0 ${E2E_SCREEN:-1024x768x24}" "$script" --inside-xvfb "$@"
+        exec xvfb-run -a -s "-screen 0 ${E2E_SCREEN:-1024x768x24}" "$0" --inside-xvfb "$@"
     fi
-    E2E_SHIFT=1
+    [[ $# -eq 4 ]] || fail "usage: $(basename "$0") KURVANO KURVANO_RENDER WORK_DIR"
+    program=$2
+    render=$3
+    e2e_work "$4"
 }
 
 fail() {

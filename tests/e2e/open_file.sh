@@ -6,11 +6,7 @@
 # usage: open_file.sh KURVANO KURVANO_RENDER WORK_DIR
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-e2e_under_xvfb "$0" "$@"
-shift $E2E_SHIFT
-program=$1
-render=$2
-e2e_work "$3"
+e2e_begin "$@"
 
 printf '%s\n' '# three vertices' 50,100 133,200 312,150 >"$work/three.kurvano"
 "$render" 50,100 133,200 312,150 "$work/expected.png"

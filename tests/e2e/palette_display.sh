@@ -4,13 +4,10 @@
 # line and ends with exit status 1 at once, instead of crashing in its first
 # paint.
 #
-# usage: palette_display.sh KURVANO WORK_DIR
+# usage: palette_display.sh KURVANO KURVANO_RENDER WORK_DIR
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-E2E_SCREEN=1024x768x8 e2e_under_xvfb "$0" "$@"
-shift $E2E_SHIFT
-program=$1
-e2e_work "$2"
+E2E_SCREEN=1024x768x8 e2e_begin "$@"
 
 depth=$(xdpyinfo | sed -n 's/ *depth of root window: *\([0-9]*\) planes/\1/p')
 [[ $depth == 8 ]] || fail "the virtual screen has $depth planes, not 8"

@@ -6,11 +6,7 @@
 # usage: startup_smoke.sh KURVANO KURVANO_RENDER WORK_DIR
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-e2e_under_xvfb "$0" "$@"
-shift $E2E_SHIFT
-program=$1
-render=$2
-e2e_work "$3"
+e2e_begin "$@"
 
 "$render" "$work/expected.png"
 e2e_start "$program"

@@ -10,11 +10,7 @@
 # usage: undo_save.sh KURVANO KURVANO_RENDER WORK_DIR
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-e2e_under_xvfb "$0" "$@"
-shift $E2E_SHIFT
-program=$1
-render=$2
-e2e_work "$3"
+e2e_begin "$@"
 
 file=$work/set.kurvano
 printf '# four vertices, out of x order\n320,60\n40,240\r\n150,200\n\n250,120' >"$file"
