@@ -4,11 +4,10 @@
 
 #include "curve/CurveSampler.h"
 #include "curve/PlotState.h"
-#include "platform/LabelReadout.h"
 #include "platform/PlotPicture.h"
+#include "platform/ReadoutWidget.h"
 #include "render/PlotRenderer.h"
 
-#include <QLabel>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -32,8 +31,7 @@ void FullRedraw(benchmark::State& bench) {
     NewtonTable newton;
     CurvePolyline polyline;
     PlotPicture picture;
-    QLabel label;
-    LabelReadout readout(label);
+    ReadoutWidget readout;
     for (auto _ : bench) {
         RysujPole(picture, readout, state, true);
         SampleCurve(state, neville, newton, polyline, MethodLagrange, step);

@@ -6,9 +6,9 @@
 #include "main/MainLayout.h"
 #include "main/VertexFileActions.h"
 #include "platform/KeyAction.h"
-#include "platform/LabelReadout.h"
 #include "platform/PlotWidget.h"
 #include "platform/RadioGroup.h"
+#include "platform/ReadoutWidget.h"
 #include "platform/SpinEdit.h"
 #include "render/PlotRenderer.h"
 
@@ -76,9 +76,11 @@ void TForm1::BuildControls() {
     Label1 = MakeLabel(layout::Label1, this);
     Label2 = MakeLabel(layout::Label2, this);
 
-    Label3 = new QLabel(QString::fromLatin1(layout::Label3.Caption), this);
-    Place(Label3, layout::Label3);
-    readout_ = std::make_unique<LabelReadout>(*Label3);
+    // The readout sizes itself to its caption, from its place.
+    Label3 = new ReadoutWidget(this);
+    Label3->SetLeft(layout::Label3.Left);
+    Label3->SetTop(layout::Label3.Top);
+    Label3->SetText(layout::Label3.Caption);
 
     Button1 = MakeButton(layout::Button1, this);
     SpinEdit1 = MakeSpinEdit(layout::SpinEdit1, layout::PointsMin, layout::PointsMax,
@@ -180,7 +182,7 @@ void TForm1::FormActivate() {
         TakeVertices(startVertices_);
     Redraw(0);
     ReseedFromClock(engine_.Seed, clock_);
-    readout_->SetText({});
+    Label3->SetText({});
 }
 
 void TForm1::Button1Click() {
@@ -197,12 +199,12 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::RysujPole() {
-    kurvano::RysujPole(Image1->Picture(), *readout_, engine_.Plot, CheckBox1->isChecked());
+    kurvano::RysujPole(Image1->Picture(), *Label3, engine_.Plot, CheckBox1->isChecked());
     RecordShownReadout();
 }
 
 void TForm1::WriteVec() {
-    kurvano::WriteVec(*readout_, engine_.Plot);
+    kurvano::WriteVec(*Label3, engine_.Plot);
 }
 
 void TForm1::Losuj() {
@@ -221,7 +223,7 @@ void TForm1::Interpolate(std::uint8_t interactive) {
 }
 
 void TForm1::Redraw(std::uint8_t interactive) {
-    RedrawPlot(Image1->Picture(), *readout_, CheckBox1->isChecked(), engine_.Plot, engine_.Neville,
+    RedrawPlot(Image1->Picture(), *Label3, CheckBox1->isChecked(), engine_.Plot, engine_.Neville,
                engine_.Newton, engine_.Polyline, SelectedMethod(), SampleStep(interactive));
     RecordShownReadout();
 }
@@ -271,7 +273,7 @@ void TForm1::FormKeyDown(Word& key, Qt::KeyboardModifiers /*shift*/) {
 void TForm1::CheckBox1Click() {
     engine_.Plot.ShownHoverIndex = ForceReadoutRewrite;
     if (!CheckBox1->isChecked() && engine_.Plot.DragIndex != 0)
-        readout_->SetText({});
+        Label3->SetText({});
 }
 
 } // namespace kurvano

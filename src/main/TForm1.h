@@ -7,6 +7,7 @@
 #include "main/EngineState.h"
 #include "main/VertexSetCommands.h"
 #include "platform/Form.h"
+#include "platform/ReadoutWidget.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -18,7 +19,6 @@
 namespace kurvano {
 
 class ClipboardActions;
-class LabelReadout;
 class PlotWidget;
 class RadioGroup;
 class SpinEdit;
@@ -58,7 +58,7 @@ public:
     QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;
     RadioGroup* RadioGroup1 = nullptr;
-    QLabel* Label3 = nullptr;
+    ReadoutWidget* Label3 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
 
     // Sets up the vertex set and draws the start-up picture; runs once, when
@@ -111,7 +111,7 @@ public:
     int PrecisionValue() const;
 
     // The readout on Label3, as the renderer writes it.
-    LabelReadout& Readout() { return *readout_; }
+    ReadoutWidget& Readout() { return *Label3; }
 
     // Undo and redo of the vertex set (TForm1History.cpp): Ctrl+Z and the
     // platform's redo keys. Nothing is undone or redone during a drag.
@@ -152,7 +152,6 @@ private:
     EngineState& engine_;
     const TimeOfDayClock& clock_;
     Form* helpWindow_ = nullptr;
-    std::unique_ptr<LabelReadout> readout_;
     VertexList startVertices_;
     // The steps on the stack refer to showVertices_, which outlives them.
     const ShowVertexSet showVertices_ = [this](const VertexList& v) { ShowVertices(v); };

@@ -4,7 +4,7 @@
 // them, and the cursor as the user sees it.
 
 #include "MainWindowTestSupport.h"
-#include "platform/LabelReadout.h"
+#include "platform/ReadoutWidget.h"
 #include "platform/ScreenCursor.h"
 #include "platform/SpinEdit.h"
 

@@ -1,9 +1,8 @@
 // The plot picture's canvas: drawing state, text cells and repaint notices.
 
-#include "platform/LabelReadout.h"
 #include "platform/PlotPicture.h"
+#include "platform/ReadoutWidget.h"
 
-#include <QLabel>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
@@ -93,8 +92,7 @@ TEST_F(PlotPictureText, TextAtTheEdgeIsClipped) {
 
 TEST(PlotPicture, TheFontIsTheOneOfTheReadout) {
     PlotPicture picture;
-    QLabel label;
-    const LabelReadout readout(label);
+    const ReadoutWidget readout;
     // The glyphs fit the readout's one line.
     EXPECT_LE(picture.FontHeight(), ReadoutHeight);
     for (std::string_view text : {"KVX", "[3] (130,95)", "[10] (400,280)"})

@@ -1,9 +1,13 @@
 // On a high-density screen the plot is shown with every picture pixel
 // doubled exactly: no smoothing, no blurred edges, no shift.
+#include "ReadoutReference.h"
 #include "platform/PlotWidget.h"
+#include "platform/ReadoutWidget.h"
 #include "render/Colours.h"
+#include "render/PlotRenderer.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPixmap>
 #include <gtest/gtest.h>
 
@@ -47,6 +51,42 @@ TEST(PlotWidgetScaling, EachPicturePixelCoversTwoByTwoDevicePixels) {
         }
     }
     EXPECT_EQ(mismatches, 0);
+}
+
+TEST(PlotWidgetScaling, TheReadoutGivesThePixelsOfTheToolkitsLabel) {
+    const auto shown = [](QWidget& window) {
+        return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    QWidget ours;
+    ours.resize(PlotWidth, PlotHeight);
+    PlotWidget ourPlot(&ours);
+    ReadoutWidget readout(&ours);
+    QWidget theirs;
+    theirs.resize(PlotWidth, PlotHeight);
+    PlotWidget theirPlot(&theirs);
+    QLabel label(&theirs);
+    testing::StyleAsReadout(label);
+    for (PlotWidget* plot : {&ourPlot, &theirPlot}) {
+        plot->Picture().SetBrush(clBlue, bsSolid);
+        plot->Picture().FillRect(0, 0, PlotWidth, PlotHeight);
+    }
+
+    for (const Vertex v : {Vertex{130, 95}, Vertex{-4, 288}, Vertex{396, 7}, Vertex{2026, 60000}}) {
+        const ReadoutText text(10, v);
+        readout.SetLeft(v.X % 300);
+        readout.SetTop(v.Y % 280);
+        readout.SetText(text.View());
+        testing::ShowOnLabel(label, v.X % 300, v.Y % 280, text.View());
+        const QImage image = shown(ours);
+        ASSERT_EQ(image.size(), QSize(2 * PlotWidth, 2 * PlotHeight));
+        EXPECT_EQ(image, shown(theirs)) << text.View();
+        // The text is there at all.
+        int white = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                white += image.pixel(x, y) == qRgb(255, 255, 255);
+        EXPECT_GT(white, 100) << text.View();
+    }
 }
 
 } // namespace

@@ -3,12 +3,11 @@
 
 #include "curve/CurveSampler.h"
 #include "curve/RandomVertices.h"
-#include "platform/LabelReadout.h"
 #include "platform/PlotPicture.h"
+#include "platform/ReadoutWidget.h"
 #include "render/PlotRenderer.h"
 #include "support/AllocationCounter.h"
 
-#include <QLabel>
 #include <gtest/gtest.h>
 
 namespace kurvano {
@@ -94,8 +93,7 @@ TEST(NoAllocation, RepeatedRedrawOfThePictureStaysOffTheHeap) {
 TEST(NoAllocation, ARedrawThatLeavesTheReadoutAsItIsStaysOffTheHeap) {
     // Redraws while the pointer rests on a vertex: the readout keeps its text
     // and place, so neither the label nor the font is asked anything.
-    QLabel label;
-    LabelReadout readout(label);
+    ReadoutWidget readout;
     PlotState state;
     GeneratorSeed seed{StartupSeed};
     Losuj(state, seed, 10);
@@ -110,7 +108,7 @@ TEST(NoAllocation, ARedrawThatLeavesTheReadoutAsItIsStaysOffTheHeap) {
     // The first sampling puts the table in order of X, and so moves vertex 3.
     redraw(1);
     redraw(1);
-    const QRect place = label.geometry();
+    const QRect place = readout.geometry();
 
     const long before = testing::HeapAllocations();
     redraw(1);
@@ -118,8 +116,30 @@ TEST(NoAllocation, ARedrawThatLeavesTheReadoutAsItIsStaysOffTheHeap) {
     const long after = testing::HeapAllocations();
 
     EXPECT_EQ(after - before, 0);
-    EXPECT_EQ(label.text().toStdString(), ReadoutText(3, state.Entry(3)).View());
-    EXPECT_EQ(label.geometry(), place);
+    EXPECT_EQ(readout.text().toStdString(), ReadoutText(3, state.Entry(3)).View());
+    EXPECT_EQ(readout.geometry(), place);
+}
+
+TEST(NoAllocation, ADragThatMovesTheReadoutStaysOffTheHeap) {
+    // Every step writes a new text at a new place: laid out from the glyphs
+    // looked up once, without the toolkit's text layout.
+    ReadoutWidget readout;
+    PlotState state;
+    state.VertexCount = 1;
+    state.HoverIndex = 1;
+    state.Entry(1) = {30, 40};
+    WriteVec(readout, state);
+
+    const long before = testing::HeapAllocations();
+    for (std::int32_t step = 0; step < 64; ++step) {
+        state.Entry(1) = {30 + 6 * step, 40 + 3 * step};
+        WriteVec(readout, state);
+    }
+    const long after = testing::HeapAllocations();
+
+    EXPECT_EQ(after - before, 0);
+    EXPECT_EQ(readout.geometry().topLeft(),
+              QPoint(30 + 6 * 63 - 10 - readout.width(), 40 + 3 * 63 - 7));
 }
 
 } // namespace

@@ -4,13 +4,12 @@
 #include "TestPolyline.h"
 #include "curve/CurveSampler.h"
 #include "curve/RandomVertices.h"
-#include "platform/LabelReadout.h"
 #include "platform/PlotPicture.h"
+#include "platform/ReadoutWidget.h"
 #include "render/PlotRenderer.h"
 #include "support/DiamondLine.h"
 #include "support/TestVertices.h"
 
-#include <QLabel>
 #include <gtest/gtest.h>
 #include <limits>
 #include <set>
@@ -54,8 +53,7 @@ protected:
         return polyline;
     }
 
-    QLabel label;
-    LabelReadout readout{label};
+    ReadoutWidget readout;
     PlotPicture picture;
 };
 
@@ -84,7 +82,7 @@ TEST_F(PlotPixels, FieldIsBlackWithTheGreyGridAndTheSignatureOnOpaqueCells) {
         }
     }
     EXPECT_GT(glyphPixels, 20);
-    EXPECT_TRUE(label.text().isEmpty());
+    EXPECT_TRUE(readout.text().isEmpty());
 }
 
 // '#' yellow outline, '.' black: the 8 x 8 marker box from (X - 4, Y - 4).

@@ -1,0 +1,90 @@
+#pragma once
+// The position readout over the plot: plain white aliased text of the plot
+// font on a transparent background, sized to its text (text width x one
+// 13-pixel line), placed by left and top in the coordinates of its parent,
+// transparent for the mouse so that the plot below gets the pointer.
+//
+// The readout shows the same few characters on every drag step, so their
+// glyphs and advances are looked up once: a new text is laid out by adding
+// advances and painted as one glyph run, which gives the pixels of the
+// toolkit's own text layout without its work on every change. A text with
+// other characters (or a font that lays these out otherwise than by plain
+// advances) goes through the toolkit's text drawing.
+
+#include "render/PlotRenderer.h"
+#include "render/ReadoutLabel.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QGlyphRun>
+#include <QPointF>
+#include <QRawFont>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kurvano {
+
+inline constexpr int ReadoutHeight = 13;
+
+class ReadoutWidget final : public QWidget, public ReadoutLabel {
+public:
+    // Empty, at 0,0 of the parent; needs a QGuiApplication (for the font).
+    explicit ReadoutWidget(QWidget* parent = nullptr);
+
+    // The text shown, as the toolkit's string.
+    QString text() const;
+
+    // SetLeft and SetTop take effect with the next SetText, which ends every
+    // update of the readout: the widget then changes its geometry once.
+    void SetText(std::string_view text) override;
+    void SetLeft(std::int32_t left) override {
+        left_ = left;
+        leftSet_ = true;
+    }
+    void SetTop(std::int32_t top) override {
+        top_ = top;
+        topSet_ = true;
+    }
+    std::int32_t TextWidth(std::string_view text) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The characters of every readout text "[i] (X,Y)".
+    static constexpr std::string_view Laid = "0123456789[]() ,-";
+    static constexpr std::size_t MaxGlyphs = ReadoutTextCapacity;
+
+    // Looks up the glyphs and advances of Laid, and whether the toolkit lays
+    // out every pair of them by plain advances; fast_ says so.
+    void LayOutOnce();
+    // Lays the text out from the table into glyphs_ and positions_ with its
+    // width in 1/64 pixel; false where the table cannot lay it out.
+    bool LayOut(std::string_view text, std::int64_t& width);
+
+    QFont font_;
+    QFontMetrics metrics_;
+    QRawFont raw_;
+    bool fast_ = false;
+    qreal baseline_ = 0;
+    std::array<quint32, Laid.size()> glyphOf_{};
+    std::array<std::int64_t, Laid.size()> advanceOf_{}; // in 1/64 pixel
+    std::array<quint32, MaxGlyphs> glyphs_{};
+    std::array<QPointF, MaxGlyphs> positions_{};
+    QGlyphRun run_;
+
+    std::string text_;
+    std::int32_t width_ = 0;
+    bool laidOut_ = false;
+    QString slowText_; // the text for the toolkit's drawing, when it is not laid out here
+    std::int32_t left_ = 0;
+    std::int32_t top_ = 0;
+    bool leftSet_ = false;
+    bool topSet_ = false;
+};
+
+} // namespace kurvano
