@@ -1,6 +1,8 @@
 #pragma once
 // The position readout: a one-line label above the plot that sizes itself to
-// its text and keeps its left and top when the text changes.
+// its text and keeps its left and top when the text changes. Every update of
+// it ends with SetText; a readout may show a new left and top only then, so
+// that it moves and resizes once.
 
 #include <cstdint>
 #include <string_view>
