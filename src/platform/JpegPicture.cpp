@@ -16,9 +16,10 @@ namespace {
 constexpr JDIMENSION MaxSide = JpegMaxSide;
 
 // libjpeg reports a fatal error by calling error_exit, which must not
-// return. We jump back to the setjmp in DecodeToBuffer; that function and
-// everything it calls hold only trivially destructible objects, so the jump
-// skips no destructor.
+// return. We jump back to the setjmp of the function that made the
+// decompressor (DecodeToBuffer, CoefficientsWithinBound); those functions
+// and everything they call hold only trivially destructible objects, so the
+// jump skips no destructor.
 struct ErrorManager {
     jpeg_error_mgr Base;
     std::jmp_buf Jump;
@@ -41,6 +42,74 @@ void FailOnWarning(j_common_ptr cinfo, int msgLevel) {
 // Nothing is printed.
 void SilenceMessage(j_common_ptr /*cinfo*/) {}
 
+// Installs the error handling above on cinfo; errors jump to errors->Jump.
+void UseErrorManager(jpeg_decompress_struct* cinfo, ErrorManager* errors) {
+    cinfo->err = jpeg_std_error(&errors->Base);
+    errors->Base.error_exit = JumpOnError;
+    errors->Base.emit_message = FailOnWarning;
+    errors->Base.output_message = SilenceMessage;
+}
+
+// Makes the decompressor read data up to the first scan; an error jumps to
+// the caller's setjmp.
+void ReadHeader(jpeg_decompress_struct* cinfo, const unsigned char* data, unsigned long size) {
+    jpeg_create_decompress(cinfo);
+    jpeg_mem_src(cinfo, data, size);
+    jpeg_read_header(cinfo, TRUE);
+}
+
+// No DCT coefficient of an 8 x 8 block of 8-bit samples exceeds 1024 in
+// magnitude (a block of full-contrast samples laid out like one of the
+// cosines reaches it). A quantized coefficient that stands for more than
+// twice that comes from no picture, whatever the encoder's rounding or
+// overshoot of the samples.
+constexpr long CoefficientBound = 2 * 1024;
+
+// Arithmetic-coded data that meets a marker goes on with zero bits, as that
+// coding has it, so a stream cut short and closed with a marker decodes
+// without a warning. What the zero bits decode to beyond the cut is mostly
+// coefficients far beyond CoefficientBound; a real picture never has one.
+// True when every coefficient of the stream is within the bound; a stream
+// without any data for a component (a progressive one that ends early)
+// passes for that component. Reads the whole stream into coefficient
+// arrays, so only for arithmetic coding, which libjpeg cannot vouch for.
+bool CoefficientsWithinBound(const unsigned char* data, unsigned long size) {
+    jpeg_decompress_struct cinfo;
+    ErrorManager errors;
+    UseErrorManager(&cinfo, &errors);
+    if (setjmp(errors.Jump) != 0) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+
+    ReadHeader(&cinfo, data, size);
+    jvirt_barray_ptr* coefficients = jpeg_read_coefficients(&cinfo);
+    auto* common = reinterpret_cast<j_common_ptr>(&cinfo);
+    bool within = true;
+    for (int c = 0; c < cinfo.num_components && within; ++c) {
+        const jpeg_component_info& component = cinfo.comp_info[c];
+        const JQUANT_TBL* table = component.quant_table;
+        if (table == nullptr)
+            continue; // in no scan: all its coefficients are zero
+        for (JDIMENSION row = 0; row < component.height_in_blocks && within; ++row) {
+            const JBLOCKARRAY blocks =
+                cinfo.mem->access_virt_barray(common, coefficients[c], row, 1, FALSE);
+            for (JDIMENSION column = 0; column < component.width_in_blocks && within; ++column)
+                for (int k = 0; k < DCTSIZE2; ++k) {
+                    const long quantized = std::labs(blocks[0][column][k]);
+                    const long step = table->quantval[k];
+                    // The coefficient before quantization was at least this.
+                    if (quantized != 0 && quantized * step - step / 2 > CoefficientBound) {
+                        within = false;
+                        break;
+                    }
+                }
+        }
+    }
+    jpeg_destroy_decompress(&cinfo);
+    return within;
+}
+
 // The decoded pixels, plain data only.
 struct RawPicture {
     int Width;
@@ -56,22 +125,21 @@ struct RawPicture {
 bool DecodeToBuffer(const unsigned char* data, unsigned long size, bool palette, RawPicture* out) {
     jpeg_decompress_struct cinfo;
     ErrorManager errors;
-    cinfo.err = jpeg_std_error(&errors.Base);
-    errors.Base.error_exit = JumpOnError;
-    errors.Base.emit_message = FailOnWarning;
-    errors.Base.output_message = SilenceMessage;
+    UseErrorManager(&cinfo, &errors);
     if (setjmp(errors.Jump) != 0) {
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
 
-    jpeg_create_decompress(&cinfo);
-    jpeg_mem_src(&cinfo, data, size);
-    jpeg_read_header(&cinfo, TRUE);
+    ReadHeader(&cinfo, data, size);
     // Refused before anything of the size the header claims is allocated or
     // decoded.
     if (cinfo.image_width == 0 || cinfo.image_height == 0 || cinfo.image_width > MaxSide ||
         cinfo.image_height > MaxSide) {
+        jpeg_destroy_decompress(&cinfo);
+        return false;
+    }
+    if (cinfo.arith_code && !CoefficientsWithinBound(data, size)) {
         jpeg_destroy_decompress(&cinfo);
         return false;
     }

@@ -29,7 +29,10 @@ int DisplayColourDepth();
 // The picture in data: Format_RGB888 for TrueColour, Format_Indexed8 for
 // Palette; null when data is not a complete, clean JPEG stream (the first
 // warning of libjpeg about it counts as failure) or claims more than
-// JpegMaxSide in width or height.
+// JpegMaxSide in width or height. Arithmetic-coded data cut short and closed
+// with a marker raises no warning; it is refused when the missing part
+// decodes to coefficients no picture has, which is most often but not
+// always the case.
 QImage DecodeJpeg(QByteArrayView data, JpegColours colours);
 
 // The picture in data, in the colours the primary screen can show.

@@ -69,8 +69,44 @@ bool IsArithmetic(Coding coding) {
 constexpr int SmallWidth = 48;
 constexpr int SmallHeight = 32;
 
-// A small colour picture (gradients and a diagonal) in the given coding.
-QByteArray SmallJpeg(Coding coding) {
+// What a made picture shows.
+enum class Content {
+    Gradient,      // gradients and a diagonal
+    Flat,          // one grey
+    FlatLowerHalf, // gradients above, one grey below: the data ends in a run of nothing
+    Checkerboard,  // 8 x 8 squares of black and white: coefficients at their largest
+};
+constexpr unsigned char FlatGrey = 200;
+
+struct PictureSpec {
+    int Width;
+    int Height;
+    int LumaH; // sampling factors of the luminance, 2 x 2 being 4:2:0
+    int LumaV;
+    Content Shows;
+    int Quality;
+    int RestartRows; // 0: no restart markers
+};
+
+unsigned char Sample(const PictureSpec& spec, int x, int y, int channel) {
+    const bool flat = spec.Shows == Content::Flat ||
+                      (spec.Shows == Content::FlatLowerHalf && y >= spec.Height / 2);
+    if (flat)
+        return FlatGrey;
+    if (spec.Shows == Content::Checkerboard)
+        return (x / 8 + y / 8) % 2 == 0 ? 0 : 255;
+    switch (channel) {
+    case 0:
+        return static_cast<unsigned char>(x * 5);
+    case 1:
+        return static_cast<unsigned char>(y * 7);
+    default:
+        return x == y ? 255 : 40;
+    }
+}
+
+// A colour picture in the given coding, made with libjpeg's compressor.
+QByteArray MakeJpeg(Coding coding, const PictureSpec& spec) {
     jpeg_compress_struct cinfo;
     jpeg_error_mgr errors;
     cinfo.err = jpeg_std_error(&errors);
@@ -78,24 +114,25 @@ QByteArray SmallJpeg(Coding coding) {
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&cinfo, &buffer, &size);
-    cinfo.image_width = SmallWidth;
-    cinfo.image_height = SmallHeight;
+    cinfo.image_width = static_cast<JDIMENSION>(spec.Width);
+    cinfo.image_height = static_cast<JDIMENSION>(spec.Height);
     cinfo.input_components = 3;
     cinfo.in_color_space = JCS_RGB;
     jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 90, TRUE);
+    jpeg_set_quality(&cinfo, spec.Quality, TRUE);
+    cinfo.comp_info[0].h_samp_factor = spec.LumaH;
+    cinfo.comp_info[0].v_samp_factor = spec.LumaV;
     if (coding == Coding::Progressive || coding == Coding::ArithmeticProgressive)
         jpeg_simple_progression(&cinfo);
     cinfo.arith_code = IsArithmetic(coding);
+    cinfo.restart_in_rows = spec.RestartRows;
     jpeg_start_compress(&cinfo, TRUE);
-    std::vector<unsigned char> row(SmallWidth * 3);
+    std::vector<unsigned char> row(static_cast<std::size_t>(spec.Width) * 3);
     while (cinfo.next_scanline < cinfo.image_height) {
         const int y = static_cast<int>(cinfo.next_scanline);
-        for (int x = 0; x < SmallWidth; ++x) {
-            row[x * 3] = static_cast<unsigned char>(x * 5);
-            row[x * 3 + 1] = static_cast<unsigned char>(y * 7);
-            row[x * 3 + 2] = x == y ? 255 : 40;
-        }
+        for (int x = 0; x < spec.Width; ++x)
+            for (int c = 0; c < 3; ++c)
+                row[static_cast<std::size_t>(x * 3 + c)] = Sample(spec, x, y, c);
         JSAMPROW rows[] = {row.data()};
         jpeg_write_scanlines(&cinfo, rows, 1);
     }
@@ -104,6 +141,10 @@ QByteArray SmallJpeg(Coding coding) {
     std::free(buffer);
     jpeg_destroy_compress(&cinfo);
     return jpeg;
+}
+
+QByteArray SmallJpeg(Coding coding) {
+    return MakeJpeg(coding, {SmallWidth, SmallHeight, 2, 2, Content::Gradient, 90, 0});
 }
 
 // The same stream with a frame header that claims width x height.
@@ -239,6 +280,52 @@ TEST(JpegPicture, SmallPicturesOfEveryCodingDecode) {
         }
 }
 
+// Pictures of several sizes (with and without a partial last row or column
+// of blocks), samplings and contents decode whole in every coding. Among
+// them are arithmetic-coded ones whose data ends long before the last block
+// row (a flat picture, a flat lower half) and ones whose coefficients reach
+// the largest magnitude 8-bit samples allow (a black and white checkerboard,
+// nothing quantized away).
+TEST(JpegPicture, ValidPicturesOfManySizesSamplingsAndContentsDecode) {
+    struct Size {
+        int Width;
+        int Height;
+    };
+    struct Sampling {
+        int H;
+        int V;
+    };
+    for (const CodingCase& c : Codings)
+        for (const Size size :
+             {Size{7, 9}, Size{33, 17}, Size{48, 32}, Size{100, 75}, Size{64, 136}})
+            for (const Sampling sampling : {Sampling{2, 2}, Sampling{2, 1}, Sampling{1, 1}})
+                for (const Content content : {Content::Gradient, Content::Flat,
+                                              Content::FlatLowerHalf, Content::Checkerboard}) {
+                    const PictureSpec spec{size.Width, size.Height,
+                                           sampling.H, sampling.V,
+                                           content,    content == Content::Checkerboard ? 100 : 90,
+                                           0};
+                    SCOPED_TRACE(::testing::Message()
+                                 << c.Name << ", " << size.Width << " x " << size.Height
+                                 << ", sampling " << sampling.H << "x" << sampling.V << ", content "
+                                 << static_cast<int>(content));
+                    const QImage image =
+                        DecodeJpeg(MakeJpeg(c.Kind, spec), JpegColours::TrueColour);
+                    ASSERT_FALSE(image.isNull());
+                    ASSERT_EQ(image.size(), QSize(size.Width, size.Height));
+                    // The last pixel is decoded from the end of the data.
+                    const int x = size.Width - 1;
+                    const int y = size.Height - 1;
+                    const QColor last = image.pixelColor(x, y);
+                    if (content == Content::Flat || content == Content::FlatLowerHalf) {
+                        EXPECT_NEAR(last.red(), FlatGrey, 3);
+                        EXPECT_NEAR(last.blue(), FlatGrey, 3);
+                    } else if (content == Content::Checkerboard) {
+                        EXPECT_NEAR(last.green(), Sample(spec, x, y, 1), 24);
+                    }
+                }
+}
+
 // The header's size is refused before the decoder allocates anything of
 // that size, let alone reads a scan line: no large block is asked for. A
 // size just within the limit, on the same few bytes of data, does get its
@@ -264,10 +351,9 @@ TEST(JpegPicture, AHeaderClaimingMoreThan4096IsRefusedBeforeAnyLargeAllocation) 
         const QImage image = DecodeJpeg(within, JpegColours::TrueColour);
         EXPECT_GE(LargestHeapBlock(), Small);
         // Huffman-coded data that runs out is noticed; arithmetic-coded data
-        // that meets a marker goes on with zero bits, as that coding has it.
-        if (!IsArithmetic(c.Kind)) {
-            EXPECT_TRUE(image.isNull()) << "its data runs out";
-        }
+        // that meets a marker goes on with zero bits, which here decode to
+        // coefficients no picture has.
+        EXPECT_TRUE(image.isNull()) << "its data runs out";
     }
 }
 
@@ -302,6 +388,82 @@ TEST(JpegPicture, AnyWarningRefusesThePicture) {
         extraneous.insert(jpeg.size() - 2, junk);
         EXPECT_TRUE(DecodeJpeg(extraneous, JpegColours::TrueColour).isNull());
         EXPECT_TRUE(DecodeJpeg(extraneous, JpegColours::Palette).isNull());
+    }
+}
+
+// Where the entropy-coded data of a stream begins: after the first start
+// of scan and its header.
+qsizetype ScanDataStart(const QByteArray& jpeg) {
+    const qsizetype scan = jpeg.indexOf("\xff\xda");
+    if (scan <= 0 || scan + 4 > jpeg.size())
+        return -1;
+    return scan + 2 +
+           ((static_cast<unsigned char>(jpeg[scan + 2]) << 8) |
+            static_cast<unsigned char>(jpeg[scan + 3]));
+}
+
+// Arithmetic-coded data cut short and closed with an end-of-image marker
+// decodes on with zero bits, without a warning; beyond the cut they decode
+// to coefficients no picture has, so the picture is refused. Half of the
+// data is the case of a file cut in two.
+TEST(JpegPicture, ArithmeticDataCutShortAndClosedWithAMarkerGivesAnEmptyPicture) {
+    struct Case {
+        int LumaH;
+        int LumaV;
+        std::vector<double> Cuts; // fractions of the entropy-coded data kept
+    };
+    for (const Case& c :
+         {Case{2, 2, {1.0 / 9, 2.0 / 9, 1.0 / 3, 4.0 / 9, 0.5, 5.0 / 9}},
+          Case{1, 1, {1.0 / 9, 2.0 / 9, 1.0 / 3, 4.0 / 9, 0.5, 5.0 / 9, 2.0 / 3}}}) {
+        SCOPED_TRACE(::testing::Message() << "sampling " << c.LumaH << "x" << c.LumaV);
+        const QByteArray jpeg =
+            MakeJpeg(Coding::Arithmetic, {96, 64, c.LumaH, c.LumaV, Content::Gradient, 90, 0});
+        ASSERT_FALSE(DecodeJpeg(jpeg, JpegColours::TrueColour).isNull());
+        const qsizetype data = ScanDataStart(jpeg);
+        ASSERT_GT(data, 0);
+        const qsizetype end = jpeg.size() - 2; // before the end-of-image marker
+        for (const double kept : c.Cuts) {
+            const qsizetype cut = data + static_cast<qsizetype>(kept * double(end - data));
+            const QByteArray closed = jpeg.first(cut) + EndOfImage;
+            EXPECT_TRUE(DecodeJpeg(closed, JpegColours::TrueColour).isNull()) << "kept " << kept;
+            EXPECT_TRUE(DecodeJpeg(closed, JpegColours::Palette).isNull()) << "kept " << kept;
+        }
+    }
+}
+
+// With restart markers the decoder counts the blocks between them: data
+// cut anywhere before the last restart marker, and closed, is always
+// noticed.
+TEST(JpegPicture, ArithmeticDataWithRestartMarkersCutBeforeTheLastOneGivesAnEmptyPicture) {
+    const QByteArray jpeg = MakeJpeg(Coding::Arithmetic, {96, 64, 1, 1, Content::Gradient, 90, 1});
+    ASSERT_FALSE(DecodeJpeg(jpeg, JpegColours::TrueColour).isNull());
+    const qsizetype data = ScanDataStart(jpeg);
+    qsizetype lastRestart = -1;
+    for (qsizetype i = data; i + 1 < jpeg.size(); ++i)
+        if (jpeg[i] == '\xff' && (static_cast<unsigned char>(jpeg[i + 1]) & 0xf8) == 0xd0)
+            lastRestart = i;
+    ASSERT_GT(lastRestart, data) << "restart markers written";
+    for (qsizetype cut = data; cut < lastRestart; ++cut)
+        EXPECT_TRUE(DecodeJpeg(jpeg.first(cut) + EndOfImage, JpegColours::TrueColour).isNull())
+            << "cut at " << cut << " of " << jpeg.size();
+}
+
+// A progressive stream may end after any whole scan: libjpeg shows what the
+// scans so far hold. Such a stream is sound and is not refused.
+TEST(JpegPicture, AProgressiveStreamEndingAfterAWholeScanDecodes) {
+    for (const Coding coding : {Coding::Progressive, Coding::ArithmeticProgressive}) {
+        const QByteArray jpeg = MakeJpeg(coding, {100, 75, 2, 2, Content::Gradient, 90, 0});
+        const qsizetype first = jpeg.indexOf("\xff\xda");
+        ASSERT_GT(first, 0);
+        int scans = 0;
+        for (qsizetype next = jpeg.indexOf("\xff\xda", first + 2); next > 0;
+             next = jpeg.indexOf("\xff\xda", next + 2)) {
+            ++scans;
+            const QImage image = DecodeJpeg(jpeg.first(next) + EndOfImage, JpegColours::TrueColour);
+            EXPECT_EQ(image.size(), QSize(100, 75))
+                << (IsArithmetic(coding) ? "arithmetic, " : "") << "after scan " << scans;
+        }
+        EXPECT_GE(scans, 5);
     }
 }
 
