@@ -1,6 +1,7 @@
 #include "platform/Raster.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <limits>
 
@@ -163,15 +164,67 @@ private:
 
 } // namespace
 
+namespace {
+
+// What a pixel of a box is to its ellipse.
+enum class EllipsePixel : std::uint8_t { Outside, Outline, Inside };
+
+// The pixels of the last small box drawn, classified once. The shape of a
+// box's ellipse depends only on the box's width and height (in doubled
+// coordinates a pixel i columns and j rows into the box lies at 2 i + 1 - w,
+// 2 j + 1 - h from the centre), so the markers of a redraw, all of one size,
+// share it.
+struct EllipseMask {
+    static constexpr std::int64_t MaxSide = 32;
+
+    void Classify(std::int64_t w, std::int64_t h) {
+        if (w == W && h == H)
+            return;
+        const BoxEllipse ellipse(0, 0, static_cast<std::int32_t>(w), static_cast<std::int32_t>(h));
+        for (std::int64_t j = 0; j < h; ++j)
+            for (std::int64_t i = 0; i < w; ++i)
+                Pixels[static_cast<std::size_t>(j * MaxSide + i)] =
+                    !ellipse.Contains(i, j)   ? EllipsePixel::Outside
+                    : ellipse.OnOutline(i, j) ? EllipsePixel::Outline
+                                              : EllipsePixel::Inside;
+        W = w;
+        H = h;
+    }
+
+    std::int64_t W = 0;
+    std::int64_t H = 0;
+    std::array<EllipsePixel, MaxSide * MaxSide> Pixels{};
+};
+
+} // namespace
+
 void RasterEllipse(const RasterSurface& surface, std::int32_t x1, std::int32_t y1, std::int32_t x2,
                    std::int32_t y2, std::uint32_t outline, std::optional<std::uint32_t> fill) {
     if (x2 <= x1 || y2 <= y1)
         return;
-    const BoxEllipse ellipse(x1, y1, x2, y2);
     const std::int32_t left = std::max(x1, 0);
     const std::int32_t right = std::min(x2, surface.Width);
     const std::int32_t top = std::max(y1, 0);
     const std::int32_t bottom = std::min(y2, surface.Height);
+    const std::int64_t w = std::int64_t{x2} - x1;
+    const std::int64_t h = std::int64_t{y2} - y1;
+    if (w <= EllipseMask::MaxSide && h <= EllipseMask::MaxSide) {
+        thread_local EllipseMask mask;
+        mask.Classify(w, h);
+        for (std::int32_t py = top; py < bottom; ++py) {
+            const EllipsePixel* row = &mask.Pixels[static_cast<std::size_t>(
+                (std::int64_t{py} - y1) * EllipseMask::MaxSide)];
+            for (std::int32_t px = left; px < right; ++px) {
+                const EllipsePixel kind = row[std::int64_t{px} - x1];
+                if (kind == EllipsePixel::Outline)
+                    surface.At(px, py) = outline;
+                else if (kind == EllipsePixel::Inside && fill)
+                    surface.At(px, py) = *fill;
+            }
+        }
+        return;
+    }
+    const BoxEllipse ellipse(x1, y1, x2, y2);
     for (std::int32_t py = top; py < bottom; ++py) {
         for (std::int32_t px = left; px < right; ++px) {
             if (!ellipse.Contains(px, py))

@@ -458,6 +458,43 @@ TEST(RasterEllipse, ClippedEllipseKeepsItsUnclippedPixels) {
     EXPECT_EQ(Art(big, 0, 0, 240, 240), std::vector<std::string>(240, std::string(240, ' ')));
 }
 
+// The ellipse of a w x h box by its definition: pixel (i, j) of the box lies
+// at 2 i + 1 - w, 2 j + 1 - h from the centre in doubled coordinates.
+char EllipseOracle(std::int64_t w, std::int64_t h, std::int64_t i, std::int64_t j) {
+    const auto inside = [&](std::int64_t a, std::int64_t b) {
+        const std::int64_t u = std::llabs(2 * a + 1 - w);
+        const std::int64_t v = std::llabs(2 * b + 1 - h);
+        return u <= w && v <= h && u * u * h * h <= w * w * (h * h - v * v);
+    };
+    if (!inside(i, j))
+        return ' ';
+    const bool edge =
+        !inside(i - 1, j) || !inside(i + 1, j) || !inside(i, j - 1) || !inside(i, j + 1);
+    return edge ? '#' : '.';
+}
+
+TEST(RasterEllipse, EveryBoxSizeWhereverItLiesIsTheEllipseOfItsBox) {
+    // Sizes on both sides of the classified boxes' limit, each drawn in turn
+    // at several places, clipped at every edge, so that one size follows
+    // another.
+    constexpr int W = 50, H = 45;
+    const std::pair<int, int> places[] = {{3, 2}, {-7, 5}, {20, -9}, {30, 25}, {0, 0}};
+    for (int w = 1; w <= 40; ++w) {
+        for (int h = 1; h <= 40; ++h) {
+            for (const auto& [left, top] : places) {
+                SCOPED_TRACE(::testing::Message() << w << "x" << h << " at " << left << "," << top);
+                const std::vector<std::string> art = EllipseArt(left, top, left + w, top + h, W, H);
+                std::vector<std::string> want(H, std::string(W, ' '));
+                for (int y = std::max(top, 0); y < std::min(top + h, H); ++y)
+                    for (int x = std::max(left, 0); x < std::min(left + w, W); ++x)
+                        want[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] =
+                            EllipseOracle(w, h, x - left, y - top);
+                ASSERT_EQ(art, want);
+            }
+        }
+    }
+}
+
 TEST(RasterEllipse, HugeBoxesStayOnTheSurface) {
     // The surface lies deep inside the ellipse: all interior.
     EXPECT_EQ(EllipseArt(Min, Min, Max, Max, 8, 4), std::vector<std::string>(4, "........"));
