@@ -162,8 +162,11 @@ VertexTextReading ReadVertexText(std::string_view bytes) {
             continue;
 
         const ParsedVertex parsed = ParseVertex(content);
-        if (!parsed.Ok())
-            return Refusal(lineNumber, "'" + std::string(content) + "': " + parsed.Error);
+        if (!parsed.Ok()) {
+            std::string why = "'";
+            why.append(content).append("': ").append(parsed.Error);
+            return Refusal(lineNumber, why);
+        }
         const VertexRuleCheck check = CheckFurtherVertex(reading.Vertices, parsed.Value);
         if (check.Rule == VertexRule::TooClose) {
             const std::size_t k = check.Neighbour;

@@ -10,7 +10,11 @@ namespace {
 std::string PowerOfX(int power) {
     if (power == 0)
         return "";
-    return power == 1 ? "x" : "x^" + std::to_string(power);
+    if (power == 1)
+        return "x";
+    std::string text = "x^";
+    text += std::to_string(power);
+    return text;
 }
 
 // One term without its sign: "7x/9", "x^2/270", "100/3", "x".
@@ -19,8 +23,10 @@ std::string TermBody(const mpq_class& magnitude, int power) {
     const mpz_class& den = magnitude.get_den();
     std::string body = power > 0 && num == 1 ? "" : num.get_str();
     body += PowerOfX(power);
-    if (den != 1)
-        body += "/" + den.get_str();
+    if (den != 1) {
+        body += '/';
+        body += den.get_str();
+    }
     return body;
 }
 
@@ -30,13 +36,15 @@ std::string WrittenForm(const std::vector<mpq_class>& coefficients) {
         const mpq_class& c = coefficients[k];
         if (sgn(c) == 0)
             continue;
-        if (sum.empty())
-            sum = sgn(c) < 0 ? "-" : "";
-        else
+        if (!sum.empty())
             sum += sgn(c) < 0 ? " - " : " + ";
+        else if (sgn(c) < 0)
+            sum += '-';
         sum += TermBody(abs(c), static_cast<int>(k));
     }
-    return "p(x) = " + (sum.empty() ? std::string("0") : sum);
+    std::string written = "p(x) = ";
+    written += sum.empty() ? "0" : sum;
+    return written;
 }
 
 } // namespace

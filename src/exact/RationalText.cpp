@@ -77,7 +77,9 @@ std::string DecimalText(const mpq_class& value) {
             text += "." + fraction;
         const long shown = std::labs(exponent);
         text += exponent < 0 ? "e-" : "e+";
-        text += (shown < 10 ? "0" : "") + std::to_string(shown);
+        if (shown < 10)
+            text += '0';
+        text += std::to_string(shown);
     } else if (exponent >= 0) {
         const std::size_t point = static_cast<std::size_t>(exponent) + 1;
         const std::string fraction = WithoutTrailingZeros(all.substr(point));
