@@ -1,5 +1,8 @@
 // Google Benchmark entry for programs that need a QApplication: runs on the
-// offscreen platform unless the environment names another one.
+// offscreen platform unless the environment names another one, with the
+// program's own application set-up.
+#include "platform/Application.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -7,6 +10,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    kurvano::SetUpApplication();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

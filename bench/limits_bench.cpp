@@ -12,6 +12,7 @@
 #include "DraggingWindow.h"
 #include "curve/CurveSampler.h"
 #include "curve/RandomVertices.h"
+#include "platform/Application.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -269,6 +270,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    kurvano::SetUpApplication();
     benchmark::Initialize(&argc, argv);
     Register();
     BestOfReporter reporter;

@@ -33,9 +33,7 @@ void FullRedraw(benchmark::State& bench) {
     PlotPicture picture;
     ReadoutWidget readout;
     for (auto _ : bench) {
-        RysujPole(picture, readout, state, true);
-        SampleCurve(state, neville, newton, polyline, MethodLagrange, step);
-        DrawCurve(picture, polyline, MethodLagrange);
+        RedrawPlot(picture, readout, true, state, neville, newton, polyline, MethodLagrange, step);
         benchmark::DoNotOptimize(picture.Image().constBits());
     }
 }
