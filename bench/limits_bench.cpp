@@ -13,6 +13,7 @@
 #include "curve/CurveSampler.h"
 #include "curve/RandomVertices.h"
 #include "platform/Application.h"
+#include "platform/RuntimeDirNotice.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -269,6 +270,7 @@ void Register() {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    kurvano::IgnoreRuntimeDirNotice();
     QApplication app(argc, argv);
     kurvano::SetUpApplication();
     benchmark::Initialize(&argc, argv);

@@ -2,6 +2,7 @@
 // platform unless the environment names another one, with the application
 // set up as the program sets it up.
 #include "platform/Application.h"
+#include "platform/RuntimeDirNotice.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    kurvano::IgnoreRuntimeDirNotice();
     QApplication app(argc, argv);
     kurvano::SetUpApplication();
     ::testing::InitGoogleTest(&argc, argv);
