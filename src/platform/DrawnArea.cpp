@@ -14,12 +14,8 @@ void DrawnArea::Add(std::int64_t left, std::int64_t top, std::int64_t right, std
         return;
     for (std::int32_t y = y0; y < y1; ++y) {
         Run& run = rows_[static_cast<std::size_t>(y)];
-        if (run.Left >= run.Right) {
-            run = {x0, x1};
-        } else {
-            run.Left = std::min(run.Left, x0);
-            run.Right = std::max(run.Right, x1);
-        }
+        run.Left = std::min(run.Left, x0);
+        run.Right = std::max(run.Right, x1);
     }
     if (top_ >= bottom_) {
         top_ = y0;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace kurvano {
@@ -31,8 +32,10 @@ public:
 
 private:
     struct Run {
-        std::int32_t Left = 0; // nothing drawn while Left >= Right
-        std::int32_t Right = 0;
+        // Nothing drawn while Left >= Right; an empty run is the widest
+        // inverted one, so that adding columns is a plain min and max.
+        std::int32_t Left = std::numeric_limits<std::int32_t>::max();
+        std::int32_t Right = std::numeric_limits<std::int32_t>::min();
     };
 
     std::int32_t width_;

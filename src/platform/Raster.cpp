@@ -81,7 +81,11 @@ void RasterLine(const RasterSurface& surface, std::int32_t x0, std::int32_t y0, 
     const Int128 numerator = Int128{2} * first * d + bias;
     std::int64_t offset = 0;
     std::int64_t remainder = 0;
-    if (numerator <= std::numeric_limits<std::int64_t>::max()) {
+    if (first == 0) {
+        // The usual case, a line starting on the surface: the bias is below
+        // 2 n, so the division is known without doing it.
+        remainder = bias;
+    } else if (numerator <= std::numeric_limits<std::int64_t>::max()) {
         const auto narrow = static_cast<std::int64_t>(numerator);
         offset = narrow / twoN;
         remainder = narrow % twoN;
