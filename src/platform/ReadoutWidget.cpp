@@ -6,8 +6,11 @@
 #include <QList>
 #include <QPainter>
 #include <QTextLayout>
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace kurvano {
 
@@ -77,6 +80,91 @@ void ReadoutWidget::LayOutOnce() {
     baseline_ = *baseline;
     run_.setRawFont(raw_);
     fast_ = true;
+    MaskGlyphs();
+}
+
+void ReadoutWidget::MaskGlyphs() {
+    // Each glyph at every fraction in one run, one 64-pixel cell a fraction.
+    constexpr int cell = 64;
+    constexpr int fractions = 64;
+    QImage cells(cell * fractions, ReadoutHeight, QImage::Format_ARGB32_Premultiplied);
+    QList<quint32> glyphs(fractions);
+    QList<QPointF> positions(fractions);
+    std::vector<std::array<GlyphMask, fractions>> masks(Laid.size());
+    for (std::size_t k = 0; k < Laid.size(); ++k) {
+        for (int f = 0; f < fractions; ++f) {
+            glyphs[f] = glyphOf_[k];
+            positions[f] = QPointF(cell * f + MaskMargin + f / 64.0, baseline_);
+        }
+        QGlyphRun run;
+        run.setRawFont(raw_);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+        cells.fill(Qt::transparent);
+        {
+            QPainter painter(&cells);
+            painter.setPen(Qt::white);
+            painter.drawGlyphRun(QPointF(0, 0), run);
+        }
+        for (int y = 0; y < ReadoutHeight; ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(cells.constScanLine(y));
+            for (int x = 0; x < cell * fractions; ++x) {
+                if (row[x] == 0)
+                    continue;
+                // Aliased text: every pixel white or untouched, and clear of
+                // the cell's edges so that a shift cannot lose one.
+                const int column = x % cell;
+                if (row[x] != 0xffffffffu || column == 0 || column >= cell - 2)
+                    return;
+                masks[k][x / cell][y] |= std::uint64_t{1} << column;
+            }
+        }
+    }
+    // The shift of each fraction, the same for every glyph.
+    const auto shifted = [&](std::size_t k, int f, int shift) {
+        for (int y = 0; y < ReadoutHeight; ++y)
+            if (masks[k][f][y] != masks[k][0][y] << shift)
+                return false;
+        return true;
+    };
+    for (int f = 0; f < fractions; ++f) {
+        const int shift = shifted(0, f, 0) ? 0 : 1;
+        for (std::size_t k = 0; k < Laid.size(); ++k)
+            if (!shifted(k, f, shift))
+                return;
+        shiftAt_[static_cast<std::size_t>(f)] = shift;
+    }
+    for (std::size_t k = 0; k < Laid.size(); ++k)
+        maskOf_[k] = masks[k][0];
+    // Room for the widest readout: every glyph at its widest advance.
+    std::int64_t widest = 0;
+    for (const std::int64_t advance : advanceOf_)
+        widest = std::max(widest, advance);
+    composed_ = QImage(Rounded(widest * static_cast<std::int64_t>(MaxGlyphs)) + 1, ReadoutHeight,
+                       QImage::Format_ARGB32_Premultiplied);
+    masked_ = !composed_.isNull();
+}
+
+void ReadoutWidget::Compose() {
+    const int width = std::min(width_, composed_.width());
+    const std::ptrdiff_t stride = composed_.bytesPerLine() / 4;
+    QRgb* const pixels = reinterpret_cast<QRgb*>(composed_.bits());
+    for (int y = 0; y < ReadoutHeight; ++y)
+        std::fill_n(pixels + y * stride, width, QRgb{0});
+    for (std::size_t k = 0; k < text_.size(); ++k) {
+        const std::int64_t pen = pens_[k];
+        const std::int64_t left =
+            (pen >> 6) + shiftAt_[static_cast<std::size_t>(pen & 63)] - MaskMargin;
+        const GlyphMask& mask = maskOf_[slots_[k]];
+        for (int y = 0; y < ReadoutHeight; ++y) {
+            QRgb* const row = pixels + y * stride;
+            for (std::uint64_t bits = mask[y]; bits != 0; bits &= bits - 1) {
+                const std::int64_t x = left + std::countr_zero(bits);
+                if (x >= 0 && x < width)
+                    row[x] = 0xffffffffu;
+            }
+        }
+    }
 }
 
 bool ReadoutWidget::LayOut(std::string_view text, std::int64_t& width) {
@@ -89,6 +177,8 @@ bool ReadoutWidget::LayOut(std::string_view text, std::int64_t& width) {
             return false;
         glyphs_[k] = glyphOf_[slot];
         positions_[k] = QPointF(static_cast<qreal>(x) / 64, 0);
+        slots_[k] = slot;
+        pens_[k] = x;
         x += advanceOf_[slot];
     }
     width = x;
@@ -143,7 +233,12 @@ void ReadoutWidget::paintEvent(QPaintEvent* /*event*/) {
         return;
     QPainter painter(this);
     painter.setPen(Qt::white);
-    if (laidOut_) {
+    if (laidOut_ && masked_ && devicePixelRatio() == 1 && width_ <= composed_.width()) {
+        // The glyph run's own pixels, put together from the masks: far less
+        // work for the toolkit than drawing the run.
+        Compose();
+        painter.drawImage(QPoint(0, 0), composed_, QRect(0, 0, width_, ReadoutHeight));
+    } else if (laidOut_) {
         painter.drawGlyphRun(QPointF(0, baseline_), run_);
     } else {
         painter.setFont(font_);

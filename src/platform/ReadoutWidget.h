@@ -6,8 +6,10 @@
 //
 // The readout shows the same few characters on every drag step, so their
 // glyphs and advances are looked up once: a new text is laid out by adding
-// advances and painted as one glyph run, which gives the pixels of the
-// toolkit's own text layout without its work on every change. A text with
+// advances, which gives the toolkit's own text layout without its work on
+// every change. The glyphs' pixels are taken once as well, so that a paint
+// puts the text's pixels together and copies them, as the glyph run would
+// draw them, without the toolkit's glyph drawing. A text with
 // other characters (or a font that lays these out otherwise than by plain
 // advances) goes through the toolkit's text drawing.
 
@@ -17,6 +19,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGlyphRun>
+#include <QImage>
 #include <QPointF>
 #include <QRawFont>
 #include <QString>
@@ -65,6 +68,17 @@ private:
     // Lays the text out from the table into glyphs_ and positions_ with its
     // width in 1/64 pixel; false where the table cannot lay it out.
     bool LayOut(std::string_view text, std::int64_t& width);
+    // Takes each glyph's pixels as the toolkit draws them at every 1/64 of
+    // a pixel; masked_ says that each is the glyph's pixels at a whole pixel
+    // moved by a shift that depends only on the fraction.
+    void MaskGlyphs();
+    // The laid-out text's pixels in composed_, from the masks.
+    void Compose();
+
+    // A glyph's pixels in the readout's rows, one bit a column, column 0
+    // being MaskMargin pixels left of the pen.
+    static constexpr int MaskMargin = 16;
+    using GlyphMask = std::array<std::uint64_t, ReadoutHeight>;
 
     QFont font_;
     QFontMetrics metrics_;
@@ -76,6 +90,12 @@ private:
     std::array<quint32, MaxGlyphs> glyphs_{};
     std::array<QPointF, MaxGlyphs> positions_{};
     QGlyphRun run_;
+    bool masked_ = false;
+    std::array<GlyphMask, Laid.size()> maskOf_{};
+    std::array<int, 64> shiftAt_{}; // by the pen's 1/64 fraction
+    std::array<std::size_t, MaxGlyphs> slots_{};
+    std::array<std::int64_t, MaxGlyphs> pens_{}; // in 1/64 pixel
+    QImage composed_;                            // premultiplied: opaque white or fully transparent
 
     std::string text_;
     std::int32_t width_ = 0;
