@@ -9,11 +9,10 @@
 // prints each time with its ratio to that floor. Every figure is the best of
 // a few repetitions, the machine being shared.
 
+#include "BenchApplication.h"
 #include "DraggingWindow.h"
 #include "curve/CurveSampler.h"
 #include "curve/RandomVertices.h"
-#include "platform/Application.h"
-#include "platform/RuntimeDirNotice.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -268,11 +267,7 @@ void Register() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    kurvano::IgnoreRuntimeDirNotice();
-    QApplication app(argc, argv);
-    kurvano::SetUpApplication();
+    const auto app = kurvano::MakeBenchApplication(argc, argv);
     benchmark::Initialize(&argc, argv);
     Register();
     BestOfReporter reporter;
