@@ -30,6 +30,35 @@ public:
         top_ = bottom_ = 0;
     }
 
+    // Calls box(left, top, right, bottom) for each band of bandHeight rows
+    // (the first starting at row 0) with a row drawn on: the box of its runs.
+    // The runs are kept.
+    template <class Visit> void ForEachBand(std::int32_t bandHeight, Visit&& box) const {
+        if (top_ >= bottom_ || bandHeight <= 0)
+            return;
+        for (std::int32_t bandTop = top_ - top_ % bandHeight; bandTop < bottom_;
+             bandTop += bandHeight) {
+            const std::int32_t first = std::max(bandTop, top_);
+            const std::int32_t end = std::min(bandTop + bandHeight, bottom_);
+            // Kept in registers: one store per band, not per row.
+            std::int32_t left = std::numeric_limits<std::int32_t>::max();
+            std::int32_t right = std::numeric_limits<std::int32_t>::min();
+            std::int32_t firstDrawn = end;
+            std::int32_t lastDrawn = first - 1;
+            for (std::int32_t y = first; y < end; ++y) {
+                const Run& run = rows_[static_cast<std::size_t>(y)];
+                if (run.Left >= run.Right)
+                    continue;
+                left = std::min(left, run.Left);
+                right = std::max(right, run.Right);
+                firstDrawn = std::min(firstDrawn, y);
+                lastDrawn = y;
+            }
+            if (left < right)
+                box(left, firstDrawn, right, lastDrawn + 1);
+        }
+    }
+
 private:
     struct Run {
         // Nothing drawn while Left >= Right; an empty run is the widest

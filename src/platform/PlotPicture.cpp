@@ -40,6 +40,7 @@ PlotPicture::PlotPicture()
     : image_(PlotWidth, PlotHeight, QImage::Format_RGB32), font_(PlotTextFont()), metrics_(font_) {
     // A new picture is white, like a fresh bitmap; the first redraw covers it.
     image_.fill(ToQRgb(clWhite));
+    changed_.AddAll();
     surface_ = {nullptr, image_.width(), image_.height(),
                 static_cast<std::ptrdiff_t>(image_.bytesPerLine() / 4)};
 }
@@ -54,11 +55,17 @@ const RasterSurface& PlotPicture::Surface() {
 }
 
 void PlotPicture::Touch() {
-    if (dirty_)
+    if (notified_)
         return;
-    dirty_ = true;
-    if (changed_)
-        changed_();
+    notified_ = true;
+    if (onChange_)
+        onChange_();
+}
+
+void PlotPicture::AddDrawnToChanges() {
+    drawn_.ForEachBand(ChangedArea::BandHeight,
+                       [this](std::int32_t left, std::int32_t top, std::int32_t right,
+                              std::int32_t bottom) { changed_.Add(left, top, right, bottom); });
 }
 
 void PlotPicture::FillRect(std::int32_t left, std::int32_t top, std::int32_t right,
@@ -111,6 +118,7 @@ void PlotPicture::DrawFixed(FixedDrawing draw) {
         // Outside the drawn area the picture still is the kept drawing.
         const RasterSurface& surface = Surface();
         const std::uint32_t* const kept = fixed_.Pixels.data();
+        AddDrawnToChanges();
         drawn_.Take([&](std::int32_t y, std::int32_t left, std::int32_t right) {
             std::copy_n(kept + y * surface.Stride + left, right - left, &surface.At(left, y));
         });
@@ -123,6 +131,7 @@ void PlotPicture::DrawFixed(FixedDrawing draw) {
     fixed_.Drawing = draw;
     fixed_.Pixels.assign(Pixels(), Pixels() + count);
     fixed_.State = state_;
+    AddDrawnToChanges();
     drawn_.Take([](std::int32_t, std::int32_t, std::int32_t) {});
 }
 

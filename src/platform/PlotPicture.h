@@ -6,6 +6,7 @@
 // same image.
 
 #include "curve/PlotState.h"
+#include "platform/ChangedArea.h"
 #include "platform/DrawnArea.h"
 #include "platform/Raster.h"
 #include "render/Canvas.h"
@@ -39,10 +40,17 @@ public:
 
     const QImage& Image() const { return image_; }
 
-    // Called on the first drawing after construction or after MarkShown(),
+    // Called on the first drawing after construction or after TakeChanges(),
     // so that the view schedules one repaint per redraw.
-    void SetChangeHandler(std::function<void()> handler) { changed_ = std::move(handler); }
-    void MarkShown() { dirty_ = false; }
+    void SetChangeHandler(std::function<void()> handler) { onChange_ = std::move(handler); }
+    // Calls box(ChangedArea::Box) for each box changed since the last call
+    // (everything, the first time), for the view to repaint just those.
+    template <class Box> void TakeChanges(Box&& box) {
+        notified_ = false;
+        // What was drawn since the last fixed drawing was put back.
+        AddDrawnToChanges();
+        changed_.Take(box);
+    }
 
     Colour PenColour() const { return state_.Pen; }
     Colour BrushColour() const { return state_.Brush; }
@@ -102,6 +110,7 @@ private:
     const RasterSurface& Surface();
     std::uint32_t* Pixels();
     void Touch();
+    void AddDrawnToChanges();
     void RenderStamp(std::string_view text);
     void StampAt(std::int32_t x, std::int32_t y);
 
@@ -110,11 +119,14 @@ private:
     QFont font_;
     QFontMetrics metrics_;
     DrawingState state_;
-    std::function<void()> changed_;
-    bool dirty_ = false;
+    std::function<void()> onChange_;
+    bool notified_ = false;
     TextStamp stamp_;
     FixedCopy fixed_;
+    // What was drawn since the fixed drawing was last put back, and what
+    // changed on the picture before that, since the changes were last taken.
     DrawnArea drawn_{PlotWidth, PlotHeight};
+    ChangedArea changed_{PlotWidth, PlotHeight};
 };
 
 } // namespace kurvano

@@ -1,5 +1,8 @@
 #include "platform/PlotWidget.h"
 
+#include "platform/PictureBlit.h"
+
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -22,6 +25,13 @@ std::int32_t PlotPixel(qreal coordinate) {
     return static_cast<std::int32_t>(std::clamp(std::floor(coordinate), lowest, highest));
 }
 
+// Posted on the first drawing after the changes were last taken: handled
+// after the drawing that posted it has finished.
+QEvent::Type ShowChangesEvent() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
 PlotMouse ToPlotMouse(const QMouseEvent& event) {
     const QPointF position = event.position();
     return {event.button(), event.buttons(), event.modifiers(), PlotPixel(position.x()),
@@ -36,15 +46,35 @@ PlotWidget::PlotWidget(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::CrossCursor);
-    picture_.SetChangeHandler([this] { update(); });
+    picture_.SetChangeHandler(
+        [this] { QCoreApplication::postEvent(this, new QEvent(ShowChangesEvent())); });
+}
+
+void PlotWidget::ShowChanges() {
+    QRegion changed;
+    picture_.TakeChanges([&changed](const ChangedArea::Box& box) {
+        changed += QRect(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top);
+    });
+    // On a scaled screen the picture is drawn by the toolkit, which draws it
+    // fastest into one rectangle.
+    if (devicePixelRatioF() != 1.0)
+        update(changed.boundingRect());
+    else
+        update(changed);
 }
 
 void PlotWidget::paintEvent(QPaintEvent* event) {
+    // The backing store the toolkit paints into, where it is one we can
+    // write: the picture's pixels are copied there as they are.
+    QPoint offset;
+    QPaintDevice* const device = redirected(&offset);
+    if (device != nullptr && device->devType() == QInternal::Image &&
+        CopyPictureInto(*static_cast<QImage*>(device), offset, picture_.Image(), event->region()))
+        return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QRect area = event->rect();
     painter.drawImage(area, picture_.Image(), area);
-    picture_.MarkShown();
 }
 
 void PlotWidget::mousePressEvent(QMouseEvent* event) {
@@ -67,6 +97,10 @@ void PlotWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 bool PlotWidget::event(QEvent* event) {
+    if (event->type() == ShowChangesEvent()) {
+        ShowChanges();
+        return true;
+    }
     switch (event->type()) {
     case QEvent::WindowBlocked:    // a modal window took the input
     case QEvent::WindowDeactivate: // another window became active

@@ -3,6 +3,10 @@
 // high-density screen each picture pixel covers whole device pixels) and
 // reports mouse presses, moves and releases in plot coordinates.
 //
+// A redraw repaints only what it changed: the picture keeps the changed
+// boxes, and once the drawing in hand is done (the next turn of the event
+// loop) the plot asks the toolkit to repaint just those.
+//
 // A left press captures the pointer until the left button is released. When
 // the capture is lost before that (a modal window opens, the window is
 // deactivated or hidden, another program takes the grab), the release that
@@ -50,6 +54,7 @@ protected:
 
 private:
     void EndLostCapture();
+    void ShowChanges();
 
     PlotPicture picture_;
     bool captured_ = false;

@@ -146,7 +146,7 @@ TEST(PlotPicture, AsksForOneRepaintPerRedraw) {
     picture.TextOut(15, 260, "KVX");
     EXPECT_EQ(notices, 1);
 
-    picture.MarkShown();
+    picture.TakeChanges([](const ChangedArea::Box&) {});
     picture.LineTo(60, 50);
     EXPECT_EQ(notices, 2);
 }
@@ -274,7 +274,7 @@ TEST(PlotPicture, ACopyOfTheImageKeepsItsPixelsWhileThePictureIsDrawnOn) {
         [&] { picture.DrawFixed(CountedField); },
     };
     for (std::size_t k = 0; k < std::size(drawings); ++k) {
-        picture.MarkShown();
+        picture.TakeChanges([](const ChangedArea::Box&) {});
         picture.SetPenColour(clYellow);
         picture.MoveTo(0, 0);
         const QImage before = picture.Image();
