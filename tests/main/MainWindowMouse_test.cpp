@@ -3,6 +3,7 @@
 // sent to the plot.
 #include "MouseTestSupport.h"
 
+#include <QScreen>
 #include <string>
 
 namespace kurvano::testing {
@@ -204,6 +205,47 @@ TEST_F(MouseTest, EveryDragMoveRedrawsThePlotAndNothingElse) {
         const bool onThePlot = widget == Form1().Image1 || widget == Form1().Label3;
         EXPECT_TRUE(onThePlot) << widget->metaObject()->className() << " repainted " << count;
     }
+}
+
+// A drag step repaints only what changed, straight into the window's
+// backing store: what the screen shows of the plot (and of the readout
+// over it and below it) must be what a full repaint shows, after every step.
+TEST_F(MouseTest, TheScreenShowsWhatAFullRepaintShowsAfterEveryDragStep) {
+    UseVertices({{40, 150}, {120, 100}, {200, 150}, {280, 200}, {360, 150}});
+    QCoreApplication::processEvents();
+    QScreen* screen = Form1().screen();
+    // The plot and the rows below it that a readout at its bottom reaches.
+    const QRect plotAndBelow(0, 0, PlotWidth, PlotHeight + ReadoutHeight);
+    const auto expectTheScreenIsCurrent = [&](const char* what, int step) {
+        const QImage onScreen = screen->grabWindow(Form1().winId())
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_RGB32)
+                                    .copy(plotAndBelow);
+        const QImage drawn =
+            Form1().grab().toImage().convertToFormat(QImage::Format_RGB32).copy(plotAndBelow);
+        ASSERT_EQ(onScreen, drawn) << what << " step " << step;
+    };
+    // Up and down, to the bottom edge (the readout below the plot) and the
+    // right edge (the readout flips left), in jumps and in single pixels.
+    const QPointF path[] = {{200, 150}, {200, 40}, {201, 41},  {210, 289}, {260, 285}, {405, 289},
+                            {409, 0},   {300, 0},  {300, 140}, {301, 140}, {150, 280}, {200, 150}};
+    Hover(path[0]);
+    LeftPress(path[0]);
+    QCoreApplication::processEvents();
+    for (int precision : {10, 1}) {
+        Form1().SpinEdit2->SetValue(precision);
+        for (std::size_t k = 1; k < std::size(path); ++k) {
+            LeftDragTo(path[k]);
+            QCoreApplication::processEvents();
+            expectTheScreenIsCurrent("drag", static_cast<int>(k));
+        }
+    }
+    LeftRelease(path[0]);
+    QCoreApplication::processEvents();
+    expectTheScreenIsCurrent("drop", 0);
+    Hover({5, 5});
+    QCoreApplication::processEvents();
+    expectTheScreenIsCurrent("hover off", 0);
 }
 
 TEST_F(MouseTest, TheReadoutFollowsTheDragOnlyWhileShowPosIsTicked) {

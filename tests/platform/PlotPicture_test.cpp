@@ -205,54 +205,123 @@ TEST(PlotPicture, AFixedDrawingIsDrawnOnceAndCopiedBackWithItsDrawingState) {
     EXPECT_EQ(picture.Image(), field);
 }
 
-// The kept drawing is put back by copying only what was drawn on it since:
-// whatever is drawn, near or far, the whole picture must come back.
-TEST(PlotPicture, WhateverIsDrawnOnAFixedDrawingGoesWhenItIsPutBack) {
+// Eight drawings of every kind, at random places near the picture or
+// anywhere in the coordinate range.
+void DrawAtRandom(PlotPicture& picture, std::mt19937& random) {
     constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
     constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
-    PlotPicture picture;
-    picture.DrawFixed(CountedField);
-    const QImage field = picture.Image().copy();
-    std::mt19937 random(17);
     std::uniform_int_distribution<std::int32_t> nearX(-30, PlotWidth + 30);
     std::uniform_int_distribution<std::int32_t> nearY(-30, PlotHeight + 30);
     std::uniform_int_distribution<std::int32_t> far(Min, Max);
     std::uniform_int_distribution<int> kind(0, 5);
     const auto x = [&] { return kind(random) == 0 ? far(random) : nearX(random); };
     const auto y = [&] { return kind(random) == 0 ? far(random) : nearY(random); };
+    picture.SetPenColour(clLime);
+    picture.SetBrush(clBlue, kind(random) < 3 ? bsSolid : bsClear);
+    picture.SetFontColour(clYellow);
+    for (int op = 0; op < 8; ++op) {
+        switch (kind(random)) {
+        case 0:
+            picture.MoveTo(x(), y());
+            picture.LineTo(x(), y());
+            break;
+        case 1:
+            picture.PolylineTo(std::vector<Vertex>{{x(), y()}, {x(), y()}, {x(), y()}});
+            break;
+        case 2: {
+            const std::int32_t left = nearX(random), top = nearY(random);
+            picture.Ellipse(left, top, left + nearX(random) / 4, top + nearY(random) / 4);
+            break;
+        }
+        case 3:
+            picture.Ellipse(x(), y(), x(), y());
+            break;
+        case 4:
+            picture.FillRect(x(), y(), x(), y());
+            break;
+        default:
+            picture.TextOut(nearX(random), nearY(random), "KVX");
+            break;
+        }
+    }
+}
+
+// The kept drawing is put back by copying only what was drawn on it since:
+// whatever is drawn, near or far, the whole picture must come back.
+TEST(PlotPicture, WhateverIsDrawnOnAFixedDrawingGoesWhenItIsPutBack) {
+    PlotPicture picture;
+    picture.DrawFixed(CountedField);
+    const QImage field = picture.Image().copy();
+    std::mt19937 random(17);
     for (int trial = 0; trial < 200; ++trial) {
         SCOPED_TRACE(trial);
-        picture.SetPenColour(clLime);
-        picture.SetBrush(clBlue, kind(random) < 3 ? bsSolid : bsClear);
-        picture.SetFontColour(clYellow);
-        for (int op = 0; op < 8; ++op) {
-            switch (kind(random)) {
-            case 0:
-                picture.MoveTo(x(), y());
-                picture.LineTo(x(), y());
-                break;
-            case 1:
-                picture.PolylineTo(std::vector<Vertex>{{x(), y()}, {x(), y()}, {x(), y()}});
-                break;
-            case 2: {
-                const std::int32_t left = nearX(random), top = nearY(random);
-                picture.Ellipse(left, top, left + nearX(random) / 4, top + nearY(random) / 4);
-                break;
-            }
-            case 3:
-                picture.Ellipse(x(), y(), x(), y());
-                break;
-            case 4:
-                picture.FillRect(x(), y(), x(), y());
-                break;
-            default:
-                picture.TextOut(nearX(random), nearY(random), "KVX");
-                break;
-            }
-        }
+        DrawAtRandom(picture, random);
         picture.DrawFixed(CountedField);
         ASSERT_EQ(picture.Image(), field);
     }
+}
+
+QRegion TakeChanges(PlotPicture& picture) {
+    QRegion changed;
+    picture.TakeChanges([&](const ChangedArea::Box& box) {
+        changed += QRect(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top);
+    });
+    return changed;
+}
+
+// The view repaints only the changes taken: every pixel that differs from
+// what was shown at the last take must lie in them, whatever came between
+// (drawings, the fixed drawing put back or replaced, several redraws).
+TEST(PlotPicture, TheChangesTakenCoverEveryPixelThatChanged) {
+    PlotPicture picture;
+    EXPECT_EQ(TakeChanges(picture), QRegion(0, 0, PlotWidth, PlotHeight)) << "a new picture";
+    EXPECT_TRUE(TakeChanges(picture).isEmpty()) << "nothing drawn since";
+    QImage shown = picture.Image().copy();
+    std::mt19937 random(29);
+    std::uniform_int_distribution<int> step(0, 5);
+    long changedPixels = 0;
+    for (int trial = 0; trial < 300; ++trial) {
+        SCOPED_TRACE(trial);
+        const int redraws = 1 + step(random) / 2;
+        for (int k = 0; k < redraws; ++k) {
+            const int what = step(random);
+            if (what == 0)
+                picture.DrawFixed(OtherField);
+            else if (what < 4)
+                picture.DrawFixed(CountedField);
+            DrawAtRandom(picture, random);
+        }
+        const QRegion changed = TakeChanges(picture);
+        const QImage& now = picture.Image();
+        for (int y = 0; y < PlotHeight; ++y) {
+            for (int x = 0; x < PlotWidth; ++x) {
+                if (now.pixel(x, y) == shown.pixel(x, y))
+                    continue;
+                ++changedPixels;
+                ASSERT_TRUE(changed.contains(QPoint(x, y))) << "at " << x << "," << y;
+            }
+        }
+        shown = now.copy();
+    }
+    EXPECT_GT(changedPixels, 0);
+}
+
+TEST(PlotPicture, ARedrawOnTheFixedDrawingChangesOnlyWhereTheOldAndTheNewDrawingsLie) {
+    PlotPicture picture;
+    picture.DrawFixed(CountedField);
+    picture.SetPenColour(clYellow);
+    picture.MoveTo(20, 40);
+    picture.LineTo(60, 41);
+    TakeChanges(picture);
+
+    // The field put back where the old line was, a new line far from it.
+    picture.DrawFixed(CountedField);
+    picture.SetPenColour(clYellow);
+    picture.MoveTo(300, 200);
+    picture.LineTo(340, 203);
+    QRegion expected(20, 40, 41, 2);
+    expected += QRect(300, 200, 41, 4);
+    EXPECT_EQ(TakeChanges(picture), expected);
 }
 
 TEST(PlotPicture, ACopyOfTheImageKeepsItsPixelsWhileThePictureIsDrawnOn) {
