@@ -199,6 +199,7 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::RysujPole() {
+    const PlotWidget::DrawingBatch batch(*Image1);
     kurvano::RysujPole(Image1->Picture(), *Label3, engine_.Plot, CheckBox1->isChecked());
     RecordShownReadout();
 }
@@ -219,10 +220,12 @@ void TForm1::Interpolate(std::uint8_t interactive) {
     const InterpolationMethod method = SelectedMethod();
     SampleCurve(engine_.Plot, engine_.Neville, engine_.Newton, engine_.Polyline, method,
                 SampleStep(interactive));
+    const PlotWidget::DrawingBatch batch(*Image1);
     DrawCurve(Image1->Picture(), engine_.Polyline, method);
 }
 
 void TForm1::Redraw(std::uint8_t interactive) {
+    const PlotWidget::DrawingBatch batch(*Image1);
     RedrawPlot(Image1->Picture(), *Label3, CheckBox1->isChecked(), engine_.Plot, engine_.Neville,
                engine_.Newton, engine_.Polyline, SelectedMethod(), SampleStep(interactive));
     RecordShownReadout();

@@ -18,11 +18,21 @@ bool TakesPicturePixels(const QImage& store) {
     }
 }
 
+bool IsPlain(const QImage& store) {
+    return !store.isNull() && store.devicePixelRatio() == 1.0 && TakesPicturePixels(store);
+}
+
 } // namespace
 
+QImage* PlainStore(QPaintDevice* device) {
+    if (device == nullptr || device->devType() != QInternal::Image)
+        return nullptr;
+    auto* const store = static_cast<QImage*>(device);
+    return IsPlain(*store) ? store : nullptr;
+}
+
 bool CopyPictureInto(QImage& store, QPoint offset, const QImage& picture, const QRegion& region) {
-    if (picture.format() != QImage::Format_RGB32 || store.devicePixelRatio() != 1.0 ||
-        !TakesPicturePixels(store))
+    if (picture.format() != QImage::Format_RGB32 || !IsPlain(store))
         return false;
     uchar* const storeBits = store.bits();
     if (storeBits == nullptr)

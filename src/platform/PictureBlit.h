@@ -5,16 +5,23 @@
 // costs more than the copy itself on every drag step.
 
 #include <QImage>
+#include <QPaintDevice>
 #include <QPoint>
 #include <QRegion>
 
 namespace kurvano {
 
+// The image a paint event's drawing is redirected to (QWidget::redirected),
+// where its pixels can be written as they are: a backing store that is not
+// scaled and holds opaque 0xffRRGGBB pixels as the picture does. Null for
+// anything else, which the widget then paints through the toolkit.
+QImage* PlainStore(QPaintDevice* device);
+
 // Copies each rectangle of region (widget coordinates) from picture into
 // store, widget point p landing on store pixel p - offset. False, with
 // nothing copied, where a plain copy would not show what the toolkit's
-// drawing shows: a store that is scaled, of another pixel format, or whose
-// pixels cannot be written; the caller then draws through the toolkit.
+// drawing shows: a store that PlainStore would not give, or a picture of
+// another format; the caller then draws through the toolkit.
 bool CopyPictureInto(QImage& store, QPoint offset, const QImage& picture, const QRegion& region);
 
 } // namespace kurvano

@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -25,8 +26,8 @@ std::int32_t PlotPixel(qreal coordinate) {
     return static_cast<std::int32_t>(std::clamp(std::floor(coordinate), lowest, highest));
 }
 
-// Posted on the first drawing after the changes were last taken: handled
-// after the drawing that posted it has finished.
+// Posted on the first drawing outside a batch after the changes were last
+// taken: handled after the drawing that posted it has finished.
 QEvent::Type ShowChangesEvent() {
     static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
     return type;
@@ -46,15 +47,25 @@ PlotWidget::PlotWidget(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::CrossCursor);
-    picture_.SetChangeHandler(
-        [this] { QCoreApplication::postEvent(this, new QEvent(ShowChangesEvent())); });
+    picture_.SetChangeHandler([this] {
+        if (batches_ == 0)
+            QCoreApplication::postEvent(this, new QEvent(ShowChangesEvent()));
+    });
 }
 
 void PlotWidget::ShowChanges() {
-    QRegion changed;
-    picture_.TakeChanges([&changed](const ChangedArea::Box& box) {
-        changed += QRect(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top);
+    // The boxes are one per band, top to bottom, apart from each other: a
+    // region's rectangles as it keeps them, so they are set in one go.
+    std::array<QRect, ChangedArea::MaxBands> boxes;
+    int count = 0;
+    picture_.TakeChanges([&](const ChangedArea::Box& box) {
+        boxes[static_cast<std::size_t>(count++)] =
+            QRect(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top);
     });
+    if (count == 0)
+        return;
+    QRegion changed;
+    changed.setRects(boxes.data(), count);
     // On a scaled screen the picture is drawn by the toolkit, which draws it
     // fastest into one rectangle.
     if (devicePixelRatioF() != 1.0)
@@ -67,9 +78,8 @@ void PlotWidget::paintEvent(QPaintEvent* event) {
     // The backing store the toolkit paints into, where it is one we can
     // write: the picture's pixels are copied there as they are.
     QPoint offset;
-    QPaintDevice* const device = redirected(&offset);
-    if (device != nullptr && device->devType() == QInternal::Image &&
-        CopyPictureInto(*static_cast<QImage*>(device), offset, picture_.Image(), event->region()))
+    QImage* const store = PlainStore(redirected(&offset));
+    if (store != nullptr && CopyPictureInto(*store, offset, picture_.Image(), event->region()))
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);

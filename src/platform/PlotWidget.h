@@ -4,8 +4,9 @@
 // reports mouse presses, moves and releases in plot coordinates.
 //
 // A redraw repaints only what it changed: the picture keeps the changed
-// boxes, and once the drawing in hand is done (the next turn of the event
-// loop) the plot asks the toolkit to repaint just those.
+// boxes, and once the drawing in hand is done the plot asks the toolkit to
+// repaint just those: at the end of a DrawingBatch, or else on the next turn
+// of the event loop.
 //
 // A left press captures the pointer until the left button is released. When
 // the capture is lost before that (a modal window opens, the window is
@@ -40,6 +41,22 @@ public:
     PlotPicture& Picture() { return picture_; }
     const PlotPicture& Picture() const { return picture_; }
 
+    // While one is alive, drawing on the picture waits for its end to be
+    // shown, which spares a redraw the round through the event loop.
+    class DrawingBatch {
+    public:
+        explicit DrawingBatch(PlotWidget& plot) : plot_(plot) { ++plot_.batches_; }
+        ~DrawingBatch() {
+            if (--plot_.batches_ == 0)
+                plot_.ShowChanges();
+        }
+        DrawingBatch(const DrawingBatch&) = delete;
+        DrawingBatch& operator=(const DrawingBatch&) = delete;
+
+    private:
+        PlotWidget& plot_;
+    };
+
 signals:
     void MouseDown(const kurvano::PlotMouse& event);
     void MouseMove(const kurvano::PlotMouse& event);
@@ -57,6 +74,7 @@ private:
     void ShowChanges();
 
     PlotPicture picture_;
+    int batches_ = 0;
     bool captured_ = false;
     PlotMouse last_;
 };

@@ -1,5 +1,6 @@
 #include "platform/ReadoutWidget.h"
 
+#include "platform/PictureBlit.h"
 #include "platform/PlotPicture.h"
 #include "render/PlotRenderer.h"
 
@@ -151,20 +152,26 @@ void ReadoutWidget::Compose() {
     QRgb* const pixels = reinterpret_cast<QRgb*>(composed_.bits());
     for (int y = 0; y < ReadoutHeight; ++y)
         std::fill_n(pixels + y * stride, width, QRgb{0});
-    for (std::size_t k = 0; k < text_.size(); ++k) {
-        const std::int64_t pen = pens_[k];
-        const std::int64_t left =
-            (pen >> 6) + shiftAt_[static_cast<std::size_t>(pen & 63)] - MaskMargin;
-        const GlyphMask& mask = maskOf_[slots_[k]];
-        for (int y = 0; y < ReadoutHeight; ++y) {
-            QRgb* const row = pixels + y * stride;
-            for (std::uint64_t bits = mask[y]; bits != 0; bits &= bits - 1) {
-                const std::int64_t x = left + std::countr_zero(bits);
-                if (x >= 0 && x < width)
-                    row[x] = 0xffffffffu;
-            }
-        }
+    ForEachLitPixel(width, [&](std::int64_t x, int y) { pixels[y * stride + x] = 0xffffffffu; });
+}
+
+bool ReadoutWidget::PaintInto(QImage& store, QPoint offset, const QRegion& region) const {
+    const std::ptrdiff_t stride = store.bytesPerLine() / 4;
+    QRgb* const pixels = reinterpret_cast<QRgb*>(store.bits());
+    if (pixels == nullptr)
+        return false;
+    // The region's rectangles do not overlap: each pixel is written once.
+    const QRect bounds = store.rect().translated(offset) & rect();
+    for (const QRect& asked : region) {
+        const QRect clip = asked & bounds;
+        if (clip.isEmpty())
+            continue;
+        ForEachLitPixel(width_, [&](std::int64_t x, int y) {
+            if (clip.contains(static_cast<int>(x), y))
+                pixels[(y - offset.y()) * stride + (x - offset.x())] = 0xffffffffu;
+        });
     }
+    return true;
 }
 
 bool ReadoutWidget::LayOut(std::string_view text, std::int64_t& width) {
@@ -228,9 +235,17 @@ void ReadoutWidget::SetText(std::string_view text) {
         update();
 }
 
-void ReadoutWidget::paintEvent(QPaintEvent* /*event*/) {
+void ReadoutWidget::paintEvent(QPaintEvent* event) {
     if (text_.empty())
         return;
+    if (laidOut_ && masked_) {
+        // Straight into the backing store where it can be written: the lit
+        // pixels over what the toolkit has just painted below the readout.
+        QPoint offset;
+        QImage* const store = PlainStore(redirected(&offset));
+        if (store != nullptr && PaintInto(*store, offset, event->region()))
+            return;
+    }
     QPainter painter(this);
     painter.setPen(Qt::white);
     if (laidOut_ && masked_ && devicePixelRatio() == 1 && width_ <= composed_.width()) {

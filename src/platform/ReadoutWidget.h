@@ -20,11 +20,14 @@
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QImage>
+#include <QPoint>
 #include <QPointF>
 #include <QRawFont>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -74,6 +77,27 @@ private:
     void MaskGlyphs();
     // The laid-out text's pixels in composed_, from the masks.
     void Compose();
+    // The laid-out text's lit pixels inside region written into a store as
+    // PlainStore gives it, widget point p at store pixel p - offset.
+    bool PaintInto(QImage& store, QPoint offset, const QRegion& region) const;
+    // Calls lit(x, y) for each lit pixel of the laid-out text with
+    // 0 <= x < width, from the masks.
+    template <class Lit> void ForEachLitPixel(std::int32_t width, Lit&& lit) const {
+        for (std::size_t k = 0; k < text_.size(); ++k) {
+            const std::int64_t pen = pens_[k];
+            const std::int64_t left =
+                (pen >> 6) + shiftAt_[static_cast<std::size_t>(pen & 63)] - MaskMargin;
+            const GlyphMask& mask = maskOf_[slots_[k]];
+            for (int y = 0; y < ReadoutHeight; ++y) {
+                for (std::uint64_t bits = mask[static_cast<std::size_t>(y)]; bits != 0;
+                     bits &= bits - 1) {
+                    const std::int64_t x = left + std::countr_zero(bits);
+                    if (x >= 0 && x < width)
+                        lit(x, y);
+                }
+            }
+        }
+    }
 
     // A glyph's pixels in the readout's rows, one bit a column, column 0
     // being MaskMargin pixels left of the pen.
