@@ -232,6 +232,43 @@ TEST(RasterLine, LongAndClippedLinesLightTheDiamondPixelsEitherWay) {
     }
 }
 
+// Most curve segments have both ends on the picture, which takes a shorter
+// way through the rasterizer: the same pixels, in every direction and
+// length, ties included, and up to the edges of the plot's own surface.
+TEST(RasterLine, LinesWithBothEndsOnTheSurfaceLightTheDiamondPixels) {
+    constexpr int W = 41, H = 29;
+    std::mt19937 random(31);
+    std::uniform_int_distribution<std::int32_t> anyX(0, W - 1);
+    std::uniform_int_distribution<std::int32_t> anyY(0, H - 1);
+    std::uniform_int_distribution<std::int32_t> shortStep(-3, 3);
+    std::uniform_int_distribution<int> kind(0, 2);
+    GuardedSurface s(W, H);
+    for (int trial = 0; trial < 3000; ++trial) {
+        // Short segments as a curve has them, or any two points.
+        const std::int32_t x0 = anyX(random);
+        const std::int32_t y0 = anyY(random);
+        std::int32_t x1 =
+            kind(random) == 0 ? anyX(random) : std::clamp(x0 + shortStep(random), 0, W - 1);
+        std::int32_t y1 =
+            kind(random) == 0 ? anyY(random) : std::clamp(y0 + 3 * shortStep(random), 0, H - 1);
+        SCOPED_TRACE(::testing::Message() << x0 << "," << y0 << " -> " << x1 << "," << y1);
+        const PixelSet want = DiamondLine(x0, y0, x1, y1, W, H);
+        ASSERT_EQ(LinePixels(s, x0, y0, x1, y1), want);
+        ASSERT_EQ(LinePixels(s, x1, y1, x0, y0), Reversed(want, x0, y0, x1, y1, W, H));
+    }
+    // Corner to corner and edge to edge on the plot's surface.
+    constexpr int PW = 410, PH = 290;
+    GuardedSurface plot(PW, PH);
+    const std::int32_t ends[][4] = {{0, 0, PW - 1, PH - 1},      {PW - 1, 0, 0, PH - 1},
+                                    {0, PH - 1, PW - 1, PH - 1}, {PW - 1, 0, PW - 1, PH - 1},
+                                    {0, 0, 1, PH - 1},           {PW - 1, PH - 1, 0, PH - 2}};
+    for (const auto& e : ends) {
+        SCOPED_TRACE(::testing::Message() << e[0] << "," << e[1] << " -> " << e[2] << "," << e[3]);
+        EXPECT_EQ(LinePixels(plot, e[0], e[1], e[2], e[3]),
+                  DiamondLine(e[0], e[1], e[2], e[3], PW, PH));
+    }
+}
+
 TEST(RasterLine, IsAConnectedRunOfOnePixelPerStep) {
     std::mt19937 random(7);
     std::uniform_int_distribution<std::int32_t> coordinate(0, 39);
