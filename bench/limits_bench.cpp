@@ -28,7 +28,7 @@ namespace {
 
 using namespace kurvano;
 
-constexpr int Repetitions = 3;
+constexpr int Repetitions = 5;
 
 // Work units per iteration, reported so that the summary can give the time
 // of one unit (one division, one sample, one drag step).

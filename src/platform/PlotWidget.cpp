@@ -83,6 +83,13 @@ void PlotWidget::paintEvent(QPaintEvent* event) {
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    if (devicePixelRatioF() == 1.0) {
+        // Rectangle by rectangle: one image drawing through a clip of many
+        // rectangles takes the toolkit's slow path.
+        for (const QRect& area : event->region())
+            painter.drawImage(area, picture_.Image(), area);
+        return;
+    }
     const QRect area = event->rect();
     painter.drawImage(area, picture_.Image(), area);
 }
