@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace kurvano {
@@ -29,13 +30,18 @@ public:
             run.Left = std::min(run.Left, x0);
             run.Right = std::max(run.Right, x1);
         }
-        if (top_ >= bottom_) {
-            top_ = y0;
-            bottom_ = y1;
-        } else {
-            top_ = std::min(top_, y0);
-            bottom_ = std::max(bottom_, y1);
-        }
+        top_ = std::min(top_, y0);
+        bottom_ = std::max(bottom_, y1);
+    }
+
+    // Adds the one pixel (x, y), which the caller knows to lie on the
+    // picture: a line adds its pixels as it lights them.
+    void AddPixelOnPicture(std::int32_t x, std::int32_t y) {
+        Run& run = rows_[static_cast<std::size_t>(y)];
+        run.Left = std::min(run.Left, x);
+        run.Right = std::max(run.Right, x + 1);
+        top_ = std::min(top_, y);
+        bottom_ = std::max(bottom_, y + 1);
     }
 
     // Calls copy(y, left, right) for each row drawn on, its run being
@@ -47,7 +53,8 @@ public:
                 copy(y, run.Left, run.Right);
             run = Run{};
         }
-        top_ = bottom_ = 0;
+        top_ = NoRows.first;
+        bottom_ = NoRows.second;
     }
 
     // Calls box(left, top, right, bottom) for each band of bandHeight rows
@@ -90,9 +97,12 @@ private:
     std::int32_t width_;
     std::int32_t height_;
     std::vector<Run> rows_;
-    // The rows drawn on lie in top_ <= y < bottom_.
-    std::int32_t top_ = 0;
-    std::int32_t bottom_ = 0;
+    // The rows drawn on lie in top_ <= y < bottom_; none is the widest
+    // inverted range, so that adding rows is a plain min and max.
+    static constexpr std::pair<std::int32_t, std::int32_t> NoRows{
+        std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min()};
+    std::int32_t top_ = NoRows.first;
+    std::int32_t bottom_ = NoRows.second;
 };
 
 } // namespace kurvano

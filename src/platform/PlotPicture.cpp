@@ -93,11 +93,18 @@ void PlotPicture::PolylineTo(std::span<const Vertex> points) {
     const std::uint32_t colour = ToQRgb(state_.Pen);
     Vertex from = state_.Position;
     for (const Vertex& to : points) {
-        RasterLine(surface, from.X, from.Y, to.X, to.Y, colour);
-        // A line lies in the box of its end points.
-        drawn_.Add(std::min(from.X, to.X), std::min(from.Y, to.Y),
-                   std::int64_t{std::max(from.X, to.X)} + 1,
-                   std::int64_t{std::max(from.Y, to.Y)} + 1);
+        if (surface.Contains(from.X, from.Y) && surface.Contains(to.X, to.Y)) {
+            // A curve's usual segment: its pixels are recorded as they are lit.
+            RasterLineOnSurface(
+                surface, from.X, from.Y, to.X, to.Y, colour,
+                [this](std::int32_t x, std::int32_t y) { drawn_.AddPixelOnPicture(x, y); });
+        } else {
+            RasterLine(surface, from.X, from.Y, to.X, to.Y, colour);
+            // A line lies in the box of its end points.
+            drawn_.Add(std::min(from.X, to.X), std::min(from.Y, to.Y),
+                       std::int64_t{std::max(from.X, to.X)} + 1,
+                       std::int64_t{std::max(from.Y, to.Y)} + 1);
+        }
         from = to;
     }
     state_.Position = from;

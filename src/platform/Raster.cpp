@@ -43,54 +43,10 @@ void RasterFillRect(const RasterSurface& surface, std::int32_t left, std::int32_
         std::copy_n(first, count, &surface.At(x0, y));
 }
 
-namespace {
-
-bool OnSurface(const RasterSurface& surface, std::int32_t x, std::int32_t y) {
-    return x >= 0 && x < surface.Width && y >= 0 && y < surface.Height;
-}
-
-// RasterLine for a line whose ends both lie on the surface, as most curve
-// segments do: every pixel between them does too, so there is nothing to
-// clip, and the differences fit in 32 bits.
-void RasterLineOnSurface(const RasterSurface& surface, std::int32_t x0, std::int32_t y0,
-                         std::int32_t x1, std::int32_t y1, std::uint32_t colour) {
-    const std::int32_t dx = x1 - x0;
-    const std::int32_t dy = y1 - y0;
-    const std::int32_t adx = dx < 0 ? -dx : dx;
-    const std::int32_t ady = dy < 0 ? -dy : dy;
-    const bool xMajor = adx >= ady;
-    const std::int64_t n = xMajor ? adx : ady;
-    const std::int64_t d = xMajor ? ady : adx;
-    if (n == 0)
-        return;
-    const std::ptrdiff_t xStep = dx < 0 ? -1 : 1;
-    const std::ptrdiff_t yStep = dy < 0 ? -surface.Stride : surface.Stride;
-    const std::ptrdiff_t majorStep = xMajor ? xStep : yStep;
-    const std::ptrdiff_t minorStep = xMajor ? yStep : xStep;
-    // The same steps as the general walk below: f(0) = 0 with the bias as
-    // the remainder, the tie going to the smaller minor coordinate.
-    const bool minorFalls = xMajor ? dy < 0 : dx < 0;
-    std::int64_t remainder = minorFalls ? n : n - 1;
-    const std::int64_t twoN = 2 * n;
-    const std::int64_t twoD = 2 * d;
-    std::uint32_t* pixel = &surface.At(x0, y0);
-    for (std::int64_t i = 0; i < n; ++i) {
-        *pixel = colour;
-        pixel += majorStep;
-        remainder += twoD;
-        if (remainder >= twoN) {
-            remainder -= twoN;
-            pixel += minorStep;
-        }
-    }
-}
-
-} // namespace
-
 void RasterLine(const RasterSurface& surface, std::int32_t x0, std::int32_t y0, std::int32_t x1,
                 std::int32_t y1, std::uint32_t colour) {
-    if (OnSurface(surface, x0, y0) && OnSurface(surface, x1, y1)) {
-        RasterLineOnSurface(surface, x0, y0, x1, y1, colour);
+    if (surface.Contains(x0, y0) && surface.Contains(x1, y1)) {
+        RasterLineOnSurface(surface, x0, y0, x1, y1, colour, [](std::int32_t, std::int32_t) {});
         return;
     }
     const std::int64_t dx = std::int64_t{x1} - x0;

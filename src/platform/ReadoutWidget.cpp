@@ -166,8 +166,12 @@ bool ReadoutWidget::PaintInto(QImage& store, QPoint offset, const QRegion& regio
         const QRect clip = asked & bounds;
         if (clip.isEmpty())
             continue;
+        const int left = clip.left();
+        const int right = clip.right();
+        const int top = clip.top();
+        const int bottom = clip.bottom();
         ForEachLitPixel(width_, [&](std::int64_t x, int y) {
-            if (clip.contains(static_cast<int>(x), y))
+            if (x >= left && x <= right && y >= top && y <= bottom)
                 pixels[(y - offset.y()) * stride + (x - offset.x())] = 0xffffffffu;
         });
     }

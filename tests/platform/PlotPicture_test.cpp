@@ -319,8 +319,9 @@ TEST(PlotPicture, ARedrawOnTheFixedDrawingChangesOnlyWhereTheOldAndTheNewDrawing
     picture.SetPenColour(clYellow);
     picture.MoveTo(300, 200);
     picture.LineTo(340, 203);
-    QRegion expected(20, 40, 41, 2);
-    expected += QRect(300, 200, 41, 4);
+    // Each line's pixels: its start included, its end excluded.
+    QRegion expected(20, 40, 40, 2);
+    expected += QRect(300, 200, 40, 4);
     EXPECT_EQ(TakeChanges(picture), expected);
 }
 
