@@ -7,7 +7,7 @@
 // picture (the redraw into it and the repaint out of it). This program
 // measures the divider and the copy, then the sampler and the drag step, and
 // prints each time with its ratio to that floor. Every figure is the best of
-// a few repetitions, the machine being shared.
+// ten short repetitions, the machine being shared.
 
 #include "BenchApplication.h"
 #include "DraggingWindow.h"
@@ -28,7 +28,10 @@ namespace {
 
 using namespace kurvano;
 
-constexpr int Repetitions = 5;
+// Many short repetitions rather than a few long ones: on a shared machine
+// the best of them is the one that found the machine quiet.
+constexpr int Repetitions = 10;
+constexpr double SecondsPerRepetition = 0.1;
 
 // Work units per iteration, reported so that the summary can give the time
 // of one unit (one division, one sample, one drag step).
@@ -248,19 +251,26 @@ void PrintSummary(const BestOfReporter& reporter) {
 }
 
 void Register() {
-    benchmark::RegisterBenchmark("X87Division", X87Division)->Repetitions(Repetitions);
+    benchmark::RegisterBenchmark("X87Division", X87Division)
+        ->Repetitions(Repetitions)
+        ->MinTime(SecondsPerRepetition);
     benchmark::RegisterBenchmark("X87DivisionLatency", X87DivisionLatency)
-        ->Repetitions(Repetitions);
-    benchmark::RegisterBenchmark("PictureCopy", PictureCopy)->Repetitions(Repetitions);
+        ->Repetitions(Repetitions)
+        ->MinTime(SecondsPerRepetition);
+    benchmark::RegisterBenchmark("PictureCopy", PictureCopy)
+        ->Repetitions(Repetitions)
+        ->MinTime(SecondsPerRepetition);
     benchmark::RegisterBenchmark("SamplePerSample", SamplePerSample)
         ->ArgNames({"method", "n"})
         ->ArgsProduct({{0, 1}, {1, 5, 10}})
         ->Repetitions(Repetitions)
+        ->MinTime(SecondsPerRepetition)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("DragStepRepainted", DragStepRepainted)
         ->ArgNames({"precision", "method"})
         ->ArgsProduct({{10, 1}, {0, 1}})
         ->Repetitions(Repetitions)
+        ->MinTime(SecondsPerRepetition)
         ->Unit(benchmark::kMicrosecond);
 }
 
