@@ -174,9 +174,10 @@ void NevilleBatch(const VertexTables& t, const std::int32_t* xs, double* values)
 // Samples per batch, as measured fastest on an x87 divider: fewer leave the
 // divider idle while one sample's steps wait on each other. Neville's
 // entries are longer chains (two products and a difference before each
-// division) and gain up to eight; Lagrange's factors gained nothing past two.
+// division) and gain up to twelve (four, eight, twelve and sixteen were
+// measured); Lagrange's factors gained nothing past two.
 constexpr int LagrangeWidth = 2;
-constexpr int NevilleWidth = 8;
+constexpr int NevilleWidth = 12;
 constexpr int WidestBatch = std::max(LagrangeWidth, NevilleWidth);
 
 using Batch = void (*)(const VertexTables&, const std::int32_t*, double*);

@@ -130,9 +130,11 @@ TEST(SampleEvaluation, ValuesFarOutsideThePlotKeepTheirBits) {
 TEST(SampleEvaluation, BatchesOfEveryLengthAndNoVertices) {
     std::mt19937 random(7);
     const PlotState state = RandomSet(random, 7, false);
-    const std::int32_t xs[] = {400, 10, 399, 11, 205, 123, 77, 300, 12};
+    // Every count up to two batches of either method and a short one.
+    const std::int32_t xs[] = {400, 10,  399, 11,  205, 123, 77,  300, 12,  250, 251, 13, 14, 390,
+                               15,  389, 200, 201, 202, 16,  388, 100, 101, 17,  387, 18, 19};
     for (const SampleMethod method : BothMethods)
-        for (int count = 0; count <= 9; ++count)
+        for (int count = 0; count <= static_cast<int>(std::size(xs)); ++count)
             ExpectSameBits(state, method, xs, count, "short batch");
 
     double values[3] = {5.0, 5.0, 5.0};
