@@ -131,39 +131,44 @@ void DragStepRepainted(benchmark::State& bench) {
     bench.counters["samples"] = samples / bench::DraggingWindow::Cycle;
 }
 
-// The best repetition of each benchmark: nanoseconds per unit and the
-// counters of that repetition.
+// The best repetition of each benchmark: nanoseconds per unit, the counters
+// of that repetition, and the repetition itself for the table.
 struct Best {
     double NanosecondsPerUnit = 0;
     std::map<std::string, double> Counters;
+    benchmark::BenchmarkReporter::Run Shown;
 };
 
+// Keeps the best repetition of each benchmark, the repetitions arriving one
+// by one in any order, and prints those at the end.
 class BestOfReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        const Run* best = nullptr;
-        double bestTime = 0;
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.iterations == 0)
-                continue;
+                continue; // the aggregates of the repetitions: the best is all we show
             const double perIteration =
                 run.real_accumulated_time / static_cast<double>(run.iterations);
-            if (best == nullptr || perIteration < bestTime) {
-                best = &run;
-                bestTime = perIteration;
-            }
+            Best entry;
+            for (const auto& [name, counter] : run.counters)
+                entry.Counters[name] = counter.value;
+            const double units = entry.Counters.count("units") ? entry.Counters["units"] : 1.0;
+            entry.NanosecondsPerUnit = perIteration * 1e9 / units;
+            entry.Shown = run;
+            const auto [at, added] = results.try_emplace(run.benchmark_name(), entry);
+            if (!added && entry.NanosecondsPerUnit < at->second.NanosecondsPerUnit)
+                at->second = entry;
         }
-        if (best == nullptr)
-            return; // the aggregates of the repetitions: the best is all we show
-        Best entry;
-        for (const auto& [name, counter] : best->counters)
-            entry.Counters[name] = counter.value;
-        const double units = entry.Counters.count("units") ? entry.Counters["units"] : 1.0;
-        entry.NanosecondsPerUnit = bestTime * 1e9 / units;
-        const auto [at, added] = results.try_emplace(best->benchmark_name(), entry);
-        if (!added && entry.NanosecondsPerUnit < at->second.NanosecondsPerUnit)
-            at->second = entry;
-        ConsoleReporter::ReportRuns({*best});
+    }
+
+    void Finalize() override {
+        // In the order of their names (the map's), each benchmark's
+        // repetitions having come in random order.
+        std::vector<Run> shown;
+        for (const auto& [name, best] : results)
+            shown.push_back(best.Shown);
+        ConsoleReporter::ReportRuns(shown);
+        ConsoleReporter::Finalize();
     }
 
     const Best* Find(const std::string& prefix) const {
@@ -278,7 +283,14 @@ void Register() {
 
 int main(int argc, char** argv) {
     const auto app = kurvano::MakeBenchApplication(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    // The repetitions of all benchmarks in random order, so that a busy spell
+    // of the machine spoils a few repetitions of each rather than all of
+    // one; a flag given on the command line still wins.
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> args(argv, argv + argc);
+    args.insert(args.begin() + (argc > 0 ? 1 : 0), interleave);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     Register();
     BestOfReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
