@@ -1,8 +1,10 @@
 #pragma once
 // The part of a picture drawn on since it was last taken: one run of columns
-// per row, each covering everything drawn in that row. It is what has to be
-// copied back to restore the picture as it was, which after a redraw is far
-// less than the whole picture.
+// per row, each covering everything drawn in that row, for the repaint. What
+// has to be copied back to restore the picture as it was is kept finer:
+// boxes as runs of their rows, and the pixels that lines light one by one
+// (a curve crosses a row in a few pixels far apart, whose row run would be
+// most of the row).
 
 #include <algorithm>
 #include <cstdint>
@@ -14,6 +16,9 @@ namespace kurvano {
 
 class DrawnArea {
 public:
+    // Pixels kept one by one; beyond them, a pixel is kept in its row's run.
+    static constexpr std::size_t PixelCapacity = 8192;
+
     DrawnArea(std::int32_t width, std::int32_t height);
 
     // Adds left <= x < right, top <= y < bottom, clipped to the picture.
@@ -26,9 +31,8 @@ public:
         if (x0 >= x1 || y0 >= y1)
             return;
         for (std::int32_t y = y0; y < y1; ++y) {
-            Run& run = rows_[static_cast<std::size_t>(y)];
-            run.Left = std::min(run.Left, x0);
-            run.Right = std::max(run.Right, x1);
+            rows_[static_cast<std::size_t>(y)].Add(x0, x1);
+            copyRows_[static_cast<std::size_t>(y)].Add(x0, x1);
         }
         top_ = std::min(top_, y0);
         bottom_ = std::max(bottom_, y1);
@@ -37,22 +41,29 @@ public:
     // Adds the one pixel (x, y), which the caller knows to lie on the
     // picture: a line adds its pixels as it lights them.
     void AddPixelOnPicture(std::int32_t x, std::int32_t y) {
-        Run& run = rows_[static_cast<std::size_t>(y)];
-        run.Left = std::min(run.Left, x);
-        run.Right = std::max(run.Right, x + 1);
+        rows_[static_cast<std::size_t>(y)].Add(x, x + 1);
+        if (pixels_.size() < PixelCapacity)
+            pixels_.push_back({x, y});
+        else
+            copyRows_[static_cast<std::size_t>(y)].Add(x, x + 1);
         top_ = std::min(top_, y);
         bottom_ = std::max(bottom_, y + 1);
     }
 
-    // Calls copy(y, left, right) for each row drawn on, its run being
-    // left <= x < right, and forgets them all.
-    template <class Copy> void Take(Copy&& copy) {
+    // Calls copyRun(y, left, right) for each row run to copy back
+    // (left <= x < right) and copyPixel(x, y) for each single pixel, and
+    // forgets them all. Together they cover everything drawn.
+    template <class CopyRun, class CopyPixel> void Take(CopyRun&& copyRun, CopyPixel&& copyPixel) {
         for (std::int32_t y = top_; y < bottom_; ++y) {
-            Run& run = rows_[static_cast<std::size_t>(y)];
+            Run& run = copyRows_[static_cast<std::size_t>(y)];
             if (run.Left < run.Right)
-                copy(y, run.Left, run.Right);
+                copyRun(y, run.Left, run.Right);
             run = Run{};
+            rows_[static_cast<std::size_t>(y)] = Run{};
         }
+        for (const Pixel& pixel : pixels_)
+            copyPixel(pixel.X, pixel.Y);
+        pixels_.clear();
         top_ = NoRows.first;
         bottom_ = NoRows.second;
     }
@@ -88,15 +99,25 @@ public:
 
 private:
     struct Run {
+        void Add(std::int32_t left, std::int32_t right) {
+            Left = std::min(Left, left);
+            Right = std::max(Right, right);
+        }
         // Nothing drawn while Left >= Right; an empty run is the widest
         // inverted one, so that adding columns is a plain min and max.
         std::int32_t Left = std::numeric_limits<std::int32_t>::max();
         std::int32_t Right = std::numeric_limits<std::int32_t>::min();
     };
+    struct Pixel {
+        std::int32_t X;
+        std::int32_t Y;
+    };
 
     std::int32_t width_;
     std::int32_t height_;
-    std::vector<Run> rows_;
+    std::vector<Run> rows_;     // everything drawn in the row
+    std::vector<Run> copyRows_; // what is copied back as a run
+    std::vector<Pixel> pixels_; // what is copied back pixel by pixel, in room kept at the start
     // The rows drawn on lie in top_ <= y < bottom_; none is the widest
     // inverted range, so that adding rows is a plain min and max.
     static constexpr std::pair<std::int32_t, std::int32_t> NoRows{

@@ -126,9 +126,13 @@ void PlotPicture::DrawFixed(FixedDrawing draw) {
         const RasterSurface& surface = Surface();
         const std::uint32_t* const kept = fixed_.Pixels.data();
         AddDrawnToChanges();
-        drawn_.Take([&](std::int32_t y, std::int32_t left, std::int32_t right) {
-            std::copy_n(kept + y * surface.Stride + left, right - left, &surface.At(left, y));
-        });
+        drawn_.Take(
+            [&](std::int32_t y, std::int32_t left, std::int32_t right) {
+                std::copy_n(kept + y * surface.Stride + left, right - left, &surface.At(left, y));
+            },
+            [&](std::int32_t x, std::int32_t y) {
+                surface.At(x, y) = kept[y * surface.Stride + x];
+            });
         state_ = fixed_.State;
         Touch();
         return;
@@ -139,7 +143,7 @@ void PlotPicture::DrawFixed(FixedDrawing draw) {
     fixed_.Pixels.assign(Pixels(), Pixels() + count);
     fixed_.State = state_;
     AddDrawnToChanges();
-    drawn_.Take([](std::int32_t, std::int32_t, std::int32_t) {});
+    drawn_.Take([](std::int32_t, std::int32_t, std::int32_t) {}, [](std::int32_t, std::int32_t) {});
 }
 
 void PlotPicture::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {

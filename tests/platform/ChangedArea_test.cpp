@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace kurvano {
@@ -84,8 +85,47 @@ TEST(DrawnArea, BandsSummariseTheRowsDrawnWithoutTakingThem) {
     drawn.ForEachBand(16, collect);
     EXPECT_EQ(bands.size(), 3u) << "the rows are kept";
     int rows = 0;
-    drawn.Take([&](std::int32_t, std::int32_t, std::int32_t) { ++rows; });
+    drawn.Take([&](std::int32_t, std::int32_t, std::int32_t) { ++rows; },
+               [](std::int32_t, std::int32_t) {});
     EXPECT_EQ(rows, 1 + 8 + 1);
+}
+
+} // namespace
+} // namespace kurvano
+
+namespace kurvano {
+namespace {
+
+// What a redraw puts back: boxes as row runs, a line's pixels one by one,
+// and past the room for single pixels, those pixels in their rows' runs.
+TEST(DrawnArea, TakesBoxesAsRunsAndLitPixelsOneByOneTillTheirRoomIsFull) {
+    DrawnArea drawn(410, 290);
+    drawn.Add(100, 10, 110, 12);
+    drawn.AddPixelOnPicture(5, 10);
+    drawn.AddPixelOnPicture(300, 10);
+    std::vector<Box> runs;
+    std::vector<std::pair<std::int32_t, std::int32_t>> pixels;
+    const auto take = [&] {
+        runs.clear();
+        pixels.clear();
+        drawn.Take([&](std::int32_t y, std::int32_t left,
+                       std::int32_t right) { runs.emplace_back(left, y, right, y + 1); },
+                   [&](std::int32_t x, std::int32_t y) { pixels.emplace_back(x, y); });
+    };
+    take();
+    EXPECT_EQ(runs, (std::vector<Box>{{100, 10, 110, 11}, {100, 11, 110, 12}}))
+        << "the pixels far from the box are not copied as part of its row";
+    EXPECT_EQ(pixels, (std::vector<std::pair<std::int32_t, std::int32_t>>{{5, 10}, {300, 10}}));
+    take();
+    EXPECT_TRUE(runs.empty() && pixels.empty()) << "taken once";
+
+    // One more pixel than there is room for, in a row of its own.
+    for (std::size_t k = 0; k < DrawnArea::PixelCapacity; ++k)
+        drawn.AddPixelOnPicture(static_cast<std::int32_t>(k % 400), 100);
+    drawn.AddPixelOnPicture(7, 200);
+    take();
+    EXPECT_EQ(pixels.size(), DrawnArea::PixelCapacity);
+    EXPECT_EQ(runs, (std::vector<Box>{{7, 200, 8, 201}}));
 }
 
 } // namespace
