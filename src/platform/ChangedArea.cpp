@@ -14,12 +14,13 @@ ChangedArea::ChangedArea(std::int32_t width, std::int32_t height) : width_(width
 
 void ChangedArea::Add(std::int64_t left, std::int64_t top, std::int64_t right,
                       std::int64_t bottom) {
-    const auto x0 = static_cast<std::int32_t>(std::max<std::int64_t>(left, 0));
-    const auto x1 = static_cast<std::int32_t>(std::min<std::int64_t>(right, width_));
-    const auto y0 = static_cast<std::int32_t>(std::max<std::int64_t>(top, 0));
-    const auto y1 = static_cast<std::int32_t>(std::min<std::int64_t>(bottom, height_));
-    if (x0 >= x1 || y0 >= y1)
+    const PictureBox box = ClipToPicture(left, top, right, bottom, width_, height_);
+    if (box.Empty())
         return;
+    const std::int32_t x0 = box.Left;
+    const std::int32_t x1 = box.Right;
+    const std::int32_t y0 = box.Top;
+    const std::int32_t y1 = box.Bottom;
     const std::int32_t firstBand = y0 / BandHeight;
     const std::int32_t endBand = (y1 - 1) / BandHeight + 1;
     for (std::int32_t band = firstBand; band < endBand; ++band) {

@@ -5,6 +5,8 @@
 // costly with many rectangles) while following a curve closely enough that
 // a drag step repaints well under half the picture.
 
+#include "platform/PictureBox.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -17,13 +19,8 @@ public:
     static constexpr std::int32_t BandHeight = 16;
     static constexpr std::size_t MaxBands = 64;
 
-    // A changed box: left <= x < right, top <= y < bottom.
-    struct Box {
-        std::int32_t Left = 0;
-        std::int32_t Top = 0;
-        std::int32_t Right = 0;
-        std::int32_t Bottom = 0;
-    };
+    // A changed box, on the picture.
+    using Box = PictureBox;
 
     // Throws std::invalid_argument for a picture taller than MaxBands bands.
     ChangedArea(std::int32_t width, std::int32_t height);
@@ -32,8 +29,6 @@ public:
     void Add(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
     // The whole picture.
     void AddAll();
-
-    bool Empty() const { return first_ >= end_; }
 
     // Calls box(Box) for each band changed, top to bottom (the boxes do not
     // overlap and come in the order of their rows), and forgets them all.

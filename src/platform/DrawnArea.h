@@ -6,6 +6,8 @@
 // (a curve crosses a row in a few pixels far apart, whose row run would be
 // most of the row).
 
+#include "platform/PictureBox.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -24,18 +26,15 @@ public:
     // Adds left <= x < right, top <= y < bottom, clipped to the picture.
     // Inline: a curve adds one small box per segment.
     void Add(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
-        const auto x0 = static_cast<std::int32_t>(std::max<std::int64_t>(left, 0));
-        const auto x1 = static_cast<std::int32_t>(std::min<std::int64_t>(right, width_));
-        const auto y0 = static_cast<std::int32_t>(std::max<std::int64_t>(top, 0));
-        const auto y1 = static_cast<std::int32_t>(std::min<std::int64_t>(bottom, height_));
-        if (x0 >= x1 || y0 >= y1)
+        const PictureBox box = ClipToPicture(left, top, right, bottom, width_, height_);
+        if (box.Empty())
             return;
-        for (std::int32_t y = y0; y < y1; ++y) {
-            rows_[static_cast<std::size_t>(y)].Add(x0, x1);
-            copyRows_[static_cast<std::size_t>(y)].Add(x0, x1);
+        for (std::int32_t y = box.Top; y < box.Bottom; ++y) {
+            rows_[static_cast<std::size_t>(y)].Add(box.Left, box.Right);
+            copyRows_[static_cast<std::size_t>(y)].Add(box.Left, box.Right);
         }
-        top_ = std::min(top_, y0);
-        bottom_ = std::max(bottom_, y1);
+        top_ = std::min(top_, box.Top);
+        bottom_ = std::max(bottom_, box.Bottom);
     }
 
     // Adds the one pixel (x, y), which the caller knows to lie on the

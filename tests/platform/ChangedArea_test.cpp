@@ -50,9 +50,7 @@ TEST(ChangedArea, KeepsOneBoxPerBandClippedToThePicture) {
         ChangedArea area(410, 290);
         for (const auto& [left, top, right, bottom] : c.Added)
             area.Add(left, top, right, bottom);
-        EXPECT_EQ(area.Empty(), c.Boxes.empty()) << c.What;
         EXPECT_EQ(Taken(area), c.Boxes) << c.What;
-        EXPECT_TRUE(area.Empty()) << c.What << ": taken";
         EXPECT_TRUE(Taken(area).empty()) << c.What << ": nothing left after a take";
     }
 }
