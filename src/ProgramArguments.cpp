@@ -2,6 +2,8 @@
 
 #include "ProgramInfo.h"
 
+#include <QCoreApplication>
+
 namespace kurvano {
 
 namespace {
@@ -42,7 +44,8 @@ ProgramArguments ParseProgramArguments(const QStringList& args) {
 }
 
 QString ProgramHelp() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "kurvano::ProgramHelp",
                "Usage: kurvano [OPTION]... [FILE]\n"
                "Kurvano! teaches polynomial interpolation: place one to ten vertices on the\n"
                "plot and it draws the one polynomial through them, by Lagrange's formula or\n"
@@ -51,9 +54,11 @@ QString ProgramHelp() {
                "starts with its vertices in place of the random start-up set.\n"
                "\n") +
            OptionsHelp(ProgramOptions) +
-           QStringLiteral("\n"
-                          "Qt's own options, such as -platform NAME, apply as well.\n"
-                          "The keys and mouse gestures: man kurvano, or Help in the window.\n");
+           QCoreApplication::translate(
+               "kurvano::ProgramHelp",
+               "\n"
+               "Qt's own options, such as -platform NAME, apply as well.\n"
+               "The keys and mouse gestures: man kurvano, or Help in the window.\n");
 }
 
 QString ProgramVersion() {

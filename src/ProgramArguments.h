@@ -15,8 +15,9 @@ namespace kurvano {
 // The options, in the order the help lists them. A new option is one more row
 // here and its reading in ParseProgramArguments.
 inline constexpr CommandLineOption ProgramOptions[] = {
-    {"h", "help", nullptr, "show this help and exit"},
-    {nullptr, "version", nullptr, "show the version and exit"},
+    {"h", "help", nullptr, QT_TRANSLATE_NOOP("kurvano::CommandLine", "show this help and exit")},
+    {nullptr, "version", nullptr,
+     QT_TRANSLATE_NOOP("kurvano::CommandLine", "show the version and exit")},
 };
 
 enum class ProgramAction { Run, ShowHelp, ShowVersion, Refuse };

@@ -11,6 +11,7 @@
 #include "system/RuntimeDirNotice.h"
 #include "system/UtcTimeOfDayClock.h"
 #include "widgets/Application.h"
+#include "widgets/Translations.h"
 
 #include <QObject>
 #include <cstdio>
@@ -32,8 +33,13 @@ int main(int argc, char** argv) {
     // Help and version are answered before the application object exists,
     // so that they need no display.
     const ProgramArguments early = ParseProgramArguments(ArgumentsAfterTheName(argc, argv));
-    if (early.Action == ProgramAction::ShowHelp)
+    if (early.Action == ProgramAction::ShowHelp) {
+        // In the user's language, which takes an application object; this
+        // one needs no display.
+        const QCoreApplication core(argc, argv);
+        InstallTranslations();
         return AnswerOnStandardOutput(ProgramHelp(), QStringLiteral("kurvano"));
+    }
     if (early.Action == ProgramAction::ShowVersion)
         return AnswerOnStandardOutput(ProgramVersion(), QStringLiteral("kurvano"));
 

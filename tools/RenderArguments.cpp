@@ -3,6 +3,7 @@
 #include "curve/VertexText.h"
 #include "io/VertexFile.h"
 
+#include <QCoreApplication>
 #include <charconv>
 #include <optional>
 #include <string>
@@ -189,7 +190,8 @@ RenderArguments ParseRenderArguments(const QStringList& args) {
 }
 
 QString RenderHelp() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "kurvano::RenderHelp",
                "Usage: kurvano-render [OPTION]... [X,Y]... OUT.png\n"
                "       kurvano-render [OPTION]... -o FILE [X,Y]...\n"
                "       kurvano-render --formula [OPTION]... [X,Y]... [OUT.png]\n"
@@ -199,7 +201,8 @@ QString RenderHelp() {
                "alone when no output is named.\n"
                "\n") +
            OptionsHelp(RenderOptions) +
-           QStringLiteral(
+           QCoreApplication::translate(
+               "kurvano::RenderHelp",
                "\n"
                "Vertices: one to ten X,Y pairs of whole numbers in the digits 0-9, X in\n"
                "10 ... 400 and Y in 10 ... 280, at least 9 pixels apart in X: on the command\n"

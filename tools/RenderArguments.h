@@ -19,13 +19,21 @@ namespace kurvano {
 // The options, in the order the help lists them. A new option is one more row
 // here and its reading in ParseRenderArguments.
 inline constexpr CommandLineOption RenderOptions[] = {
-    {"o", "output", "FILE", "write the picture to FILE ('-' for standard output)"},
-    {nullptr, "points", "FILE", "read the vertices from the vertex file FILE"},
-    {nullptr, "formula", nullptr, "print the exact formula of the polynomial"},
-    {nullptr, "method", "METHOD", "lagrange (the default) or neville"},
-    {nullptr, "step", "N", "the sampling step, 1 (finest, the default) ... 20"},
-    {"h", "help", nullptr, "show this help and exit"},
-    {nullptr, "version", nullptr, "show the version and exit"},
+    {"o", "output", "FILE",
+     QT_TRANSLATE_NOOP("kurvano::CommandLine",
+                       "write the picture to FILE ('-' for standard output)")},
+    {nullptr, "points", "FILE",
+     QT_TRANSLATE_NOOP("kurvano::CommandLine", "read the vertices from the vertex file FILE")},
+    {nullptr, "formula", nullptr,
+     QT_TRANSLATE_NOOP("kurvano::CommandLine", "print the exact formula of the polynomial")},
+    {nullptr, "method", "METHOD",
+     QT_TRANSLATE_NOOP("kurvano::CommandLine", "lagrange (the default) or neville")},
+    {nullptr, "step", "N",
+     QT_TRANSLATE_NOOP("kurvano::CommandLine",
+                       "the sampling step, 1 (finest, the default) ... 20")},
+    {"h", "help", nullptr, QT_TRANSLATE_NOOP("kurvano::CommandLine", "show this help and exit")},
+    {nullptr, "version", nullptr,
+     QT_TRANSLATE_NOOP("kurvano::CommandLine", "show the version and exit")},
 };
 
 // Exit statuses.

@@ -13,6 +13,7 @@
 #include "render/PlotRenderer.h"
 #include "system/RuntimeDirNotice.h"
 #include "tools/RenderArguments.h"
+#include "widgets/Translations.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -110,8 +111,13 @@ int main(int argc, char** argv) {
         args << QString::fromLocal8Bit(argv[i]);
     const RenderArguments parsed = ParseRenderArguments(args);
     switch (parsed.Action) {
-    case RenderAction::ShowHelp:
+    case RenderAction::ShowHelp: {
+        // In the user's language, which takes an application object; this
+        // one needs no display.
+        const QCoreApplication core(argc, argv);
+        InstallTranslations();
         return AnswerOnStandardOutput(RenderHelp(), QStringLiteral("kurvano-render"));
+    }
     case RenderAction::ShowVersion:
         return AnswerOnStandardOutput(Version(), QStringLiteral("kurvano-render"));
     case RenderAction::Refuse:

@@ -27,31 +27,36 @@ namespace kurvano {
 namespace {
 
 // The credits. Fictional on purpose: nobody to be reached at these addresses.
-const char* const AuthorLeadIn = "written by";
+const char* const AuthorLeadIn = QT_TRANSLATE_NOOP("kurvano::TForm2", "written by");
 const char* const AuthorName = "Alex Example";
 const char* const AuthorMail = "ax@example.org";
 const char* const AuthorWeb = "https://example.org/ax";
 
 const char* const NotTestedYet = "???";
-const char* const TestNowCaption = "Test now";
-const char* const TestingCaption = "TESTING...";
+const char* const TestNowCaption = QT_TRANSLATE_NOOP("kurvano::TForm2", "Test now");
+const char* const TestingCaption = QT_TRANSLATE_NOOP("kurvano::TForm2", "TESTING...");
 
 // The usage note, one entry a line.
 const char* const UsageNote[] = {
     "",
     "",
     "",
-    "You can use mouse:",
+    QT_TRANSLATE_NOOP("kurvano::TForm2", "You can use mouse:"),
     "",
-    "Left button - add/move vertex",
-    "Right button - remove vertex",
+    QT_TRANSLATE_NOOP("kurvano::TForm2", "Left button - add/move vertex"),
+    QT_TRANSLATE_NOOP("kurvano::TForm2", "Right button - remove vertex"),
     "",
     "",
-    "sorry, but it's all :(",
+    QT_TRANSLATE_NOOP("kurvano::TForm2", "sorry, but it's all :("),
 };
 
 QString Text(const char* text) {
     return QString::fromUtf8(text);
+}
+
+// A text of the window, in the user's language.
+QString Shown(const char* text) {
+    return QCoreApplication::translate("kurvano::TForm2", text);
 }
 
 enum class Size {
@@ -158,7 +163,7 @@ TForm2::TForm2(const PlotState& plot, const NewtonTable& newton, QWidget* parent
 // (later controls lie above earlier ones). Boxes are left, top, width, height
 // relative to the page or, inside the speed-test group, to the group box.
 void TForm2::BuildLayout() {
-    setWindowTitle(QString::fromLatin1(program_info::Title) + QStringLiteral(" - Help"));
+    setWindowTitle(tr("%1 - Help").arg(QString::fromLatin1(program_info::Title)));
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setGeometry(0, 0, ClientWidth, ClientHeight);
@@ -171,9 +176,9 @@ void TForm2::BuildLayout() {
     TabSheet2 = new QWidget;
     for (QWidget* page : {TabSheet1, TabSheet3, TabSheet2})
         PaintInWindowFace(page);
-    PageControl1->addTab(TabSheet1, QStringLiteral("&Author"));
-    PageControl1->addTab(TabSheet3, QStringLiteral("&Program"));
-    PageControl1->addTab(TabSheet2, QStringLiteral("&Help"));
+    PageControl1->addTab(TabSheet1, tr("&Author"));
+    PageControl1->addTab(TabSheet3, tr("&Program"));
+    PageControl1->addTab(TabSheet2, tr("&Help"));
     PageControl1->setCurrentWidget(TabSheet1);
 
     // Page "&Author": credits, picture and the two links.
@@ -184,7 +189,7 @@ void TForm2::BuildLayout() {
     Label2 = MakeLabel<LinkLabel>(TabSheet1, {266, 93, 101, 13}, Text(AuthorMail), LinkFont(),
                                   Size::FitsText);
     Label3 =
-        MakeLabel(TabSheet1, {312, 40, 57, 14}, Text(AuthorLeadIn), ArialFont(11), Size::FitsText);
+        MakeLabel(TabSheet1, {312, 40, 57, 14}, Shown(AuthorLeadIn), ArialFont(11), Size::FitsText);
     Label4 = MakeLabel<LinkLabel>(TabSheet1, {250, 112, 118, 13}, Text(AuthorWeb), LinkFont(),
                                   Size::FitsText);
     Image1 = MakePicture(TabSheet1, {40, 29, 150, 112});
@@ -204,11 +209,11 @@ void TForm2::BuildLayout() {
     Image2 = MakePicture(TabSheet3, {239, 26, 32, 32});
     Image2->setPixmap(ProgramIconPixmap());
     Image2->adjustSize();
-    GroupBox1 = new QGroupBox(QStringLiteral("Speed test (points per second)"), TabSheet3);
+    GroupBox1 = new QGroupBox(tr("Speed test (points per second)"), TabSheet3);
     GroupBox1->setGeometry(56, 87, 289, 73);
 
     // Inside the group box, one row a method: Lagrange, Nevill, Newton.
-    Button2 = new QPushButton(Text(TestNowCaption), GroupBox1);
+    Button2 = new QPushButton(Shown(TestNowCaption), GroupBox1);
     Button2->setGeometry(184, 30, 75, 25);
     Label13 =
         MakeLabel(GroupBox1, {81, 50, 18, 13}, Text(NotTestedYet), DialogFont(), Size::FitsText);
@@ -216,9 +221,9 @@ void TForm2::BuildLayout() {
         MakeLabel(GroupBox1, {81, 34, 18, 13}, Text(NotTestedYet), DialogFont(), Size::FitsText);
     Label15 =
         MakeLabel(GroupBox1, {81, 18, 18, 13}, Text(NotTestedYet), DialogFont(), Size::FitsText);
-    Label16 = MakeRowCaption(GroupBox1, {32, 18, 48, 13}, QStringLiteral("Lagrange:"));
-    Label17 = MakeRowCaption(GroupBox1, {39, 50, 40, 13}, QStringLiteral("Newton:"));
-    Label18 = MakeRowCaption(GroupBox1, {50, 34, 29, 13}, QStringLiteral("Nevill:"));
+    Label16 = MakeRowCaption(GroupBox1, {32, 18, 48, 13}, tr("Lagrange:"));
+    Label17 = MakeRowCaption(GroupBox1, {39, 50, 40, 13}, tr("Newton:"));
+    Label18 = MakeRowCaption(GroupBox1, {50, 34, 29, 13}, tr("Nevill:"));
     SetDefaultButton(Button2);
     connect(Button2, &QPushButton::clicked, this, [this] { Button1Click(); });
 
@@ -238,7 +243,7 @@ void TForm2::BuildLayout() {
     Memo1->document()->setDocumentMargin(0);
     QStringList lines;
     for (const char* line : UsageNote)
-        lines << Text(line);
+        lines << Shown(line);
     Memo1->setPlainText(lines.join(QLatin1Char('\n')));
 
     // The focus starts on the tab row.
@@ -276,7 +281,7 @@ void TForm2::FormKeyDown(Word& key, Qt::KeyboardModifiers /*shift*/) {
 
 void TForm2::Button1Click() {
     Screen::SetCursor(crHourGlass);
-    Button2->setText(Text(TestingCaption));
+    Button2->setText(Shown(TestingCaption));
     Button2->repaint();
     // Not painted: each row keeps showing its last count until the new one.
     Label13->setText(Text(NotTestedYet));
@@ -299,7 +304,7 @@ void TForm2::Button1Click() {
                      }
                  });
 
-    Button2->setText(Text(TestNowCaption));
+    Button2->setText(Shown(TestNowCaption));
     Screen::SetCursor(crDefault);
 }
 

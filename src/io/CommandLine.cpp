@@ -3,6 +3,7 @@
 #include "io/OutputFile.h"
 
 #include <QCommandLineOption>
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstdio>
 
@@ -52,10 +53,11 @@ QString OptionsHelp(std::span<const CommandLineOption> options) {
     qsizetype width = 0;
     for (const CommandLineOption& option : options)
         width = std::max(width, Synopsis(option).size());
-    QString text = QStringLiteral("Options:\n");
+    QString text = QCoreApplication::translate("kurvano::CommandLine", "Options:") + u'\n';
     for (const CommandLineOption& option : options) {
         text += QStringLiteral("  ") + Synopsis(option).leftJustified(width + 2) +
-                QString::fromUtf8(option.Description) + QLatin1Char('\n');
+                QCoreApplication::translate("kurvano::CommandLine", option.Description) +
+                QLatin1Char('\n');
     }
     return text;
 }

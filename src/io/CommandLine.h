@@ -14,7 +14,8 @@ struct CommandLineOption {
     const char* ShortName;   // one letter, or nullptr
     const char* LongName;    // the name after "--"
     const char* ValueName;   // the value's name in the help, or nullptr for a flag
-    const char* Description; // one line of the help
+    const char* Description; // one line of the help, marked for translation in
+                             // the context "kurvano::CommandLine"
 };
 
 // A parser that knows the table's options. A word after a single dash is one

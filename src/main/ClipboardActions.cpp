@@ -34,7 +34,7 @@ void ClipboardActions::Copy() {
 void ClipboardActions::Paste() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (data == nullptr || !data->hasText()) {
-        Application::ShowErrorMessage(QStringLiteral("The clipboard holds no text to paste."));
+        Application::ShowErrorMessage(tr("The clipboard holds no text to paste."));
         return;
     }
     const QByteArray bytes = data->text().toUtf8();
@@ -42,7 +42,7 @@ void ClipboardActions::Paste() {
         ReadVertexText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!reading.Ok()) {
         Application::ShowErrorMessage(
-            QStringLiteral("The clipboard holds no vertex list that can be pasted:\n%1")
+            tr("The clipboard holds no vertex list that can be pasted:\n%1")
                 .arg(QString::fromStdString(reading.Error)));
         return;
     }

@@ -12,6 +12,7 @@
 #include "widgets/RadioGroup.h"
 #include "widgets/SpinEdit.h"
 
+#include <QCoreApplication>
 #include <QRadioButton>
 #include <QStringList>
 #include <algorithm>
@@ -22,22 +23,27 @@ namespace {
 
 namespace layout = main_layout;
 
+// A caption or hint of the layout, in the user's language.
+QString Shown(const char* text) {
+    return QCoreApplication::translate("kurvano::main_layout", text);
+}
+
 void Place(QWidget* control, const layout::ControlLayout& row) {
     control->setGeometry(row.Left, row.Top, row.Width, row.Height);
     if (row.Hint[0] != '\0')
-        control->setToolTip(QString::fromLatin1(row.Hint));
+        control->setToolTip(Shown(row.Hint));
 }
 
 // A label sizes itself to its caption, growing from its place.
 QLabel* MakeLabel(const layout::ControlLayout& row, QWidget* parent) {
-    auto* label = new QLabel(QString::fromLatin1(row.Caption), parent);
+    auto* label = new QLabel(Shown(row.Caption), parent);
     Place(label, row);
     label->resize(std::max(row.Width, label->sizeHint().width()), row.Height);
     return label;
 }
 
 QPushButton* MakeButton(const layout::ControlLayout& row, QWidget* parent) {
-    auto* button = new QPushButton(QString::fromLatin1(row.Caption), parent);
+    auto* button = new QPushButton(Shown(row.Caption), parent);
     Place(button, row);
     return button;
 }
@@ -92,12 +98,12 @@ void TForm1::BuildControls() {
 
     QStringList items;
     for (const char* item : layout::MethodItems)
-        items << QString::fromLatin1(item);
-    RadioGroup1 = new RadioGroup(QString::fromLatin1(layout::RadioGroup1.Caption), items, this);
+        items << Shown(item);
+    RadioGroup1 = new RadioGroup(Shown(layout::RadioGroup1.Caption), items, this);
     Place(RadioGroup1, layout::RadioGroup1);
     RadioGroup1->SetItemIndex(layout::InitialMethod);
 
-    CheckBox1 = new QCheckBox(QString::fromLatin1(layout::CheckBox1.Caption), this);
+    CheckBox1 = new QCheckBox(Shown(layout::CheckBox1.Caption), this);
     Place(CheckBox1, layout::CheckBox1);
     CheckBox1->setChecked(layout::ShowPosInitial);
 

@@ -19,12 +19,12 @@ namespace {
 
 QString AskForFile(QWidget& parent, const QString& start, QFileDialog::AcceptMode mode) {
     const bool saving = mode == QFileDialog::AcceptSave;
-    QFileDialog dialog(&parent,
-                       saving ? QStringLiteral("Save vertices") : QStringLiteral("Open vertices"));
+    QFileDialog dialog(&parent, saving ? VertexFileActions::tr("Save vertices")
+                                       : VertexFileActions::tr("Open vertices"));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilters({QStringLiteral("Vertex files (*.%1)").arg(VertexFileSuffix),
-                           QStringLiteral("All files (*)")});
+    dialog.setNameFilters({VertexFileActions::tr("Vertex files (*.%1)").arg(VertexFileSuffix),
+                           VertexFileActions::tr("All files (*)")});
     dialog.setDefaultSuffix(QString::fromLatin1(VertexFileSuffix));
     if (start.isEmpty())
         dialog.setDirectory(QDir::homePath());
@@ -87,7 +87,7 @@ void VertexFileActions::SaveAs() {
 bool VertexFileActions::SaveTo(const QString& path) {
     const std::string failure = WriteVertexFile(path, window_.CurrentVertices());
     if (!failure.empty()) {
-        Application::ShowErrorMessage(QStringLiteral("The vertices could not be saved to %1:\n%2")
+        Application::ShowErrorMessage(tr("The vertices could not be saved to %1:\n%2")
                                           .arg(Native(path), QString::fromStdString(failure)));
         return false;
     }
@@ -125,7 +125,7 @@ bool VertexFileActions::StartWith(const QString& path) {
 }
 
 void VertexFileActions::ShowRefusal(const QString& path, const std::string& reason) {
-    Application::ShowErrorMessage(QStringLiteral("The vertices could not be opened from %1:\n%2")
+    Application::ShowErrorMessage(tr("The vertices could not be opened from %1:\n%2")
                                       .arg(Native(path), QString::fromStdString(reason)));
 }
 

@@ -2,6 +2,7 @@
 
 #include "ProgramInfo.h"
 #include "widgets/ProgramIcon.h"
+#include "widgets/Translations.h"
 
 #include <QMessageBox>
 #include <QPointer>
@@ -58,7 +59,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& failure) {
         Report(QString::fromLocal8Bit(failure.what()));
     } catch (...) {
-        Report(QStringLiteral("Unknown failure in an event handler."));
+        Report(tr("Unknown failure in an event handler."));
     }
     return false;
 }
@@ -74,6 +75,8 @@ void SetUpApplication() {
     // thread unless this is off, and it turns it on when the application
     // starts.
     QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
+    // The texts of every window are in the user's language from the first one on.
+    InstallTranslations();
 }
 
 } // namespace kurvano

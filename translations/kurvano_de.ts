@@ -1,0 +1,322 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>kurvano::Application</name>
+    <message>
+        <source>Unknown failure in an event handler.</source>
+        <translation>Unbekannter Fehler in einer Ereignisbehandlung.</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::ClipboardActions</name>
+    <message>
+        <source>The clipboard holds no text to paste.</source>
+        <translation>Die Zwischenablage enthält keinen Text zum Einfügen.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no vertex list that can be pasted:
+%1</source>
+        <translation>Die Zwischenablage enthält keine Punktliste, die eingefügt werden kann:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::CommandLine</name>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>diese Hilfe zeigen und beenden</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>die Version zeigen und beenden</translation>
+    </message>
+    <message>
+        <source>write the picture to FILE (&apos;-&apos; for standard output)</source>
+        <translation>das Bild nach FILE schreiben (&apos;-&apos; für die Standardausgabe)</translation>
+    </message>
+    <message>
+        <source>read the vertices from the vertex file FILE</source>
+        <translation>die Punkte aus der Punktdatei FILE lesen</translation>
+    </message>
+    <message>
+        <source>print the exact formula of the polynomial</source>
+        <translation>die exakte Formel des Polynoms ausgeben</translation>
+    </message>
+    <message>
+        <source>lagrange (the default) or neville</source>
+        <translation>lagrange (Voreinstellung) oder neville</translation>
+    </message>
+    <message>
+        <source>the sampling step, 1 (finest, the default) ... 20</source>
+        <translation>Abtastschritt, 1 (am feinsten, Voreinstellung) ... 20</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::ProgramHelp</name>
+    <message>
+        <source>Usage: kurvano [OPTION]... [FILE]
+Kurvano! teaches polynomial interpolation: place one to ten vertices on the
+plot and it draws the one polynomial through them, by Lagrange&apos;s formula or
+by Neville&apos;s scheme, redrawn while a vertex is dragged.
+With FILE, a vertex file (one X,Y a line; &apos;#&apos; starts a comment), the window
+starts with its vertices in place of the random start-up set.
+
+</source>
+        <translation>Aufruf: kurvano [OPTION]... [DATEI]
+Kurvano! lehrt Polynominterpolation: Setzen Sie ein bis zehn Punkte auf die
+Zeichenfläche, und das Programm zeichnet das eine Polynom durch sie, nach der
+Formel von Lagrange oder dem Schema von Neville, neu gezeichnet, während ein
+Punkt gezogen wird.
+Mit DATEI, einer Punktdatei (ein X,Y je Zeile; &apos;#&apos; leitet einen Kommentar
+ein), beginnt das Fenster mit deren Punkten statt der zufälligen Startpunkte.
+
+</translation>
+    </message>
+    <message>
+        <source>
+Qt&apos;s own options, such as -platform NAME, apply as well.
+The keys and mouse gestures: man kurvano, or Help in the window.
+</source>
+        <translation>
+Die Optionen der Bedienoberfläche, etwa -platform NAME, gelten ebenfalls.
+Tasten und Mausgesten: man kurvano, oder Hilfe im Fenster.
+</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::RenderHelp</name>
+    <message>
+        <source>Usage: kurvano-render [OPTION]... [X,Y]... OUT.png
+       kurvano-render [OPTION]... -o FILE [X,Y]...
+       kurvano-render --formula [OPTION]... [X,Y]... [OUT.png]
+Draws the plot as the Kurvano! window shows it after a redraw, the field and
+the curve through the vertices, and writes it as a PNG picture. With
+--formula it prints the exact formula of the curve&apos;s polynomial as well, or
+alone when no output is named.
+
+</source>
+        <translation>Aufruf: kurvano-render [OPTION]... [X,Y]... OUT.png
+        kurvano-render [OPTION]... -o FILE [X,Y]...
+        kurvano-render --formula [OPTION]... [X,Y]... [OUT.png]
+Zeichnet das Diagramm so, wie das Fenster von Kurvano! es nach dem
+Neuzeichnen zeigt, das Feld und die Kurve durch die Punkte, und schreibt es
+als PNG-Bild. Mit --formula gibt es zusätzlich die exakte Formel des Polynoms
+der Kurve aus, oder nur diese, wenn keine Ausgabe genannt ist.
+
+</translation>
+    </message>
+    <message>
+        <source>
+Vertices: one to ten X,Y pairs of whole numbers in the digits 0-9, X in
+10 ... 400 and Y in 10 ... 280, at least 9 pixels apart in X: on the command
+line, or in a vertex file (--points) of UTF-8 text, one X,Y a line, where
+&apos;#&apos; starts a comment. Without vertices the start-up picture is drawn.
+Output: named by --output, or by a last argument ending in .png. A file name
+that begins with &apos;-&apos; is written as ./-name.
+
+Formula: one line per power, highest first, x^k&lt;TAB&gt;exact&lt;TAB&gt;decimal, the
+coefficient as a reduced fraction p/q (an integer where q = 1) and to 17
+significant digits (as printf&apos;s %.17g, from the exact value); then one line
+p(x) = ... in the usual written form.
+
+Exit status: 0 when everything is written, 1 when the picture or the formula
+cannot be written, 2 for a bad argument or vertex file (nothing is written).
+
+Examples:
+  kurvano-render --method neville 50,100 133,200 312,150 curve.png
+  kurvano-render --formula --points arch.kurvano
+</source>
+        <translation>
+Punkte: ein bis zehn Paare X,Y ganzer Zahlen aus den Ziffern 0-9, X in
+10 ... 400 und Y in 10 ... 280, in X mindestens 9 Pixel auseinander: auf der
+Befehlszeile oder in einer Punktdatei (--points) aus UTF-8-Text, ein X,Y je
+Zeile, wobei &apos;#&apos; einen Kommentar einleitet. Ohne Punkte entsteht das Startbild.
+Ausgabe: benannt mit --output oder durch ein letztes Argument auf .png. Ein
+Dateiname, der mit &apos;-&apos; beginnt, wird als ./-name geschrieben.
+
+Formel: eine Zeile je Potenz, die höchste zuerst, x^k&lt;TAB&gt;exakt&lt;TAB&gt;dezimal,
+der Koeffizient als gekürzter Bruch p/q (eine ganze Zahl, wo q = 1) und auf
+17 signifikante Stellen (wie printfs %.17g, aus dem exakten Wert); dann eine
+Zeile p(x) = ... in der üblichen Schreibweise.
+
+Exit-Status: 0, wenn alles geschrieben ist, 1, wenn das Bild oder die Formel
+nicht geschrieben werden kann, 2 bei einem falschen Argument oder einer
+falschen Punktdatei (dann wird nichts geschrieben).
+
+Beispiele:
+  kurvano-render --method neville 50,100 133,200 312,150 curve.png
+  kurvano-render --formula --points arch.kurvano
+</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::TForm2</name>
+    <message>
+        <source>written by</source>
+        <translation>von</translation>
+    </message>
+    <message>
+        <source>Test now</source>
+        <translation>Jetzt testen</translation>
+    </message>
+    <message>
+        <source>TESTING...</source>
+        <translation>TESTE...</translation>
+    </message>
+    <message>
+        <source>You can use mouse:</source>
+        <translation>Sie können die Maus benutzen:</translation>
+    </message>
+    <message>
+        <source>Left button - add/move vertex</source>
+        <translation>Linke Taste - Punkt setzen/verschieben</translation>
+    </message>
+    <message>
+        <source>Right button - remove vertex</source>
+        <translation>Rechte Taste - Punkt entfernen</translation>
+    </message>
+    <message>
+        <source>sorry, but it&apos;s all :(</source>
+        <translation>leider ist das schon alles :(</translation>
+    </message>
+    <message>
+        <source>%1 - Help</source>
+        <translation>%1 - Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Author</source>
+        <translation>&amp;Autor</translation>
+    </message>
+    <message>
+        <source>&amp;Program</source>
+        <translation>&amp;Programm</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Speed test (points per second)</source>
+        <translation>Geschwindigkeitstest (Punkte pro Sekunde)</translation>
+    </message>
+    <message>
+        <source>Lagrange:</source>
+        <translation>Lagrange:</translation>
+    </message>
+    <message>
+        <source>Newton:</source>
+        <translation>Newton:</translation>
+    </message>
+    <message>
+        <source>Nevill:</source>
+        <translation>Nevill:</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::VertexFileActions</name>
+    <message>
+        <source>Save vertices</source>
+        <translation>Punkte speichern</translation>
+    </message>
+    <message>
+        <source>Open vertices</source>
+        <translation>Punkte öffnen</translation>
+    </message>
+    <message>
+        <source>Vertex files (*.%1)</source>
+        <translation>Punktdateien (*.%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The vertices could not be saved to %1:
+%2</source>
+        <translation>Die Punkte konnten nicht in %1 gespeichert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>The vertices could not be opened from %1:
+%2</source>
+        <translation>Die Punkte konnten nicht aus %1 geöffnet werden:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::main_layout</name>
+    <message>
+        <source>&amp;Points:</source>
+        <translation>&amp;Punkte:</translation>
+    </message>
+    <message>
+        <source>P&amp;recision:</source>
+        <translation>&amp;Genauigkeit:</translation>
+    </message>
+    <message>
+        <source>&amp;Draw vertex</source>
+        <translation>&amp;Würfeln</translation>
+    </message>
+    <message>
+        <source>Draw random vertex</source>
+        <translation>Zufällige Punkte setzen</translation>
+    </message>
+    <message>
+        <source>Number of points (to random)</source>
+        <translation>Anzahl der Punkte (zum Würfeln)</translation>
+    </message>
+    <message>
+        <source>Precision in interactive move (1=best)</source>
+        <translation>Genauigkeit beim Ziehen (1=beste)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Just exit :(</source>
+        <translation>Einfach beenden :(</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Some help</source>
+        <translation>Ein wenig Hilfe</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Methode</translation>
+    </message>
+    <message>
+        <source>Choose method of interpolation</source>
+        <translation>Interpolationsmethode wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Show Pos.</source>
+        <translation>Pos. &amp;zeigen</translation>
+    </message>
+    <message>
+        <source>Shows position in interactive move</source>
+        <translation>Zeigt die Position beim Ziehen</translation>
+    </message>
+    <message>
+        <source>&amp;Lagrange</source>
+        <translation>&amp;Lagrange</translation>
+    </message>
+    <message>
+        <source>&amp;Nevill</source>
+        <translation>&amp;Nevill</translation>
+    </message>
+    <message>
+        <source>N&amp;ewton</source>
+        <translation>N&amp;ewton</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,321 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>kurvano::Application</name>
+    <message>
+        <source>Unknown failure in an event handler.</source>
+        <translation>Nieznany błąd w obsłudze zdarzenia.</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::ClipboardActions</name>
+    <message>
+        <source>The clipboard holds no text to paste.</source>
+        <translation>Schowek nie zawiera tekstu do wklejenia.</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no vertex list that can be pasted:
+%1</source>
+        <translation>Schowek nie zawiera listy punktów, którą można wkleić:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::CommandLine</name>
+    <message>
+        <source>Options:</source>
+        <translation>Opcje:</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>wyświetl tę pomoc i zakończ</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>wyświetl wersję i zakończ</translation>
+    </message>
+    <message>
+        <source>write the picture to FILE (&apos;-&apos; for standard output)</source>
+        <translation>zapisz obraz do FILE (&apos;-&apos; oznacza standardowe wyjście)</translation>
+    </message>
+    <message>
+        <source>read the vertices from the vertex file FILE</source>
+        <translation>wczytaj punkty z pliku punktów FILE</translation>
+    </message>
+    <message>
+        <source>print the exact formula of the polynomial</source>
+        <translation>wypisz dokładny wzór wielomianu</translation>
+    </message>
+    <message>
+        <source>lagrange (the default) or neville</source>
+        <translation>lagrange (domyślnie) lub neville</translation>
+    </message>
+    <message>
+        <source>the sampling step, 1 (finest, the default) ... 20</source>
+        <translation>krok próbkowania, 1 (najdokładniej, domyślnie) ... 20</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::ProgramHelp</name>
+    <message>
+        <source>Usage: kurvano [OPTION]... [FILE]
+Kurvano! teaches polynomial interpolation: place one to ten vertices on the
+plot and it draws the one polynomial through them, by Lagrange&apos;s formula or
+by Neville&apos;s scheme, redrawn while a vertex is dragged.
+With FILE, a vertex file (one X,Y a line; &apos;#&apos; starts a comment), the window
+starts with its vertices in place of the random start-up set.
+
+</source>
+        <translation>Użycie: kurvano [OPCJA]... [PLIK]
+Kurvano! uczy interpolacji wielomianowej: umieść na wykresie od jednego do
+dziesięciu punktów, a program narysuje jedyny przechodzący przez nie wielomian,
+wzorem Lagrange&apos;a lub schematem Neville&apos;a, rysowany na nowo podczas
+przeciągania punktu.
+Z PLIKIEM, plikiem punktów (jeden X,Y w wierszu; &apos;#&apos; zaczyna komentarz), okno
+startuje z jego punktami zamiast z losowym zestawem startowym.
+
+</translation>
+    </message>
+    <message>
+        <source>
+Qt&apos;s own options, such as -platform NAME, apply as well.
+The keys and mouse gestures: man kurvano, or Help in the window.
+</source>
+        <translation>
+Działają też opcje biblioteki okien, np. -platform NAZWA.
+Klawisze i gesty myszy: man kurvano lub Pomoc w oknie.
+</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::RenderHelp</name>
+    <message>
+        <source>Usage: kurvano-render [OPTION]... [X,Y]... OUT.png
+       kurvano-render [OPTION]... -o FILE [X,Y]...
+       kurvano-render --formula [OPTION]... [X,Y]... [OUT.png]
+Draws the plot as the Kurvano! window shows it after a redraw, the field and
+the curve through the vertices, and writes it as a PNG picture. With
+--formula it prints the exact formula of the curve&apos;s polynomial as well, or
+alone when no output is named.
+
+</source>
+        <translation>Użycie: kurvano-render [OPCJA]... [X,Y]... OUT.png
+        kurvano-render [OPCJA]... -o FILE [X,Y]...
+        kurvano-render --formula [OPCJA]... [X,Y]... [OUT.png]
+Rysuje wykres tak, jak pokazuje go okno Kurvano! po odświeżeniu: pole
+i krzywą przez punkty, i zapisuje go jako obraz PNG. Z --formula wypisuje
+także dokładny wzór wielomianu krzywej, a gdy nie podano wyjścia, sam wzór.
+
+</translation>
+    </message>
+    <message>
+        <source>
+Vertices: one to ten X,Y pairs of whole numbers in the digits 0-9, X in
+10 ... 400 and Y in 10 ... 280, at least 9 pixels apart in X: on the command
+line, or in a vertex file (--points) of UTF-8 text, one X,Y a line, where
+&apos;#&apos; starts a comment. Without vertices the start-up picture is drawn.
+Output: named by --output, or by a last argument ending in .png. A file name
+that begins with &apos;-&apos; is written as ./-name.
+
+Formula: one line per power, highest first, x^k&lt;TAB&gt;exact&lt;TAB&gt;decimal, the
+coefficient as a reduced fraction p/q (an integer where q = 1) and to 17
+significant digits (as printf&apos;s %.17g, from the exact value); then one line
+p(x) = ... in the usual written form.
+
+Exit status: 0 when everything is written, 1 when the picture or the formula
+cannot be written, 2 for a bad argument or vertex file (nothing is written).
+
+Examples:
+  kurvano-render --method neville 50,100 133,200 312,150 curve.png
+  kurvano-render --formula --points arch.kurvano
+</source>
+        <translation>
+Punkty: od jednej do dziesięciu par X,Y liczb całkowitych z cyfr 0-9, X
+w zakresie 10 ... 400, Y w zakresie 10 ... 280, co najmniej 9 pikseli od
+siebie w X: w wierszu poleceń lub w pliku punktów (--points) z tekstem UTF-8,
+jeden X,Y w wierszu, gdzie &apos;#&apos; zaczyna komentarz. Bez punktów powstaje obraz
+startowy.
+Wyjście: wskazane przez --output albo przez ostatni argument kończący się
+na .png. Nazwa pliku zaczynająca się od &apos;-&apos; jest zapisywana jako ./-nazwa.
+
+Wzór: jeden wiersz na potęgę, od najwyższej, x^k&lt;TAB&gt;dokładnie&lt;TAB&gt;dziesiętnie,
+współczynnik jako ułamek nieskracalny p/q (liczba całkowita, gdy q = 1) i z 17
+cyframi znaczącymi (jak %.17g w printf, z dokładnej wartości); potem jeden
+wiersz p(x) = ... w zwykłej postaci.
+
+Kod wyjścia: 0, gdy wszystko zapisano, 1, gdy nie można zapisać obrazu lub
+wzoru, 2 przy błędnym argumencie lub pliku punktów (nic nie jest zapisywane).
+
+Przykłady:
+  kurvano-render --method neville 50,100 133,200 312,150 curve.png
+  kurvano-render --formula --points arch.kurvano
+</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::TForm2</name>
+    <message>
+        <source>written by</source>
+        <translation>napisał</translation>
+    </message>
+    <message>
+        <source>Test now</source>
+        <translation>Testuj teraz</translation>
+    </message>
+    <message>
+        <source>TESTING...</source>
+        <translation>TESTUJĘ...</translation>
+    </message>
+    <message>
+        <source>You can use mouse:</source>
+        <translation>Możesz używać myszy:</translation>
+    </message>
+    <message>
+        <source>Left button - add/move vertex</source>
+        <translation>Lewy przycisk - dodaj/przesuń punkt</translation>
+    </message>
+    <message>
+        <source>Right button - remove vertex</source>
+        <translation>Prawy przycisk - usuń punkt</translation>
+    </message>
+    <message>
+        <source>sorry, but it&apos;s all :(</source>
+        <translation>niestety, to już wszystko :(</translation>
+    </message>
+    <message>
+        <source>%1 - Help</source>
+        <translation>%1 - Pomoc</translation>
+    </message>
+    <message>
+        <source>&amp;Author</source>
+        <translation>&amp;Autor</translation>
+    </message>
+    <message>
+        <source>&amp;Program</source>
+        <translation>&amp;Program</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>Speed test (points per second)</source>
+        <translation>Test szybkości (punkty na sekundę)</translation>
+    </message>
+    <message>
+        <source>Lagrange:</source>
+        <translation>Lagrange:</translation>
+    </message>
+    <message>
+        <source>Newton:</source>
+        <translation>Newton:</translation>
+    </message>
+    <message>
+        <source>Nevill:</source>
+        <translation>Nevill:</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::VertexFileActions</name>
+    <message>
+        <source>Save vertices</source>
+        <translation>Zapisz punkty</translation>
+    </message>
+    <message>
+        <source>Open vertices</source>
+        <translation>Otwórz punkty</translation>
+    </message>
+    <message>
+        <source>Vertex files (*.%1)</source>
+        <translation>Pliki punktów (*.%1)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>The vertices could not be saved to %1:
+%2</source>
+        <translation>Nie udało się zapisać punktów do %1:
+%2</translation>
+    </message>
+    <message>
+        <source>The vertices could not be opened from %1:
+%2</source>
+        <translation>Nie udało się otworzyć punktów z %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::main_layout</name>
+    <message>
+        <source>&amp;Points:</source>
+        <translation>&amp;Punkty:</translation>
+    </message>
+    <message>
+        <source>P&amp;recision:</source>
+        <translation>&amp;Dokładność:</translation>
+    </message>
+    <message>
+        <source>&amp;Draw vertex</source>
+        <translation>Lo&amp;suj punkty</translation>
+    </message>
+    <message>
+        <source>Draw random vertex</source>
+        <translation>Wylosuj przypadkowe punkty</translation>
+    </message>
+    <message>
+        <source>Number of points (to random)</source>
+        <translation>Liczba punktów (do losowania)</translation>
+    </message>
+    <message>
+        <source>Precision in interactive move (1=best)</source>
+        <translation>Dokładność podczas przeciągania (1=najlepsza)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Koniec</translation>
+    </message>
+    <message>
+        <source>Just exit :(</source>
+        <translation>Po prostu zakończ :(</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>Some help</source>
+        <translation>Trochę pomocy</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Metoda</translation>
+    </message>
+    <message>
+        <source>Choose method of interpolation</source>
+        <translation>Wybierz metodę interpolacji</translation>
+    </message>
+    <message>
+        <source>&amp;Show Pos.</source>
+        <translation>Pokaż po&amp;z.</translation>
+    </message>
+    <message>
+        <source>Shows position in interactive move</source>
+        <translation>Pokazuje pozycję podczas przeciągania</translation>
+    </message>
+    <message>
+        <source>&amp;Lagrange</source>
+        <translation>&amp;Lagrange</translation>
+    </message>
+    <message>
+        <source>&amp;Nevill</source>
+        <translation>&amp;Nevill</translation>
+    </message>
+    <message>
+        <source>N&amp;ewton</source>
+        <translation>N&amp;ewton</translation>
+    </message>
+</context>
+</TS>
