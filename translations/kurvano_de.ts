@@ -300,7 +300,7 @@ Beispiele:
     </message>
     <message>
         <source>&amp;Show Pos.</source>
-        <translation>Pos. &amp;zeigen</translation>
+        <translation>P&amp;osition</translation>
     </message>
     <message>
         <source>Shows position in interactive move</source>

@@ -299,7 +299,7 @@ Przykłady:
     </message>
     <message>
         <source>&amp;Show Pos.</source>
-        <translation>Pokaż po&amp;z.</translation>
+        <translation>Po&amp;zycja</translation>
     </message>
     <message>
         <source>Shows position in interactive move</source>

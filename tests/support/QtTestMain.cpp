@@ -3,6 +3,7 @@
 // set up as the program sets it up.
 #include "system/RuntimeDirNotice.h"
 #include "widgets/Application.h"
+#include "widgets/Translations.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -13,6 +14,9 @@ int main(int argc, char** argv) {
     kurvano::IgnoreRuntimeDirNotice();
     QApplication app(argc, argv);
     kurvano::SetUpApplication();
+    // The tests read the source texts whatever the language of the machine;
+    // the tests of the translations install them themselves.
+    kurvano::RemoveTranslations();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

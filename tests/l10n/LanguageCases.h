@@ -1,0 +1,48 @@
+#pragma once
+// The languages the windows are checked in: the two translations and the
+// source texts (the C locale), each installed for the time of one test.
+
+#include "widgets/Translations.h"
+
+#include <QLocale>
+#include <QString>
+#include <gtest/gtest.h>
+#include <ostream>
+
+// Texts in failure messages as text.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace kurvano::testing {
+
+struct LanguageCase {
+    const char* Locale;   // as the user's environment names it
+    const char* Language; // the translation InstallTranslations finds, "" for none
+};
+
+inline std::ostream& operator<<(std::ostream& out, const LanguageCase& c) {
+    return out << c.Locale;
+}
+
+inline constexpr LanguageCase German{"de_DE", "de"};
+inline constexpr LanguageCase Polish{"pl_PL", "pl"};
+inline constexpr LanguageCase English{"C", ""};
+
+class InLanguage : public ::testing::TestWithParam<LanguageCase> {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(InstallTranslations(QLocale(QString::fromLatin1(GetParam().Locale))),
+                  QString::fromLatin1(GetParam().Language));
+    }
+    void TearDown() override { RemoveTranslations(); }
+    bool Is(const LanguageCase& c) const { return GetParam().Locale == c.Locale; }
+};
+
+inline std::string CaseName(const ::testing::TestParamInfo<LanguageCase>& info) {
+    return info.param.Language[0] != '\0' ? info.param.Language : "source";
+}
+
+} // namespace kurvano::testing
