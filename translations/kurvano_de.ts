@@ -247,6 +247,22 @@ Beispiele:
         <translation>Die Punkte konnten nicht aus %1 geöffnet werden:
 %2</translation>
     </message>
+    <message>
+        <source>The vertices differ from %1.
+Save the changes?</source>
+        <translation>Die Punkte unterscheiden sich von %1.
+Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was opened or saved.
+Overwrite it?</source>
+        <translation>%1 wurde seit dem Öffnen oder Speichern auf dem Datenträger geändert.
+Überschreiben?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
 </context>
 <context>
     <name>kurvano::main_layout</name>

@@ -246,6 +246,22 @@ Przykłady:
         <translation>Nie udało się otworzyć punktów z %1:
 %2</translation>
     </message>
+    <message>
+        <source>The vertices differ from %1.
+Save the changes?</source>
+        <translation>Punkty różnią się od zapisanych w %1.
+Zapisać zmiany?</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was opened or saved.
+Overwrite it?</source>
+        <translation>Plik %1 zmienił się na dysku od czasu otwarcia lub zapisu.
+Zastąpić go?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Zastąp</translation>
+    </message>
 </context>
 <context>
     <name>kurvano::main_layout</name>

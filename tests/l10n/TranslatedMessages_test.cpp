@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace kurvano::testing {
@@ -67,6 +69,75 @@ TEST_P(TranslatedMessages, ARefusedFileIsExplainedInTheLanguage) {
     EXPECT_TRUE(text.startsWith(QString::fromUtf8(Expected(GetParam()).RefusalStart)))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QDir::toNativeSeparators(path))) << text.toStdString();
+}
+
+struct QuestionTexts {
+    const char* UnsavedStart;
+    const char* Save;
+    const char* Discard;
+    const char* Cancel;
+    const char* ChangedEnd;
+    const char* Overwrite;
+};
+
+QuestionTexts ExpectedQuestions(const LanguageCase& language) {
+    if (language.Locale == German.Locale)
+        return {"Die Punkte unterscheiden sich von ",
+                "Speichern",
+                "Verwerfen",
+                "Abbrechen",
+                "Überschreiben?",
+                "Überschreiben"};
+    if (language.Locale == Polish.Locale)
+        return {"Punkty różnią się od zapisanych w ",
+                "Zachowaj",
+                "Odrzuć",
+                "Anuluj",
+                "Zastąpić go?",
+                "Zastąp"};
+    return {"The vertices differ from ", "Save", "Discard", "Cancel", "Overwrite it?", "Overwrite"};
+}
+
+// A button's caption without the accelerator mark a desktop may add.
+QString Caption(const QAbstractButton* button) {
+    return button == nullptr ? QString() : QString(button->text()).remove(QLatin1Char('&'));
+}
+
+// The questions before the vertices are lost or a changed file overwritten:
+// the program's text and the toolkit's buttons, all in the one language.
+TEST_P(TranslatedMessages, TheQuestionsBeforeALossSpeakTheLanguage) {
+    QWidget parent;
+    QString text;
+    QStringList buttons;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        text = box->text();
+        buttons.clear();
+        for (auto which : {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel})
+            buttons << Caption(box->button(which));
+        for (QAbstractButton* button : box->buttons())
+            if (box->standardButton(button) == QMessageBox::NoButton) // the program's own
+                buttons << Caption(button);
+        box->button(QMessageBox::Cancel)->click();
+    });
+    answer.start(5);
+    const QuestionTexts expected = ExpectedQuestions(GetParam());
+    const VertexFileQuestions questions = StandardVertexFileQuestions();
+
+    EXPECT_EQ(questions.UnsavedChanges(parent, QStringLiteral("/tmp/arch.kurvano")),
+              UnsavedChangesAnswer::Cancel);
+    EXPECT_TRUE(text.startsWith(QString::fromUtf8(expected.UnsavedStart))) << text.toStdString();
+    EXPECT_EQ(buttons,
+              (QStringList{QString::fromUtf8(expected.Save), QString::fromUtf8(expected.Discard),
+                           QString::fromUtf8(expected.Cancel)}));
+
+    EXPECT_FALSE(questions.OverwriteChanged(parent, QStringLiteral("/tmp/arch.kurvano")));
+    EXPECT_TRUE(text.endsWith(QString::fromUtf8(expected.ChangedEnd))) << text.toStdString();
+    EXPECT_EQ(buttons, (QStringList{QString(), QString(), QString::fromUtf8(expected.Cancel),
+                                    QString::fromUtf8(expected.Overwrite)}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedMessages, ::testing::Values(English, German, Polish),

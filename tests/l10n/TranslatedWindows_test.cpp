@@ -293,7 +293,7 @@ using TranslatedWindows = InLanguage;
 TEST_P(TranslatedWindows, CaptionsAreInTheLanguage) {
     StartedWindow run;
     const Captions expected = ExpectedCaptions(GetParam());
-    TForm1& main = run.form;
+    const TForm1TestAccess::Controls main = ControlsOf(run.form);
     EXPECT_EQ(main.Button1->text(), U(expected.Draw));
     EXPECT_EQ(main.Button2->text(), U(expected.Exit));
     EXPECT_EQ(main.Button3->text(), U(expected.Help));
@@ -305,7 +305,7 @@ TEST_P(TranslatedWindows, CaptionsAreInTheLanguage) {
     // The method names are the same in every language.
     for (int i = 0; i < main.RadioGroup1->Count(); ++i)
         EXPECT_EQ(main.RadioGroup1->Item(i)->text(), U(main_layout::MethodItems[i]));
-    EXPECT_EQ(main.windowTitle(), QStringLiteral("Kurvano!"));
+    EXPECT_EQ(run.form.windowTitle(), QStringLiteral("Kurvano!"));
 
     TForm2& help = run.help;
     EXPECT_EQ(help.windowTitle(), U(expected.HelpTitle));
