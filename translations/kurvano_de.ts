@@ -89,6 +89,80 @@ Tasten und Mausgesten: man kurvano, oder Hilfe im Fenster.
     </message>
 </context>
 <context>
+    <name>kurvano::RefusalReason</name>
+    <message>
+        <source>X and Y take no sign</source>
+        <translation>X und Y stehen ohne Vorzeichen</translation>
+    </message>
+    <message>
+        <source>X and Y must be whole numbers in the digits 0-9</source>
+        <translation>X und Y müssen ganze Zahlen aus den Ziffern 0-9 sein</translation>
+    </message>
+    <message>
+        <source>a number beyond 32 bits</source>
+        <translation>eine Zahl über 32 Bit hinaus</translation>
+    </message>
+    <message>
+        <source>expected X,Y</source>
+        <translation>erwartet wird X,Y</translation>
+    </message>
+    <message>
+        <source>a carriage return without a line feed</source>
+        <translation>ein Wagenrücklauf ohne Zeilenvorschub</translation>
+    </message>
+    <message>
+        <source>a control character</source>
+        <translation>ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>bytes that are not UTF-8</source>
+        <translation>Bytes, die kein UTF-8 sind</translation>
+    </message>
+    <message>
+        <source>larger than 64 KiB</source>
+        <translation>größer als 64 KiB</translation>
+    </message>
+    <message>
+        <source>no vertex: a vertex set holds 1 ... 10 vertices</source>
+        <translation>kein Punkt: eine Punktmenge hat 1 ... 10 Punkte</translation>
+    </message>
+    <message>
+        <source>more than 10 vertices</source>
+        <translation>mehr als 10 Punkte</translation>
+    </message>
+    <message>
+        <source>outside the field 10 ... 400 x 10 ... 280</source>
+        <translation>außerhalb des Felds 10 ... 400 x 10 ... 280</translation>
+    </message>
+    <message>
+        <source>within 8 pixels in x of another vertex</source>
+        <translation>in x höchstens 8 Pixel von einem anderen Punkt entfernt</translation>
+    </message>
+    <message>
+        <source>a folder, not a vertex file</source>
+        <translation>ein Ordner, keine Punktdatei</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>longer than %n bytes</source>
+        <translation>
+            <numerusform>länger als %n Byte</numerusform>
+            <numerusform>länger als %n Bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is within 8 pixels in x of %2 on line %3</source>
+        <translation>%1 liegt in x höchstens 8 Pixel von %2 in Zeile %3 entfernt</translation>
+    </message>
+</context>
+<context>
     <name>kurvano::RenderHelp</name>
     <message>
         <source>Usage: kurvano-render [OPTION]... [X,Y]... OUT.png

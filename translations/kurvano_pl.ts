@@ -89,6 +89,81 @@ Klawisze i gesty myszy: man kurvano lub Pomoc w oknie.
     </message>
 </context>
 <context>
+    <name>kurvano::RefusalReason</name>
+    <message>
+        <source>X and Y take no sign</source>
+        <translation>X i Y zapisuje się bez znaku</translation>
+    </message>
+    <message>
+        <source>X and Y must be whole numbers in the digits 0-9</source>
+        <translation>X i Y muszą być liczbami całkowitymi zapisanymi cyframi 0-9</translation>
+    </message>
+    <message>
+        <source>a number beyond 32 bits</source>
+        <translation>liczba przekraczająca 32 bity</translation>
+    </message>
+    <message>
+        <source>expected X,Y</source>
+        <translation>oczekiwano X,Y</translation>
+    </message>
+    <message>
+        <source>a carriage return without a line feed</source>
+        <translation>znak powrotu karetki bez znaku nowego wiersza</translation>
+    </message>
+    <message>
+        <source>a control character</source>
+        <translation>znak sterujący</translation>
+    </message>
+    <message>
+        <source>bytes that are not UTF-8</source>
+        <translation>bajty, które nie są w UTF-8</translation>
+    </message>
+    <message>
+        <source>larger than 64 KiB</source>
+        <translation>większy niż 64 KiB</translation>
+    </message>
+    <message>
+        <source>no vertex: a vertex set holds 1 ... 10 vertices</source>
+        <translation>brak punktów: zestaw ma od 1 do 10 punktów</translation>
+    </message>
+    <message>
+        <source>more than 10 vertices</source>
+        <translation>więcej niż 10 punktów</translation>
+    </message>
+    <message>
+        <source>outside the field 10 ... 400 x 10 ... 280</source>
+        <translation>poza polem 10 ... 400 x 10 ... 280</translation>
+    </message>
+    <message>
+        <source>within 8 pixels in x of another vertex</source>
+        <translation>w x najwyżej 8 pikseli od innego punktu</translation>
+    </message>
+    <message>
+        <source>a folder, not a vertex file</source>
+        <translation>folder, a nie plik punktów</translation>
+    </message>
+    <message>
+        <source>is a folder</source>
+        <translation>to folder</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>wiersz %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>longer than %n bytes</source>
+        <translation>
+            <numerusform>dłuższy niż %n bajt</numerusform>
+            <numerusform>dłuższy niż %n bajty</numerusform>
+            <numerusform>dłuższy niż %n bajtów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is within 8 pixels in x of %2 on line %3</source>
+        <translation>%1 leży w x najwyżej 8 pikseli od %2 z wiersza %3</translation>
+    </message>
+</context>
+<context>
     <name>kurvano::RenderHelp</name>
     <message>
         <source>Usage: kurvano-render [OPTION]... [X,Y]... OUT.png

@@ -3,6 +3,7 @@
 #include "curve/VertexText.h"
 #include "editor/VertexSetEditor.h"
 #include "exact/Formula.h"
+#include "main/RefusalReason.h"
 #include "widgets/Application.h"
 #include "widgets/KeyAction.h"
 
@@ -45,7 +46,7 @@ void ClipboardActions::Paste() {
     if (!reading.Ok()) {
         Application::ShowErrorMessage(
             tr("The clipboard holds no vertex list that can be pasted:\n%1")
-                .arg(QString::fromStdString(reading.Error)));
+                .arg(RefusalReason(reading.Error)));
         return;
     }
     editor_.Replace(ChangeKind::PasteVertices, reading.Vertices);

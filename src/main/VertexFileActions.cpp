@@ -3,6 +3,7 @@
 #include "editor/VertexSetEditor.h"
 #include "io/OutputFile.h"
 #include "io/VertexFile.h"
+#include "main/RefusalReason.h"
 #include "main/VertexFileHead.h"
 #include "widgets/Application.h"
 #include "widgets/KeyAction.h"
@@ -146,7 +147,8 @@ bool VertexFileActions::SaveTo(const QString& path) {
     const QByteArray bytes = QByteArray::fromStdString(VertexTextWithHead(head_, vertices));
     if (const auto failure = WriteWholeFile(path, bytes)) {
         Application::ShowErrorMessage(
-            tr("The vertices could not be saved to %1:\n%2").arg(Native(path), *failure));
+            tr("The vertices could not be saved to %1:\n%2")
+                .arg(Native(path), RefusalReason(failure->toStdString())));
         return false;
     }
     RememberFile(path, bytes);
@@ -217,7 +219,7 @@ bool VertexFileActions::MayClose() {
 
 void VertexFileActions::ShowRefusal(const QString& path, const std::string& reason) {
     Application::ShowErrorMessage(tr("The vertices could not be opened from %1:\n%2")
-                                      .arg(Native(path), QString::fromStdString(reason)));
+                                      .arg(Native(path), RefusalReason(reason)));
 }
 
 // A drop opens the file once the drop is over, so that the message about a
