@@ -8,6 +8,7 @@
 #include <QString>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <string_view>
 
 // Texts in failure messages as text.
 QT_BEGIN_NAMESPACE
@@ -22,6 +23,12 @@ struct LanguageCase {
     const char* Locale;   // as the user's environment names it
     const char* Language; // the translation InstallTranslations finds, "" for none
 };
+
+// By the names, not by where the names lie: a literal may lie once in each
+// file that uses it.
+inline bool operator==(const LanguageCase& a, const LanguageCase& b) {
+    return std::string_view(a.Locale) == std::string_view(b.Locale);
+}
 
 inline std::ostream& operator<<(std::ostream& out, const LanguageCase& c) {
     return out << c.Locale;
@@ -38,7 +45,7 @@ protected:
                   QString::fromLatin1(GetParam().Language));
     }
     void TearDown() override { RemoveTranslations(); }
-    bool Is(const LanguageCase& c) const { return GetParam().Locale == c.Locale; }
+    bool Is(const LanguageCase& c) const { return GetParam() == c; }
 };
 
 inline std::string CaseName(const ::testing::TestParamInfo<LanguageCase>& info) {

@@ -22,9 +22,9 @@ struct DialogTexts {
 };
 
 DialogTexts Expected(const LanguageCase& language) {
-    if (language.Locale == German.Locale)
+    if (language == German)
         return {"Punkte öffnen", "Suchen in:", "Die Punkte konnten nicht aus "};
-    if (language.Locale == Polish.Locale)
+    if (language == Polish)
         return {"Otwórz punkty", "Szukaj w:", "Nie udało się otworzyć punktów z "};
     return {"Open vertices", "Look in:", "The vertices could not be opened from "};
 }
@@ -81,14 +81,14 @@ struct QuestionTexts {
 };
 
 QuestionTexts ExpectedQuestions(const LanguageCase& language) {
-    if (language.Locale == German.Locale)
+    if (language == German)
         return {"Die Punkte unterscheiden sich von ",
                 "Speichern",
                 "Verwerfen",
                 "Abbrechen",
                 "Überschreiben?",
                 "Überschreiben"};
-    if (language.Locale == Polish.Locale)
+    if (language == Polish)
         return {"Punkty różnią się od zapisanych w ",
                 "Zachowaj",
                 "Odrzuć",

@@ -240,7 +240,7 @@ struct Captions {
 
 Captions ExpectedCaptions(const LanguageCase& language) {
     namespace layout = main_layout;
-    if (language.Locale == German.Locale)
+    if (language == German)
         return {"&Würfeln",
                 "&Beenden",
                 "&Hilfe",
@@ -254,7 +254,7 @@ Captions ExpectedCaptions(const LanguageCase& language) {
                 "Geschwindigkeitstest (Punkte pro Sekunde)",
                 "Jetzt testen",
                 "Sie können die Maus benutzen:"};
-    if (language.Locale == Polish.Locale)
+    if (language == Polish)
         return {"Lo&suj punkty",
                 "&Koniec",
                 "Pomo&c",
