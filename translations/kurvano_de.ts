@@ -69,9 +69,9 @@ starts with its vertices in place of the random start-up set.
 </source>
         <translation>Aufruf: kurvano [OPTION]... [DATEI]
 Kurvano! lehrt Polynominterpolation: Setzen Sie ein bis zehn Punkte auf die
-Zeichenfläche, und das Programm zeichnet das eine Polynom durch sie, nach der
-Formel von Lagrange oder dem Schema von Neville, neu gezeichnet, während ein
-Punkt gezogen wird.
+Zeichenfläche, und das Programm zeichnet das eindeutige Polynom durch sie,
+nach der Formel von Lagrange oder dem Schema von Neville, neu gezeichnet,
+während ein Punkt gezogen wird.
 Mit DATEI, einer Punktdatei (ein X,Y je Zeile; &apos;#&apos; leitet einen Kommentar
 ein), beginnt das Fenster mit deren Punkten statt der zufälligen Startpunkte.
 
