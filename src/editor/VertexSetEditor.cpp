@@ -207,21 +207,21 @@ void VertexSetEditor::ShowSet(const VertexList& vertices, SetChange change, Chan
     TellSetChanged(change, kind);
 }
 
-// Listeners are told from a copy of the list, so that one may remove itself
-// while it is told.
+// Told by index, without a copy of the list on every drag move; a listener
+// added while the others are told hears the same news.
 void VertexSetEditor::TellSetChanged(SetChange change, ChangeKind kind) {
-    for (EditorListener* listener : std::vector(listeners_))
-        listener->VertexSetChanged(change, kind);
+    for (std::size_t i = 0; i < listeners_.size(); ++i)
+        listeners_[i]->VertexSetChanged(change, kind);
 }
 
 void VertexSetEditor::TellDragMoved() {
-    for (EditorListener* listener : std::vector(listeners_))
-        listener->DragMoved();
+    for (std::size_t i = 0; i < listeners_.size(); ++i)
+        listeners_[i]->DragMoved();
 }
 
 void VertexSetEditor::TellHistoryChanged() {
-    for (EditorListener* listener : std::vector(listeners_))
-        listener->HistoryChanged();
+    for (std::size_t i = 0; i < listeners_.size(); ++i)
+        listeners_[i]->HistoryChanged();
 }
 
 } // namespace kurvano

@@ -66,7 +66,8 @@ public:
     VertexSetEditor& operator=(const VertexSetEditor&) = delete;
 
     // Listeners are told in the order they were added; each must stay alive
-    // until it is removed or the editor goes.
+    // until it is removed or the editor goes, and none is removed while the
+    // listeners are being told.
     void AddListener(EditorListener& listener);
     void RemoveListener(EditorListener& listener);
 
