@@ -127,6 +127,30 @@ bool VertexSetEditor::RemoveVertex(std::uint8_t k) {
     return true;
 }
 
+bool VertexSetEditor::MoveVertex(std::uint8_t k, std::int32_t x, std::int32_t y) {
+    if (Dragging() || k == 0 || k > plot_.LiveCount())
+        return false;
+    const Vertex moved = ClampDragPosition(plot_, k, x, y);
+    if (moved == plot_.Entry(k))
+        return false;
+    VertexList before = Vertices();
+    plot_.Entry(k) = moved;
+    TellSetChanged(SetChange::VertexDropped, ChangeKind::MoveVertex);
+    RecordChange(ChangeKind::MoveVertex, std::move(before));
+    return true;
+}
+
+bool VertexSetEditor::AddVertex(std::int32_t x, std::int32_t y) {
+    if (Dragging() || !CanAddVertex(plot_, x, y))
+        return false;
+    VertexList before = Vertices();
+    ++plot_.VertexCount;
+    plot_.Entry(plot_.VertexCount) = {x, y};
+    TellSetChanged(SetChange::VertexAdded, ChangeKind::AddVertex);
+    RecordChange(ChangeKind::AddVertex, std::move(before));
+    return true;
+}
+
 // Reached from the keyboard during a drag, the new set ends the drag: the
 // dragged entry may no longer exist.
 void VertexSetEditor::DrawVertices(GeneratorSeed& seed, int count) {
