@@ -191,6 +191,11 @@ TEST_F(FileTest, CtrlSAsksBeforeItOverwritesAFileChangedOnDisk) {
     Press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(overwriteAsked, 2) << "what this program wrote is no change on disk";
     EXPECT_NE(ours, Read(path));
+
+    // Lines added at the end are a change as well.
+    Write("shared.kurvano", Read(path) + "# a note\n");
+    Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(overwriteAsked, 3);
 }
 
 } // namespace
