@@ -9,7 +9,10 @@ namespace {
 const QString Program = QStringLiteral("kurvano");
 
 ProgramArguments Answer(ProgramAction action, QString error = {}) {
-    return {action, std::move(error), {}};
+    ProgramArguments answer;
+    answer.Action = action;
+    answer.Error = std::move(error);
+    return answer;
 }
 
 } // namespace
@@ -17,17 +20,12 @@ ProgramArguments Answer(ProgramAction action, QString error = {}) {
 ProgramArguments ParseProgramArguments(const QStringList& args) {
     QCommandLineParser parser;
     AddOptions(parser, ProgramOptions);
-    const bool parsed = parser.parse(QStringList{Program} + args);
-    // Before Qt has taken its options out, they are unknown options here;
-    // any other fault (such as "--version=2") is refused at once.
-    if (!parsed && parser.unknownOptionNames().isEmpty())
+    if (!parser.parse(QStringList{Program} + args))
         return Answer(ProgramAction::Refuse, ParseErrorMessage(parser, args, Program));
     if (parser.isSet(QStringLiteral("help")))
         return Answer(ProgramAction::ShowHelp);
     if (parser.isSet(QStringLiteral("version")))
         return Answer(ProgramAction::ShowVersion);
-    if (!parsed)
-        return Answer(ProgramAction::Refuse, ParseErrorMessage(parser, args, Program));
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
         return Answer(ProgramAction::Refuse,
@@ -36,6 +34,18 @@ ProgramArguments ParseProgramArguments(const QStringList& args) {
                           .arg(files[1]));
     }
     ProgramArguments run = Answer(ProgramAction::Run);
+    if (parser.isSet(QStringLiteral("zoom"))) {
+        const QString value = parser.value(QStringLiteral("zoom"));
+        // One digit 0-9: no sign, no blanks, nothing else.
+        const char16_t c = value.size() == 1 ? value[0].unicode() : u' ';
+        run.Zoom = c >= u'0' && c <= u'9' ? c - u'0' : 0;
+        if (run.Zoom < MinZoom || run.Zoom > MaxZoom) {
+            return Answer(ProgramAction::Refuse,
+                          QStringLiteral("--zoom '%1': the zoom must be a whole number 1 ... 4; "
+                                         "see 'kurvano --help'")
+                              .arg(value));
+        }
+    }
     if (!files.isEmpty())
         run.VertexFile = files.first();
     return run;

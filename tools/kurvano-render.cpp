@@ -8,9 +8,11 @@
 #include "curve/PlotState.h"
 #include "curve/RandomVertices.h"
 #include "exact/Formula.h"
+#include "io/FileName.h"
 #include "io/OutputFile.h"
 #include "picture/PlotPicture.h"
 #include "render/PlotRenderer.h"
+#include "system/FileSizeLimit.h"
 #include "system/RuntimeDirNotice.h"
 #include "tools/RenderArguments.h"
 
@@ -28,7 +30,7 @@ namespace {
 using namespace kurvano;
 
 void PrintError(const QString& message) {
-    std::fprintf(stderr, "kurvano-render: %s\n", qPrintable(message));
+    std::fprintf(stderr, "kurvano-render: %s\n", FileNameBytes(message).constData());
 }
 
 PlotState VertexSet(const RenderRequest& request) {
@@ -103,12 +105,10 @@ QString Version() {
 } // namespace
 
 int main(int argc, char** argv) {
+    IgnoreFileSizeSignal();
     // The arguments are checked before Qt sees them, so that a bad command
-    // line writes nothing and needs no display.
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
-    const RenderArguments parsed = ParseRenderArguments(args);
+    // line writes nothing and needs no display. File names keep their bytes.
+    const RenderArguments parsed = ParseRenderArguments(ArgumentsAfterTheName(argc, argv));
     switch (parsed.Action) {
     case RenderAction::ShowHelp:
         return AnswerOnStandardOutput(RenderHelp(), QStringLiteral("kurvano-render"));

@@ -1,10 +1,15 @@
 #include "io/VertexFile.h"
 
+#include "io/FileName.h"
 #include "io/OutputFile.h"
 
 #include <QByteArray>
 #include <QFile>
-#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kurvano {
 
@@ -19,11 +24,19 @@ VertexTextReading FileRefusal(const QString& reason) {
 } // namespace
 
 VertexTextReading ReadVertexFile(const QString& path) {
-    if (QFileInfo(path).isDir())
+    // Opened by the name's own bytes, which QFile would take for UTF-8.
+    const QByteArray name = FileNameBytes(path);
+    struct stat info {};
+    if (::stat(name.constData(), &info) == 0 && S_ISDIR(info.st_mode))
         return FileRefusal(QStringLiteral("a folder, not a vertex file"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const int descriptor = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return FileRefusal(QString::fromLocal8Bit(std::strerror(errno)));
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
         return FileRefusal(file.errorString());
+    }
     // One byte beyond the limit is enough to tell that a file is too large.
     const QByteArray bytes = file.read(static_cast<qint64>(MaxVertexTextBytes) + 1);
     if (file.error() != QFileDevice::NoError)

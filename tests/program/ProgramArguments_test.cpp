@@ -29,5 +29,58 @@ TEST(ProgramArguments, AVertexFileAfterTheOptionsIsTheOneToStartWith) {
     EXPECT_TRUE(ParseProgramArguments({"a.kurvano", "b.kurvano"}).Error.contains("'b.kurvano'"));
 }
 
+TEST(ProgramArguments, ZoomTakesAWholeFactorOneToFour) {
+    struct Case {
+        QStringList args;
+        int zoom; // 0: refused
+    };
+    const Case cases[] = {
+        {{}, 1},
+        {{"--zoom", "1"}, 1},
+        {{"--zoom", "2", "set.kurvano"}, 2},
+        {{"--zoom=4"}, 4},
+        {{"--zoom", "0"}, 0},
+        {{"--zoom", "5"}, 0},
+        {{"--zoom", "-2"}, 0},
+        {{"--zoom", "+2"}, 0},
+        {{"--zoom", "02"}, 0},
+        {{"--zoom", "1.5"}, 0},
+        {{"--zoom", " 2"}, 0},
+        {{"--zoom", ""}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const ProgramArguments parsed = ParseProgramArguments(c.args);
+        if (c.zoom == 0) {
+            EXPECT_EQ(parsed.Action, ProgramAction::Refuse);
+            EXPECT_TRUE(parsed.Error.startsWith("--zoom")) << parsed.Error.toStdString();
+        } else {
+            EXPECT_EQ(parsed.Action, ProgramAction::Run) << parsed.Error.toStdString();
+            EXPECT_EQ(parsed.Zoom, c.zoom);
+        }
+    }
+}
+
+// Qt's own options are left to the application object; everything else is
+// ours to check.
+TEST(ProgramArguments, TheToolkitsOwnOptionsAreLeftOut) {
+    struct Case {
+        QStringList args;
+        QStringList kept;
+    };
+    const Case cases[] = {
+        {{"-platform", "offscreen", "set.kurvano"}, {"set.kurvano"}},
+        {{"--platform", "xcb", "-reverse", "--zoom", "2"}, {"--zoom", "2"}},
+        {{"-style=fusion", "-qwindowtitle", "T", "--bogus"}, {"--bogus"}},
+        {{"-reverse=1"}, {"-reverse=1"}},
+        {{"--", "-platform", "x"}, {"--", "-platform", "x"}},
+        {{"-platforms", "x"}, {"-platforms", "x"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        EXPECT_EQ(WithoutToolkitOptions(c.args), c.kept);
+    }
+}
+
 } // namespace
 } // namespace kurvano::testing
