@@ -78,6 +78,39 @@ TEST(OutputFile, WritesThroughAnOwnDescriptorWithoutReplacingItsFile) {
     EXPECT_EQ(log.readAll(), "before after");
 }
 
+// A link to a file stays a link; the file it leads to is replaced.
+TEST(OutputFile, WritesTheFileASymbolicLinkLeadsTo) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString target = dir.filePath("target.png");
+    const QString link = dir.filePath("link.png");
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    ASSERT_TRUE(QFile::link(target, link));
+
+    EXPECT_EQ(WriteWholeFile(link, "new"), std::nullopt);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "new");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
+}
+
+// A new file gets what the umask leaves of rw-rw-rw-, as any program's.
+TEST(OutputFile, ANewFileHasThePermissionsTheUmaskLeaves) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("new.png");
+    const mode_t saved = umask(0027);
+    const auto failure = WriteWholeFile(path, "new");
+    umask(saved);
+    EXPECT_EQ(failure, std::nullopt);
+    struct stat info {};
+    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
 TEST(OutputFile, RefusesAFolderAndAnEmptyName) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
