@@ -1,6 +1,7 @@
 #include "ProgramArguments.h"
 
 #include "ProgramInfo.h"
+#include "io/FileName.h"
 
 namespace kurvano {
 
@@ -8,30 +9,28 @@ namespace {
 
 const QString Program = QStringLiteral("kurvano");
 
-ProgramArguments Answer(ProgramAction action, QString error = {}) {
+ProgramArguments Answer(ProgramAction action) {
     ProgramArguments answer;
     answer.Action = action;
-    answer.Error = std::move(error);
     return answer;
 }
 
 } // namespace
 
-ProgramArguments ParseProgramArguments(const QStringList& args) {
+Result<ProgramArguments> ParseProgramArguments(const QStringList& args) {
     QCommandLineParser parser;
     AddOptions(parser, ProgramOptions);
     if (!parser.parse(QStringList{Program} + args))
-        return Answer(ProgramAction::Refuse, ParseErrorMessage(parser, args, Program));
+        return FailWith(ParseErrorMessage(parser, args, Program));
     if (parser.isSet(QStringLiteral("help")))
         return Answer(ProgramAction::ShowHelp);
     if (parser.isSet(QStringLiteral("version")))
         return Answer(ProgramAction::ShowVersion);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        return Answer(ProgramAction::Refuse,
-                      QStringLiteral("unexpected argument '%1' after the vertex file; see "
-                                     "'kurvano --help'")
-                          .arg(files[1]));
+        return FailWith(QStringLiteral("unexpected argument '%1' after the vertex file; see "
+                                       "'kurvano --help'")
+                            .arg(files[1]));
     }
     ProgramArguments run = Answer(ProgramAction::Run);
     if (parser.isSet(QStringLiteral("zoom"))) {
@@ -40,10 +39,9 @@ ProgramArguments ParseProgramArguments(const QStringList& args) {
         const char16_t c = value.size() == 1 ? value[0].unicode() : u' ';
         run.Zoom = c >= u'0' && c <= u'9' ? c - u'0' : 0;
         if (run.Zoom < MinZoom || run.Zoom > MaxZoom) {
-            return Answer(ProgramAction::Refuse,
-                          QStringLiteral("--zoom '%1': the zoom must be a whole number 1 ... 4; "
-                                         "see 'kurvano --help'")
-                              .arg(value));
+            return FailWith(QStringLiteral("--zoom '%1': the zoom must be a whole number 1 ... "
+                                           "4; see 'kurvano --help'")
+                                .arg(value));
         }
     }
     if (!files.isEmpty())

@@ -6,6 +6,7 @@
 // object's: they are left out of the first reading (before the application
 // object exists) and taken out by it before the second.
 
+#include "curve/Result.h"
 #include "io/CommandLine.h"
 
 #include <QString>
@@ -25,17 +26,17 @@ inline constexpr CommandLineOption ProgramOptions[] = {
 inline constexpr int MinZoom = 1;
 inline constexpr int MaxZoom = 4;
 
-enum class ProgramAction { Run, ShowHelp, ShowVersion, Refuse };
+enum class ProgramAction { Run, ShowHelp, ShowVersion };
 
 struct ProgramArguments {
-    ProgramAction Action = ProgramAction::Refuse;
-    QString Error;      // for Refuse: one line that names the offending argument
+    ProgramAction Action = ProgramAction::Run;
     QString VertexFile; // for Run: the vertex file to start with, or empty
     int Zoom = MinZoom; // for Run: the window's scale factor
 };
 
-// Reads the arguments after the program name, without Qt's own options.
-ProgramArguments ParseProgramArguments(const QStringList& args);
+// Reads the arguments after the program name, without Qt's own options. A
+// bad command line fails with one line that names the offending argument.
+Result<ProgramArguments> ParseProgramArguments(const QStringList& args);
 
 // The text of --help and of --version.
 QString ProgramHelp();

@@ -22,8 +22,8 @@ namespace {
 
 using namespace kurvano;
 
-int Refuse(const QString& message) {
-    std::fprintf(stderr, "kurvano: %s\n", FileNameBytes(message).constData());
+int Refuse(const std::string& message) {
+    std::fprintf(stderr, "kurvano: %s\n", message.c_str());
     return 2;
 }
 
@@ -44,27 +44,28 @@ int main(int argc, char** argv) {
     IgnoreFileSizeSignal();
     // Help, version and a bad command line are answered before the
     // application object exists, so that they need no display.
-    const ProgramArguments early =
+    const Result<ProgramArguments> early =
         ParseProgramArguments(WithoutToolkitOptions(ArgumentsAfterTheName(argc, argv)));
-    if (early.Action == ProgramAction::ShowHelp)
+    if (!early.Ok())
+        return Refuse(early.Error());
+    if (early.Value().Action == ProgramAction::ShowHelp)
         return AnswerOnStandardOutput(ProgramHelp(), QStringLiteral("kurvano"));
-    if (early.Action == ProgramAction::ShowVersion)
+    if (early.Value().Action == ProgramAction::ShowVersion)
         return AnswerOnStandardOutput(ProgramVersion(), QStringLiteral("kurvano"));
-    if (early.Action == ProgramAction::Refuse)
-        return Refuse(early.Error);
-    ApplyZoom(early.Zoom);
+    ApplyZoom(early.Value().Zoom);
 
     IgnoreRuntimeDirNotice();
     // The application takes Qt's own options out of the arguments; what
     // remains must be ours (the arguments are read again from argv, which
     // keeps a file name's bytes).
     Application app(argc, argv);
-    const ProgramArguments parsed = ParseProgramArguments(ArgumentsAfterTheName(argc, argv));
-    if (parsed.Action != ProgramAction::Run)
-        return Refuse(parsed.Error);
+    const Result<ProgramArguments> parsed =
+        ParseProgramArguments(ArgumentsAfterTheName(argc, argv));
+    if (!parsed.Ok())
+        return Refuse(parsed.Error());
     // Where nothing can be drawn, say so instead of failing in the first paint.
-    if (const QString refusal = PrimaryScreenRefusal(); !refusal.isEmpty()) {
-        std::fprintf(stderr, "kurvano: cannot draw on this display: %s\n", qPrintable(refusal));
+    if (const Status screen = CheckPrimaryScreen(); !screen.Ok()) {
+        std::fprintf(stderr, "kurvano: cannot draw on this display: %s\n", screen.Error().c_str());
         return 1;
     }
     SetUpApplication();
@@ -74,8 +75,8 @@ int main(int argc, char** argv) {
     TForm1 form1(engine, clock);
     TForm2 form2(engine.Plot, engine.Newton);
     form1.SetHelpWindow(&form2);
-    if (!parsed.VertexFile.isEmpty())
-        form1.Files().StartWith(parsed.VertexFile);
+    if (const QString& file = parsed.Value().VertexFile; !file.isEmpty())
+        form1.Files().StartWith(file);
 
     // Closing the main window (Exit, Esc, the close box, Alt+F4) ends the run.
     QObject::connect(&form1, &QDialog::finished, &app, &QCoreApplication::quit);

@@ -125,9 +125,9 @@ QString ParseErrorMessage(const QCommandLineParser& parser, const QStringList& a
 }
 
 int AnswerOnStandardOutput(const QString& text, const QString& program) {
-    if (const auto failure = WriteStandardOutput(text.toLocal8Bit())) {
+    if (const Status written = WriteStandardOutput(text.toUtf8()); !written.Ok()) {
         std::fprintf(stderr, "%s: cannot write standard output: %s\n", qPrintable(program),
-                     qPrintable(*failure));
+                     written.Error().c_str());
         return 1;
     }
     return 0;

@@ -69,6 +69,15 @@ QByteArray FileNameBytes(const QString& name) {
     return bytes;
 }
 
+Failure FailWith(const QString& message) {
+    return Fail(FileNameBytes(message).toStdString());
+}
+
+QString MessageText(const std::string& message) {
+    return FileNameFromBytes(
+        QByteArrayView(message.data(), static_cast<qsizetype>(message.size())));
+}
+
 QStringList ArgumentsAfterTheName(int argc, char** argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)

@@ -6,6 +6,8 @@
 // (no text holds those), and turned back into the same byte when the file is
 // opened. A name that is UTF-8 reads and writes as Qt's own.
 
+#include "curve/Result.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -20,6 +22,12 @@ QString FileNameFromBytes(QByteArrayView bytes);
 // system is asked to open. Also the bytes in which a message that names a
 // file is printed, so that the name reads as the user wrote it.
 QByteArray FileNameBytes(const QString& name);
+
+// A failure whose message is this text, the bytes of a file name in it kept,
+// and back: the text of a failure's message, for the window and the
+// command line.
+Failure FailWith(const QString& message);
+QString MessageText(const std::string& message);
 
 // The command-line arguments after the program's name, every byte kept.
 QStringList ArgumentsAfterTheName(int argc, char** argv);

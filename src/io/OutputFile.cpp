@@ -16,13 +16,13 @@ namespace kurvano {
 
 namespace {
 
-QString SystemReason(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
+Failure SystemReason(int error) {
+    return Fail(std::strerror(error));
 }
 
 // A write that stops short (a full disk takes what fits) is tried again for
 // the rest, which then reports why it failed.
-std::optional<QString> WriteAll(int descriptor, const QByteArray& bytes) {
+Status WriteAll(int descriptor, const QByteArray& bytes) {
     qsizetype written = 0;
     while (written < bytes.size()) {
         const ssize_t count = ::write(descriptor, bytes.constData() + written,
@@ -35,7 +35,7 @@ std::optional<QString> WriteAll(int descriptor, const QByteArray& bytes) {
             return SystemReason(ENOSPC);
         written += count;
     }
-    return std::nullopt;
+    return {};
 }
 
 // The names by which a program reaches its own open descriptors: /dev/stdout,
@@ -58,14 +58,14 @@ std::optional<int> OwnDescriptorNamed(const QString& path) {
 }
 
 // Writes in place, into what stands at the name (a device, a pipe).
-std::optional<QString> WriteInPlace(const QByteArray& name, const QByteArray& bytes) {
+Status WriteInPlace(const QByteArray& name, const QByteArray& bytes) {
     const int descriptor = ::open(name.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (descriptor < 0)
         return SystemReason(errno);
-    auto failure = WriteAll(descriptor, bytes);
-    if (::close(descriptor) != 0 && !failure)
-        failure = SystemReason(errno);
-    return failure;
+    Status written = WriteAll(descriptor, bytes);
+    if (::close(descriptor) != 0 && written.Ok())
+        written = SystemReason(errno);
+    return written;
 }
 
 // The file a name leads to: a symbolic link to a file is followed, so that
@@ -93,29 +93,29 @@ mode_t NewFileMode(const QByteArray& name) {
 
 // Writes a temporary file beside the target, puts it on the disk and renames
 // it into place; on any failure the temporary file goes and the target stays.
-std::optional<QString> ReplaceWhole(const QByteArray& target, const QByteArray& bytes) {
+Status ReplaceWhole(const QByteArray& target, const QByteArray& bytes) {
     const QByteArray name = FinalName(target);
     QByteArray temporary = name + ".XXXXXX";
     const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0)
         return SystemReason(errno);
-    std::optional<QString> failure;
+    Status written;
     if (::fchmod(descriptor, NewFileMode(name)) != 0)
-        failure = SystemReason(errno);
-    if (!failure)
-        failure = WriteAll(descriptor, bytes);
-    if (!failure && ::fsync(descriptor) != 0)
-        failure = SystemReason(errno);
-    if (::close(descriptor) != 0 && !failure)
-        failure = SystemReason(errno);
-    if (!failure && ::rename(temporary.constData(), name.constData()) != 0)
-        failure = SystemReason(errno);
-    if (failure)
+        written = SystemReason(errno);
+    if (written.Ok())
+        written = WriteAll(descriptor, bytes);
+    if (written.Ok() && ::fsync(descriptor) != 0)
+        written = SystemReason(errno);
+    if (::close(descriptor) != 0 && written.Ok())
+        written = SystemReason(errno);
+    if (written.Ok() && ::rename(temporary.constData(), name.constData()) != 0)
+        written = SystemReason(errno);
+    if (!written.Ok())
         ::unlink(temporary.constData());
-    return failure;
+    return written;
 }
 
-std::optional<QString> WriteDescriptor(int descriptor, const QByteArray& bytes) {
+Status WriteDescriptor(int descriptor, const QByteArray& bytes) {
     if (::fcntl(descriptor, F_GETFD) < 0)
         return SystemReason(errno);
     return WriteAll(descriptor, bytes);
@@ -123,9 +123,9 @@ std::optional<QString> WriteDescriptor(int descriptor, const QByteArray& bytes) 
 
 } // namespace
 
-std::optional<QString> WriteWholeFile(const QString& path, const QByteArray& bytes) {
+Status WriteWholeFile(const QString& path, const QByteArray& bytes) {
     if (path.isEmpty())
-        return QStringLiteral("empty file name");
+        return Fail("empty file name");
     // Written through the descriptor, as the shell's redirection set it up:
     // when it leads to a regular file (opened for appending, say), that file
     // is neither replaced nor truncated.
@@ -135,7 +135,7 @@ std::optional<QString> WriteWholeFile(const QString& path, const QByteArray& byt
     struct stat target {};
     if (::stat(name.constData(), &target) == 0) {
         if (S_ISDIR(target.st_mode))
-            return QStringLiteral("is a folder");
+            return Fail("is a folder");
         // Renaming a temporary file over a device or a pipe would replace it
         // with a regular file (root may do that in /dev), so it is written in
         // place.
@@ -145,10 +145,10 @@ std::optional<QString> WriteWholeFile(const QString& path, const QByteArray& byt
     return ReplaceWhole(name, bytes);
 }
 
-std::optional<QString> WriteStandardOutput(const QByteArray& bytes) {
+Status WriteStandardOutput(const QByteArray& bytes) {
     // Whatever went through stdio before comes first.
     if (std::fflush(stdout) != 0)
-        return QStringLiteral("cannot flush standard output");
+        return Fail("cannot flush standard output");
     return WriteDescriptor(fileno(stdout), bytes);
 }
 

@@ -15,10 +15,8 @@ namespace kurvano {
 
 namespace {
 
-VertexTextReading FileRefusal(const QString& reason) {
-    VertexTextReading reading;
-    reading.Error = reason.toStdString();
-    return reading;
+Failure FileRefusal(const QString& reason) {
+    return FailWith(reason);
 }
 
 } // namespace
@@ -31,7 +29,7 @@ VertexTextReading ReadVertexFile(const QString& path) {
         return FileRefusal(QStringLiteral("a folder, not a vertex file"));
     const int descriptor = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0)
-        return FileRefusal(QString::fromLocal8Bit(std::strerror(errno)));
+        return Fail(std::strerror(errno));
     QFile file;
     if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
@@ -45,11 +43,8 @@ VertexTextReading ReadVertexFile(const QString& path) {
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-std::string WriteVertexFile(const QString& path, std::span<const Vertex> vertices) {
-    const std::string text = WriteVertexText(vertices);
-    if (const auto failure = WriteWholeFile(path, QByteArray::fromStdString(text)))
-        return failure->toStdString();
-    return {};
+Status WriteVertexFile(const QString& path, std::span<const Vertex> vertices) {
+    return WriteWholeFile(path, QByteArray::fromStdString(WriteVertexText(vertices)));
 }
 
 } // namespace kurvano

@@ -6,7 +6,7 @@
 // own description, its colour depth; everything else (any scale factor or
 // resolution, X11 or Wayland) can be drawn on.
 
-#include <QString>
+#include "curve/Result.h"
 
 class QScreen;
 
@@ -16,12 +16,12 @@ namespace kurvano {
 // the plot's colours apart, 8-bit colour maps do not work at all.
 inline constexpr int MinScreenDepth = 15;
 
-// Why the screen cannot be drawn on, or empty when it can. A missing screen
-// cannot be drawn on either.
-QString ScreenRefusal(const QScreen* screen);
+// Whether the screen can be drawn on, or why not. A missing screen cannot be
+// drawn on either.
+Status CheckScreen(const QScreen* screen);
 
-// ScreenRefusal for the screen the first window opens on. Needs the
+// CheckScreen for the screen the first window opens on. Needs the
 // application object, and creates no window.
-QString PrimaryScreenRefusal();
+Status CheckPrimaryScreen();
 
 } // namespace kurvano

@@ -62,15 +62,15 @@ TEST(FileName, FilesAreReadAndWrittenUnderTheirOwnBytes) {
     const QString picture = folder + FileNameFromBytes("bad\xff.png");
 
     const std::vector<Vertex> vertices = {{50, 100}, {133, 200}};
-    EXPECT_EQ(WriteVertexFile(points, vertices), "");
-    EXPECT_EQ(WriteWholeFile(picture, "picture"), std::nullopt);
+    EXPECT_EQ(WriteVertexFile(points, vertices).Error(), "");
+    EXPECT_EQ(WriteWholeFile(picture, "picture").Error(), "");
     std::vector<std::string> names = NamesIn(dir.path());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"bad\xff.png", "p\xe9.kurvano"}));
 
     const VertexTextReading reading = ReadVertexFile(points);
-    EXPECT_TRUE(reading.Ok()) << reading.Error;
-    EXPECT_EQ(reading.Vertices, vertices);
+    ASSERT_TRUE(reading.Ok()) << reading.Error();
+    EXPECT_EQ(reading.Value(), vertices);
 }
 
 } // namespace

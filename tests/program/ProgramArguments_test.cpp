@@ -17,16 +17,18 @@ TEST(ProgramArguments, AVertexFileAfterTheOptionsIsTheOneToStartWith) {
         {{"set.kurvano"}, ProgramAction::Run, "set.kurvano"},
         {{"./-set.kurvano"}, ProgramAction::Run, "./-set.kurvano"},
         {{"/tmp/a b.kurvano"}, ProgramAction::Run, "/tmp/a b.kurvano"},
-        {{"a.kurvano", "b.kurvano"}, ProgramAction::Refuse, {}},
         {{"a.kurvano", "--version"}, ProgramAction::ShowVersion, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
-        const ProgramArguments parsed = ParseProgramArguments(c.args);
-        EXPECT_EQ(parsed.Action, c.action);
-        EXPECT_EQ(parsed.VertexFile, c.file);
+        const Result<ProgramArguments> parsed = ParseProgramArguments(c.args);
+        ASSERT_TRUE(parsed.Ok()) << parsed.Error();
+        EXPECT_EQ(parsed.Value().Action, c.action);
+        EXPECT_EQ(parsed.Value().VertexFile, c.file);
     }
-    EXPECT_TRUE(ParseProgramArguments({"a.kurvano", "b.kurvano"}).Error.contains("'b.kurvano'"));
+    const Result<ProgramArguments> two = ParseProgramArguments({"a.kurvano", "b.kurvano"});
+    EXPECT_FALSE(two.Ok());
+    EXPECT_NE(two.Error().find("'b.kurvano'"), std::string::npos) << two.Error();
 }
 
 TEST(ProgramArguments, ZoomTakesAWholeFactorOneToFour) {
@@ -50,13 +52,14 @@ TEST(ProgramArguments, ZoomTakesAWholeFactorOneToFour) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
-        const ProgramArguments parsed = ParseProgramArguments(c.args);
+        const Result<ProgramArguments> parsed = ParseProgramArguments(c.args);
         if (c.zoom == 0) {
-            EXPECT_EQ(parsed.Action, ProgramAction::Refuse);
-            EXPECT_TRUE(parsed.Error.startsWith("--zoom")) << parsed.Error.toStdString();
+            EXPECT_FALSE(parsed.Ok());
+            EXPECT_TRUE(parsed.Error().starts_with("--zoom")) << parsed.Error();
         } else {
-            EXPECT_EQ(parsed.Action, ProgramAction::Run) << parsed.Error.toStdString();
-            EXPECT_EQ(parsed.Zoom, c.zoom);
+            ASSERT_TRUE(parsed.Ok()) << parsed.Error();
+            EXPECT_EQ(parsed.Value().Action, ProgramAction::Run);
+            EXPECT_EQ(parsed.Value().Zoom, c.zoom);
         }
     }
 }
