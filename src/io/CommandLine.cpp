@@ -45,7 +45,7 @@ constexpr std::string_view ToolkitOptionsWithValue[] = {
     "platform",    "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
     "qwindowicon", "qwindowtitle",       "session",       "style",  "stylesheet",
     "display",     "geometry",           "title",         "icon",   "name",
-    "visual",      "qmljsdebugger",
+    "visual",
 };
 constexpr std::string_view ToolkitFlags[] = {
     "reverse", "testability", "widgetcount", "nograb", "dograb", "sync",
