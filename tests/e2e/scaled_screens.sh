@@ -7,20 +7,24 @@
 # usage: scaled_screens.sh KURVANO KURVANO_RENDER WORK_DIR
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
-E2E_SCREEN=1280x1024x24 e2e_begin "$@"
+E2E_SCREEN=1600x1200x24 e2e_begin "$@"
 
 "$render" "$work/expected.png"
-convert "$work/expected.png" -filter point -resize 200% "$work/expected-2x.png"
+for factor in 2 3; do
+    convert "$work/expected.png" -filter point -resize "${factor}00%" "$work/expected-${factor}x.png"
+done
 
 # Each case: the environment and arguments, the client size, and the
 # factor by which the plot is an exact copy of the picture (0: drawn as the
-# toolkit scales, compared by size only).
+# toolkit scales, compared by size only). --zoom multiplies a factor already
+# set: 1.5 x 2 is a whole 3.
 cases=(
     "QT_SCALE_FACTOR=2|       |1000 580|2"
     "QT_SCALE_FACTOR=1.5|     |750 435 |0"
     "QT_FONT_DPI=120|         |625 363 |0"
     "QT_SCALE_FACTOR=1|--zoom 2|1000 580|2"
     "QT_SCALE_FACTOR=1|--zoom 1|500 290 |1"
+    "QT_SCALE_FACTOR=1.5|--zoom 2|1500 870|3"
 )
 for case in "${cases[@]}"; do
     IFS='|' read -r setting arguments size factor <<<"$case"
@@ -34,6 +38,7 @@ for case in "${cases[@]}"; do
     case $factor in
         1) e2e_expect_plot "$work/expected.png" "$what" ;;
         2) e2e_expect_plot "$work/expected-2x.png" "$what" 820x580 ;;
+        3) e2e_expect_plot "$work/expected-3x.png" "$what" 1230x870 ;;
         *) e2e_plot "$work/plot.png" ;;
     esac
     shown=$(identify -format '%w %h' "$work/window.png")
