@@ -1,6 +1,7 @@
 // File names as bytes: every name a user can give comes back as the same
-// bytes, and a vertex file or an output file is reached under exactly them.
+// bytes, and a file is read and written under exactly them.
 #include "io/FileName.h"
+#include "io/InputFile.h"
 #include "io/OutputFile.h"
 #include "io/VertexFile.h"
 
@@ -71,6 +72,13 @@ TEST(FileName, FilesAreReadAndWrittenUnderTheirOwnBytes) {
     const VertexTextReading reading = ReadVertexFile(points);
     ASSERT_TRUE(reading.Ok()) << reading.Error();
     EXPECT_EQ(reading.Value(), vertices);
+
+    // The bytes as they are, up to the limit asked for.
+    const Result<QByteArray> start = ReadFileStart(picture, 3);
+    ASSERT_TRUE(start.Ok()) << start.Error();
+    EXPECT_EQ(start.Value(), "pic");
+    EXPECT_EQ(ReadFileStart(picture, 100).Value(), "picture");
+    EXPECT_FALSE(ReadFileStart(folder + FileNameFromBytes("gone\xe9"), 100).Ok());
 }
 
 } // namespace
