@@ -6,7 +6,8 @@
 # - kurvano-render over the limit (ulimit -f) ends with status 1 and writes
 #   nothing;
 # - a file name that is not UTF-8 is read with --points, opened by the window
-#   and written with -o under exactly its bytes.
+#   and written with -o under exactly its bytes, and a message names it in
+#   those bytes.
 #
 # usage: failures_reported.sh KURVANO KURVANO_RENDER WORK_DIR
 set -euo pipefail
@@ -31,6 +32,12 @@ printf '%s' "$vertices" >"$points"
     fail "the picture of the Latin-1 file is not the picture of its vertices"
 "$render" --formula --points "$points" >/dev/null || fail "--formula refused the Latin-1 file"
 rm -f "$picture"
+# A message that names such a file names it in its own bytes.
+status=0
+"$render" --points $'gone\xe9.kurvano' x.png 2>"$work/stderr.txt" || status=$?
+[[ $status == 2 ]] || fail "a missing vertex file ended with status $status, not 2"
+LC_ALL=C grep -qF -- "--points '"$'gone\xe9.kurvano'"': " "$work/stderr.txt" ||
+    fail "the message does not name the file in its bytes: $(od -c "$work/stderr.txt" | head -3)"
 
 # kurvano-render over the file-size limit: status 1, one line, no file.
 status=0
