@@ -55,6 +55,10 @@
         <source>the sampling step, 1 (finest, the default) ... 20</source>
         <translation>Abtastschritt, 1 (am feinsten, Voreinstellung) ... 20</translation>
     </message>
+    <message>
+        <source>show the whole window N times as large (1 ... 4)</source>
+        <translation>das ganze Fenster N-mal so groß zeigen (1 ... 4)</translation>
+    </message>
 </context>
 <context>
     <name>kurvano::ProgramHelp</name>

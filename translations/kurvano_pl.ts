@@ -55,6 +55,10 @@
         <source>the sampling step, 1 (finest, the default) ... 20</source>
         <translation>krok próbkowania, 1 (najdokładniej, domyślnie) ... 20</translation>
     </message>
+    <message>
+        <source>show the whole window N times as large (1 ... 4)</source>
+        <translation>pokaż całe okno N razy większe (1 ... 4)</translation>
+    </message>
 </context>
 <context>
     <name>kurvano::ProgramHelp</name>

@@ -46,10 +46,10 @@ void ClipboardActions::Paste() {
     if (!reading.Ok()) {
         Application::ShowErrorMessage(
             tr("The clipboard holds no vertex list that can be pasted:\n%1")
-                .arg(RefusalReason(reading.Error)));
+                .arg(RefusalReason(reading.Error())));
         return;
     }
-    editor_.Replace(ChangeKind::PasteVertices, reading.Vertices);
+    editor_.Replace(ChangeKind::PasteVertices, reading.Value());
 }
 
 } // namespace kurvano

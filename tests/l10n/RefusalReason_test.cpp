@@ -54,13 +54,13 @@ TEST_P(RefusalReasons, EveryFormIsShownInTheLanguage) {
     for (const ReasonCase& c : ReasonCases()) {
         const VertexTextReading reading = ReadVertexText(c.Text);
         ASSERT_FALSE(reading.Ok()) << c.Text;
-        const QString shown = RefusalReason(reading.Error);
+        const QString shown = RefusalReason(reading.Error());
         if (Is(German))
-            EXPECT_EQ(shown, QString::fromUtf8(c.German)) << reading.Error;
+            EXPECT_EQ(shown, QString::fromUtf8(c.German)) << reading.Error();
         else if (Is(Polish))
-            EXPECT_EQ(shown, QString::fromUtf8(c.Polish)) << reading.Error;
+            EXPECT_EQ(shown, QString::fromUtf8(c.Polish)) << reading.Error();
         else
-            EXPECT_EQ(shown, QString::fromStdString(reading.Error));
+            EXPECT_EQ(shown, QString::fromStdString(reading.Error()));
     }
 }
 
