@@ -5,7 +5,7 @@
 #include "curve/CurveSampler.h"
 #include "curve/PlotState.h"
 #include "picture/PlotPicture.h"
-#include "picture/ReadoutWidget.h"
+#include "picture/PositionReadout.h"
 #include "render/PlotRenderer.h"
 
 #include <benchmark/benchmark.h>
@@ -31,7 +31,7 @@ void FullRedraw(benchmark::State& bench) {
     NewtonTable newton;
     CurvePolyline polyline;
     PlotPicture picture;
-    ReadoutWidget readout;
+    PositionReadout readout;
     for (auto _ : bench) {
         RedrawPlot(picture, readout, true, state, neville, newton, polyline, MethodLagrange, step);
         benchmark::DoNotOptimize(picture.Image().constBits());

@@ -6,7 +6,7 @@
 #include "curve/RandomVertices.h"
 #include "main/EngineState.h"
 #include "main/VertexSetCommands.h"
-#include "picture/ReadoutWidget.h"
+#include "picture/PositionReadout.h"
 #include "widgets/Form.h"
 
 #include <QCheckBox>
@@ -58,7 +58,7 @@ public:
     QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;
     RadioGroup* RadioGroup1 = nullptr;
-    ReadoutWidget* Label3 = nullptr;
+    PositionReadout* Label3 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
 
     // Sets up the vertex set and draws the start-up picture; runs once, when
@@ -111,7 +111,7 @@ public:
     int PrecisionValue() const;
 
     // The readout on Label3, as the renderer writes it.
-    ReadoutWidget& Readout() { return *Label3; }
+    PositionReadout& Readout() { return *Label3; }
 
     // Undo and redo of the vertex set (TForm1History.cpp): Ctrl+Z and the
     // platform's redo keys. Nothing is undone or redone during a drag.
