@@ -22,9 +22,11 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -109,6 +111,19 @@ std::string CharText(char c) {
     return std::string(1, c);
 }
 
+// Texts are put together by appending: adding strings makes GCC 12 warn
+// falsely of overlapping copies in a release build.
+void Append(std::string& out, std::initializer_list<std::string_view> parts) {
+    for (const std::string_view part : parts)
+        out += part;
+}
+
+std::string Concat(std::initializer_list<std::string_view> parts) {
+    std::string out;
+    Append(out, parts);
+    return out;
+}
+
 std::optional<Glyph> MakeGlyph(const FontDrawing& font, char c, std::vector<std::uint32_t>& rows,
                                std::string& error) {
     const Drawn drawn = font.Draw(CharText(c));
@@ -116,7 +131,7 @@ std::optional<Glyph> MakeGlyph(const FontDrawing& font, char c, std::vector<std:
     glyph.Advance = static_cast<std::uint8_t>(font.Width(CharText(c)));
     glyph.FirstRow = static_cast<std::uint16_t>(rows.size());
     if (!drawn.Aliased) {
-        error = "the glyph of '" + CharText(c) + "' has blended pixels";
+        error = Concat({"the glyph of '", CharText(c), "' has blended pixels"});
         return std::nullopt;
     }
     if (drawn.Lit.empty())
@@ -132,7 +147,7 @@ std::optional<Glyph> MakeGlyph(const FontDrawing& font, char c, std::vector<std:
         bottom = std::max(bottom, y);
     }
     if (right - left >= 32 || left < -128 || top < -128 || bottom - top >= 256) {
-        error = "the glyph of '" + CharText(c) + "' is too large for the table";
+        error = Concat({"the glyph of '", CharText(c), "' is too large for the table"});
         return std::nullopt;
     }
     glyph.Left = static_cast<std::int8_t>(left);
@@ -188,19 +203,19 @@ std::vector<std::string> TextsToCheck() {
                                    "AVAWAY To."};
     for (char a = FirstChar; a <= LastChar; ++a)
         for (char b = FirstChar; b <= LastChar; ++b)
-            texts.push_back(CharText(a) + CharText(b));
+            texts.push_back(Concat({CharText(a), CharText(b)}));
     return texts;
 }
 
 bool Reproduces(const FontDrawing& font, const GlyphTable& table, std::string& error) {
     for (const std::string& text : TextsToCheck()) {
         if (TextWidthOf(table, text) != font.Width(text)) {
-            error = "the width of \"" + text + "\" differs from the font's";
+            error = Concat({"the width of \"", text, "\" differs from the font's"});
             return false;
         }
         const Drawn drawn = font.Draw(text);
         if (!drawn.Aliased || Stamped(table, text) != drawn.Lit) {
-            error = "the pixels of \"" + text + "\" differ from the font's";
+            error = Concat({"the pixels of \"", text, "\" differ from the font's"});
             return false;
         }
     }
@@ -215,36 +230,37 @@ std::string Hex(std::uint32_t bits) {
 
 std::string CharLiteral(char c) {
     if (c == '\'' || c == '\\')
-        return std::string("'\\") + c + "'";
-    return std::string("'") + c + "'";
+        return Concat({"'\\", CharText(c), "'"});
+    return Concat({"'", CharText(c), "'"});
 }
 
 std::string FontName(const FontDrawing& font) {
-    return font.Family().toStdString() + " " + font.Revision().toStdString();
+    return Concat({font.Family().toStdString(), " ", font.Revision().toStdString()});
 }
 
 std::string FontLine(const FontDrawing& font) {
-    return "// Font: " + FontName(font) + ", cell " + std::to_string(font.Height()) +
-           " pixels, ascent " + std::to_string(font.Ascent()) + ".\n";
+    return Concat({"// Font: ", FontName(font), ", cell ", std::to_string(font.Height()),
+                   " pixels, ascent ", std::to_string(font.Ascent()), ".\n"});
+}
+
+std::string NthChar(std::size_t k) {
+    return CharLiteral(static_cast<char>(FirstChar + static_cast<int>(k)));
 }
 
 std::string SourceText(const FontDrawing& font, const MadeTable& made) {
-    std::string out;
-    out += "// The plot's glyph table, made by make-plot-glyphs from the plot's font as\n"
-           "// the toolkit draws it (aliased, fully hinted). Not to be edited: remade with\n"
-           "//     cmake --build build/dev --target make-plot-glyphs\n"
-           "//     build/dev/tools/make-plot-glyphs src/render/PlotGlyphData.cpp\n";
-    out += FontLine(font);
-    out += "// clang-format off\n\n#include \"render/GlyphTable.h\"\n\nnamespace kurvano {\n\n"
-           "namespace {\n\n";
-    out += "// Left, top, rows, advance, first row.\n"
-           "constexpr Glyph Glyphs[] = {\n";
+    std::string out = Concat(
+        {"// The plot's glyph table, made by make-plot-glyphs from the plot's font as\n"
+         "// the toolkit draws it (aliased, fully hinted). Not to be edited: remade with\n"
+         "//     cmake --build build/dev --target make-plot-glyphs\n"
+         "//     build/dev/tools/make-plot-glyphs src/render/PlotGlyphData.cpp\n",
+         FontLine(font),
+         "// clang-format off\n\n#include \"render/GlyphTable.h\"\n\nnamespace kurvano {\n\n"
+         "namespace {\n\n// Left, top, rows, advance, first row.\nconstexpr Glyph Glyphs[] = {\n"});
     for (std::size_t k = 0; k < made.Glyphs.size(); ++k) {
         const Glyph& g = made.Glyphs[k];
-        out += "    {" + std::to_string(g.Left) + ", " + std::to_string(g.Top) + ", " +
-               std::to_string(g.Rows) + ", " + std::to_string(g.Advance) + ", " +
-               std::to_string(g.FirstRow) + "}, // " +
-               CharLiteral(static_cast<char>(FirstChar + static_cast<int>(k))) + "\n";
+        Append(out, {"    {", std::to_string(g.Left), ", ", std::to_string(g.Top), ", ",
+                     std::to_string(g.Rows), ", ", std::to_string(g.Advance), ", ",
+                     std::to_string(g.FirstRow), "}, // ", NthChar(k), "\n"});
     }
     out += "};\n\n// Bit i of a row: column left + i.\nconstexpr std::uint32_t RowBits[] = {\n";
     for (std::size_t k = 0; k < made.Glyphs.size(); ++k) {
@@ -253,8 +269,8 @@ std::string SourceText(const FontDrawing& font, const MadeTable& made) {
             continue;
         out += "   ";
         for (std::size_t r = 0; r < g.Rows; ++r)
-            out += " " + Hex(made.RowBits[g.FirstRow + r]) + ",";
-        out += " // " + CharLiteral(static_cast<char>(FirstChar + static_cast<int>(k))) + "\n";
+            Append(out, {" ", Hex(made.RowBits[g.FirstRow + r]), ","});
+        Append(out, {" // ", NthChar(k), "\n"});
     }
     out += "};\n\n";
     if (made.Kerning.empty()) {
@@ -262,15 +278,15 @@ std::string SourceText(const FontDrawing& font, const MadeTable& made) {
     } else {
         out += "constexpr KerningPair Kerning[] = {\n";
         for (const KerningPair& pair : made.Kerning)
-            out += "    {" + CharLiteral(pair.First) + ", " + CharLiteral(pair.Second) + ", " +
-                   std::to_string(pair.Adjust) + "},\n";
+            Append(out, {"    {", CharLiteral(pair.First), ", ", CharLiteral(pair.Second), ", ",
+                         std::to_string(pair.Adjust), "},\n"});
         out += "};\n\n";
     }
-    out += "} // namespace\n\nconst GlyphTable& PlotGlyphs() {\n"
-           "    static constexpr GlyphTable table{" +
-           std::to_string(made.Table.Ascent) + ", " + std::to_string(made.Table.Height) + ", " +
-           CharLiteral(FirstChar) + ", Glyphs, RowBits, Kerning, \"" + FontName(font) +
-           "\"};\n    return table;\n}\n\n} // namespace kurvano\n";
+    Append(out, {"} // namespace\n\nconst GlyphTable& PlotGlyphs() {\n"
+                 "    static constexpr GlyphTable table{",
+                 std::to_string(made.Table.Ascent), ", ", std::to_string(made.Table.Height), ", ",
+                 CharLiteral(FirstChar), ", Glyphs, RowBits, Kerning, \"", FontName(font),
+                 "\"};\n    return table;\n}\n\n} // namespace kurvano\n"});
     return out;
 }
 
