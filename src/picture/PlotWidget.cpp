@@ -51,7 +51,9 @@ PlotWidget::PlotWidget(QWidget* parent) : QWidget(parent) {
 }
 
 void PlotWidget::ShowChanges() {
-    const PixelBox box = picture_.TakeChanges();
+    // One rectangle: the toolkit's repaint of a region of many costs more
+    // than the pixels it would spare.
+    const PixelBox box = picture_.TakeChanges().Bounds();
     if (!box.Empty())
         update(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top);
 }

@@ -32,19 +32,6 @@ struct LitBounds {
 
 } // namespace
 
-void PixelBox::Add(const PixelBox& other) {
-    if (other.Empty())
-        return;
-    if (Empty()) {
-        *this = other;
-        return;
-    }
-    Left = std::min(Left, other.Left);
-    Top = std::min(Top, other.Top);
-    Right = std::max(Right, other.Right);
-    Bottom = std::max(Bottom, other.Bottom);
-}
-
 PixelBox ClipToPicture(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
                        std::int32_t width, std::int32_t height) {
     const auto clamp = [](std::int64_t v, std::int32_t size) {
@@ -57,7 +44,9 @@ PixelBox ClipToPicture(std::int64_t left, std::int64_t top, std::int64_t right, 
     return box;
 }
 
-PixelPicture::PixelPicture() : own_(static_cast<std::size_t>(Width) * Height, PixelOf(clWhite)) {}
+PixelPicture::PixelPicture() : own_(static_cast<std::size_t>(Width) * Height, PixelOf(clWhite)) {
+    changed_.Add({0, 0, Width, Height});
+}
 
 const RasterSurface& PixelPicture::Surface() {
     surface_.Pixels = PixelsToDrawOn();
@@ -73,6 +62,10 @@ void PixelPicture::Drew(const PixelBox& box) {
         return;
     drawn_.Add(box);
     changed_.Add(box);
+    Notify();
+}
+
+void PixelPicture::Notify() {
     if (notified_)
         return;
     notified_ = true;
@@ -80,9 +73,9 @@ void PixelPicture::Drew(const PixelBox& box) {
         onChange_();
 }
 
-PixelBox PixelPicture::TakeChanges() {
+StripBoxes PixelPicture::TakeChanges() {
     notified_ = false;
-    return std::exchange(changed_, PixelBox{});
+    return std::exchange(changed_, StripBoxes{});
 }
 
 void PixelPicture::FillRect(std::int32_t left, std::int32_t top, std::int32_t right,
@@ -108,22 +101,24 @@ void PixelPicture::PolylineTo(std::span<const Vertex> points) {
     const RasterSurface& surface = Surface();
     const std::uint32_t colour = PixelOf(state_.Pen);
     Vertex from = state_.Position;
-    // Every line lies in the box of its ends.
-    std::int32_t left = from.X;
-    std::int32_t right = from.X;
-    std::int32_t top = from.Y;
-    std::int32_t bottom = from.Y;
+    bool drew = false;
     for (const Vertex& to : points) {
         RasterLine(surface, from.X, from.Y, to.X, to.Y, colour);
-        left = std::min(left, to.X);
-        right = std::max(right, to.X);
-        top = std::min(top, to.Y);
-        bottom = std::max(bottom, to.Y);
+        // A line lies in the box of its ends; a box a segment keeps the
+        // strips' boxes close to the curve.
+        const PixelBox box = ClipToPicture(std::min(from.X, to.X), std::min(from.Y, to.Y),
+                                           std::int64_t{std::max(from.X, to.X)} + 1,
+                                           std::int64_t{std::max(from.Y, to.Y)} + 1, Width, Height);
+        if (!box.Empty()) {
+            drawn_.Add(box);
+            changed_.Add(box);
+            drew = true;
+        }
         from = to;
     }
     state_.Position = from;
-    Drew(
-        ClipToPicture(left, top, std::int64_t{right} + 1, std::int64_t{bottom} + 1, Width, Height));
+    if (drew)
+        Notify();
 }
 
 void PixelPicture::Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
@@ -168,20 +163,22 @@ std::int32_t PixelPicture::TextWidth(std::string_view text) const {
 
 void PixelPicture::DrawFixed(FixedDrawing draw) {
     if (fixed_.Drawing == draw) {
-        // Outside the box drawn on since, the picture still is the kept
+        // Outside the boxes drawn on since, the picture still is the kept
         // drawing.
-        const PixelBox box = drawn_;
         state_ = fixed_.State;
-        if (box.Empty())
+        if (drawn_.Empty())
             return;
         const RasterSurface& surface = Surface();
-        const auto columns = static_cast<std::size_t>(box.Right - box.Left);
-        for (std::int32_t y = box.Top; y < box.Bottom; ++y) {
-            const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(y) * Width + box.Left;
-            std::copy_n(fixed_.Pixels.data() + at, columns, surface.Pixels + at);
-        }
-        Drew(box);
+        drawn_.ForEach([&](const PixelBox& box) {
+            const auto columns = static_cast<std::size_t>(box.Right - box.Left);
+            for (std::int32_t y = box.Top; y < box.Bottom; ++y) {
+                const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(y) * Width + box.Left;
+                std::copy_n(fixed_.Pixels.data() + at, columns, surface.Pixels + at);
+            }
+        });
+        changed_.Add(drawn_);
         drawn_ = {};
+        Notify();
         return;
     }
     draw(*this);

@@ -4,11 +4,12 @@
 // drawing state of the surface (pen, brush, font colour, current position).
 // Fills, lines and ellipses follow the raster rules; text is stamped from
 // the plot's glyph table. The field, the same on every redraw, is drawn once
-// and copied back. What changed since a view last asked is kept as one box,
-// so that the view shows no more than that.
+// and copied back. What changed since a view last asked is kept as a few
+// boxes (one per strip of columns), so that the view shows no more than that.
 
 #include "curve/PlotState.h"
 #include "render/Canvas.h"
+#include "render/PictureBoxes.h"
 #include "render/Raster.h"
 
 #include <cstdint>
@@ -29,26 +30,10 @@ constexpr Colour ColourOf(std::uint32_t pixel) {
             static_cast<std::uint8_t>(pixel)};
 }
 
-// The pixels left <= x < right, top <= y < bottom of a picture.
-struct PixelBox {
-    std::int32_t Left = 0;
-    std::int32_t Top = 0;
-    std::int32_t Right = 0;
-    std::int32_t Bottom = 0;
-
-    bool Empty() const { return Left >= Right || Top >= Bottom; }
-    // Grows to hold the other box as well.
-    void Add(const PixelBox& other);
-    friend bool operator==(const PixelBox&, const PixelBox&) = default;
-};
-
-// The part of left <= x < right, top <= y < bottom that lies on a picture of
-// the given size; ends in any order of 64-bit range give an empty box.
-PixelBox ClipToPicture(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
-                       std::int32_t width, std::int32_t height);
-
 class PixelPicture : public Canvas {
 public:
+    static_assert(PlotWidth <= StripBoxes::StripWidth * StripBoxes::StripCount);
+
     // White, like a fresh bitmap; the first redraw covers it.
     PixelPicture();
     PixelPicture(const PixelPicture&) = delete;
@@ -66,9 +51,9 @@ public:
     // Called on the first change of a pixel after construction or after
     // TakeChanges(), so that a view schedules one repaint per redraw.
     void SetChangeHandler(std::function<void()> handler) { onChange_ = std::move(handler); }
-    // The box of every pixel changed since the last call (the whole picture
-    // the first time); empty where nothing changed.
-    PixelBox TakeChanges();
+    // Boxes that hold every pixel changed since the last call (the whole
+    // picture the first time); empty where nothing changed.
+    StripBoxes TakeChanges();
 
     Colour PenColour() const { return state_.Pen; }
     Colour BrushColour() const { return state_.Brush; }
@@ -90,14 +75,14 @@ public:
     void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override;
     std::int32_t TextWidth(std::string_view text) const override;
     // Keeps one fixed drawing, the last one drawn, and puts it back by
-    // copying the box drawn on it since.
+    // copying the boxes drawn on since.
     void DrawFixed(FixedDrawing draw) override;
 
 protected:
     // For a picture whose pixels live in memory of a subclass's own (Width
     // x Height, no padding), which the subclass makes white.
     struct PixelsKeptElsewhere {};
-    explicit PixelPicture(PixelsKeptElsewhere) {}
+    explicit PixelPicture(PixelsKeptElsewhere) { changed_.Add({0, 0, Width, Height}); }
 
     // The pixels, asked for once per drawing: the picture's own unless a
     // subclass keeps them elsewhere (in memory that a copy may share until
@@ -124,6 +109,8 @@ private:
     const RasterSurface& Surface();
     // Records a drawing that may have changed the pixels of the box.
     void Drew(const PixelBox& box);
+    // Tells the view of the first change since the changes were last taken.
+    void Notify();
 
     std::vector<std::uint32_t> own_;
     RasterSurface surface_{nullptr, Width, Height, Width};
@@ -133,8 +120,8 @@ private:
     FixedCopy fixed_;
     // Drawn on since the fixed drawing was drawn or put back, and changed
     // since the changes were last taken.
-    PixelBox drawn_;
-    PixelBox changed_{0, 0, Width, Height};
+    StripBoxes drawn_;
+    StripBoxes changed_;
 };
 
 } // namespace kurvano

@@ -48,8 +48,9 @@ public:
 };
 
 // A drawing is shown once the event loop turns (or a batch ends), by one
-// repaint of the box it changed; the screen then shows the whole picture.
-TEST(PlotWidget, RepaintsTheBoxADrawingChanged) {
+// repaint of the rectangle that holds what it changed; the screen then shows
+// the whole picture.
+TEST(PlotWidget, RepaintsTheRectangleADrawingChanged) {
     PlotWidget plot;
     plot.Picture().SetBrush(clBlack, bsSolid);
     plot.Picture().FillRect(0, 0, PlotWidth, PlotHeight);

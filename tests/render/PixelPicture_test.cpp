@@ -4,6 +4,7 @@
 #include "render/GlyphTable.h"
 #include "render/PixelPicture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
@@ -303,8 +304,20 @@ TEST(PixelPicture, WhateverIsDrawnOnAFixedDrawingGoesWhenItIsPutBack) {
     }
 }
 
-bool Contains(const PixelBox& box, int x, int y) {
-    return x >= box.Left && x < box.Right && y >= box.Top && y < box.Bottom;
+// The pixels the boxes cover, one flag a pixel.
+std::vector<bool> Covered(const std::vector<PixelBox>& boxes) {
+    std::vector<bool> covered(PlotWidth * PlotHeight, false);
+    for (const PixelBox& box : boxes)
+        for (int y = box.Top; y < box.Bottom; ++y)
+            for (int x = box.Left; x < box.Right; ++x)
+                covered[static_cast<std::size_t>(y * PlotWidth + x)] = true;
+    return covered;
+}
+
+std::vector<bool> Covered(const StripBoxes& strips) {
+    std::vector<PixelBox> boxes;
+    strips.ForEach([&](const PixelBox& box) { boxes.push_back(box); });
+    return Covered(boxes);
 }
 
 // The view repaints only the box taken: every pixel that differs from what
@@ -312,7 +325,8 @@ bool Contains(const PixelBox& box, int x, int y) {
 // (drawings, the fixed drawing put back or replaced, several redraws).
 TEST(PixelPicture, TheChangesTakenCoverEveryPixelThatChanged) {
     PixelPicture picture;
-    EXPECT_EQ(picture.TakeChanges(), (PixelBox{0, 0, PlotWidth, PlotHeight})) << "a new picture";
+    EXPECT_EQ(Covered(picture.TakeChanges()), Covered({{0, 0, PlotWidth, PlotHeight}}))
+        << "a new picture";
     EXPECT_TRUE(picture.TakeChanges().Empty()) << "nothing drawn since";
     std::vector<std::uint32_t> shown = PixelsOf(picture);
     std::mt19937 random(29);
@@ -329,7 +343,7 @@ TEST(PixelPicture, TheChangesTakenCoverEveryPixelThatChanged) {
                 picture.DrawFixed(CountedField);
             DrawAtRandom(picture, random);
         }
-        const PixelBox changed = picture.TakeChanges();
+        const std::vector<bool> changed = Covered(picture.TakeChanges());
         const std::vector<std::uint32_t> now = PixelsOf(picture);
         for (int y = 0; y < PlotHeight; ++y) {
             for (int x = 0; x < PlotWidth; ++x) {
@@ -337,7 +351,7 @@ TEST(PixelPicture, TheChangesTakenCoverEveryPixelThatChanged) {
                 if (now[at] == shown[at])
                     continue;
                 ++changedPixels;
-                ASSERT_TRUE(Contains(changed, x, y)) << "at " << x << "," << y;
+                ASSERT_TRUE(changed[at]) << "at " << x << "," << y;
             }
         }
         shown = now;
@@ -345,7 +359,7 @@ TEST(PixelPicture, TheChangesTakenCoverEveryPixelThatChanged) {
     EXPECT_GT(changedPixels, 0);
 }
 
-// A redraw on the fixed drawing changes the box of the old and the new
+// A redraw on the fixed drawing changes the boxes of the old and the new
 // drawings and no more, so that a drag step repaints little of the picture.
 TEST(PixelPicture, ARedrawOnTheFixedDrawingChangesOnlyWhereTheOldAndTheNewDrawingsLie) {
     PixelPicture picture;
@@ -359,22 +373,37 @@ TEST(PixelPicture, ARedrawOnTheFixedDrawingChangesOnlyWhereTheOldAndTheNewDrawin
     picture.SetPenColour(clYellow);
     picture.MoveTo(100, 60);
     picture.LineTo(140, 63);
-    // The lines' end points included.
-    EXPECT_EQ(picture.TakeChanges(), (PixelBox{20, 40, 141, 64}));
+    // Each line's box, its end point included.
+    const PixelBox oldLine{20, 40, 61, 42};
+    const PixelBox newLine{100, 60, 141, 64};
+    EXPECT_EQ(Covered(picture.TakeChanges()), Covered({oldLine, newLine}));
 
     // A marker and a text: their boxes.
+    const PixelBox marker{200, 100, 208, 108};
     picture.DrawFixed(CountedField);
-    picture.Ellipse(200, 100, 208, 108);
-    EXPECT_EQ(picture.TakeChanges(), (PixelBox{100, 60, 208, 108}));
+    picture.Ellipse(marker.Left, marker.Top, marker.Right, marker.Bottom);
+    EXPECT_EQ(Covered(picture.TakeChanges()), Covered({newLine, marker}));
     picture.DrawFixed(CountedField);
-    EXPECT_EQ(picture.TakeChanges(), (PixelBox{200, 100, 208, 108}));
+    EXPECT_EQ(Covered(picture.TakeChanges()), Covered({marker}));
     picture.SetBrush(clBlue, bsSolid);
     picture.TextOut(300, 200, "KVX");
-    EXPECT_EQ(picture.TakeChanges(),
-              (PixelBox{300, 200, 300 + picture.TextWidth("KVX"), 200 + picture.FontHeight()}));
+    EXPECT_EQ(Covered(picture.TakeChanges()),
+              Covered({{300, 200, 300 + picture.TextWidth("KVX"), 200 + picture.FontHeight()}}));
+
+    // A zigzag across the picture between rows 120 and 180: its segments'
+    // boxes, strip by strip, a fifth of the picture.
+    picture.DrawFixed(CountedField);
+    picture.TakeChanges();
+    picture.MoveTo(10, 150);
+    std::vector<Vertex> curve;
+    for (std::int32_t x = 20; x <= 400; x += 10)
+        curve.push_back({x, 150 + ((x / 10) % 2 == 0 ? -30 : 30)});
+    picture.PolylineTo(curve);
+    const std::vector<bool> changed = Covered(picture.TakeChanges());
+    EXPECT_EQ(std::count(changed.begin(), changed.end(), true), 391 * 61);
 }
 
-TEST(PixelBox, ClippingToThePictureAndGrowing) {
+TEST(PictureBoxes, ClippingToThePictureGrowingAndStrips) {
     constexpr std::int64_t Far = std::int64_t{1} << 40;
     const struct {
         std::int64_t Left, Top, Right, Bottom;
@@ -401,6 +430,35 @@ TEST(PixelBox, ClippingToThePictureAndGrowing) {
     box.Add({});
     box.Add({5, 30, 20, 50});
     EXPECT_EQ(box, (PixelBox{5, 20, 30, 50}));
+
+    // Strips of 26 columns: a box is cut at their edges, and the boxes of
+    // one strip join.
+    StripBoxes strips;
+    EXPECT_TRUE(strips.Empty());
+    strips.Add(PixelBox{});
+    EXPECT_TRUE(strips.Empty());
+    strips.Add({20, 40, 60, 42});
+    strips.Add({70, 10, 80, 12});
+    strips.Add({409, 289, 410, 290});
+    std::vector<PixelBox> boxes;
+    strips.ForEach([&](const PixelBox& b) { boxes.push_back(b); });
+    const std::vector<PixelBox> expected{{20, 40, 26, 42},
+                                         {26, 40, 52, 42},
+                                         {52, 10, 78, 42},
+                                         {78, 10, 80, 12},
+                                         {409, 289, 410, 290}};
+    EXPECT_EQ(boxes, expected);
+    EXPECT_FALSE(strips.Empty());
+    StripBoxes more;
+    more.Add({0, 0, 1, 1});
+    more.Add(strips);
+    boxes.clear();
+    more.ForEach([&](const PixelBox& b) { boxes.push_back(b); });
+    EXPECT_EQ(boxes.front(), (PixelBox{0, 0, 26, 42}));
+    EXPECT_EQ(boxes.size(), expected.size());
+    EXPECT_EQ(more.Bounds(), (PixelBox{0, 0, 410, 290}));
+    EXPECT_EQ(strips.Bounds(), (PixelBox{20, 10, 410, 290}));
+    EXPECT_TRUE(StripBoxes{}.Bounds().Empty());
 }
 
 } // namespace
