@@ -49,7 +49,7 @@ std::int32_t PositionReadout::TextWidth(std::string_view text) const {
 }
 
 void PositionReadout::SetText(std::string_view text) {
-    const QRect& at = geometry();
+    const QRect at = geometry();
     const std::int32_t left = leftSet_ ? left_ : at.x();
     const std::int32_t top = topSet_ ? top_ : at.y();
     leftSet_ = false;
