@@ -13,8 +13,8 @@
 #include "system/RuntimeDirNotice.h"
 #include "system/TerminationRequest.h"
 #include "system/UtcTimeOfDayClock.h"
+#include "translations/Translations.h"
 #include "widgets/Application.h"
-#include "widgets/Translations.h"
 
 #include <QObject>
 #include <cstdio>

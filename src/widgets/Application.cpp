@@ -1,8 +1,8 @@
 #include "widgets/Application.h"
 
 #include "ProgramInfo.h"
+#include "translations/Translations.h"
 #include "widgets/ProgramIcon.h"
-#include "widgets/Translations.h"
 
 #include <QMessageBox>
 #include <QPointer>

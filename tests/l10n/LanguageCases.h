@@ -2,7 +2,7 @@
 // The languages the windows are checked in: the two translations and the
 // source texts (the C locale), each installed for the time of one test.
 
-#include "widgets/Translations.h"
+#include "translations/Translations.h"
 
 #include <QLocale>
 #include <QString>

@@ -2,7 +2,7 @@
 // replaces an earlier one entirely (the program's texts and the toolkit's),
 // and that removing them brings back the source texts.
 
-#include "widgets/Translations.h"
+#include "translations/Translations.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -2,8 +2,8 @@
 // platform unless the environment names another one, with the application
 // set up as the program sets it up.
 #include "system/RuntimeDirNotice.h"
+#include "translations/Translations.h"
 #include "widgets/Application.h"
-#include "widgets/Translations.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

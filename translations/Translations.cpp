@@ -1,4 +1,4 @@
-#include "widgets/Translations.h"
+#include "translations/Translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
