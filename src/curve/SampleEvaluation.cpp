@@ -1,5 +1,7 @@
 #include "curve/SampleEvaluation.h"
 
+#include "curve/Extended.h"
+
 #include <algorithm>
 
 namespace kurvano {
@@ -48,6 +50,7 @@ void Offsets(const VertexTables& t, const std::int32_t* xs, double (&offset)[K][
                 static_cast<double>(static_cast<std::int64_t>(xs[s]) - std::int64_t{t.X[i]});
 }
 
+#if KURVANO_X87_EXTENDED
 // The steps below are written out in x87 instructions because the compiler,
 // left to itself, keeps the loop-invariant offsets and divisors as 80-bit
 // copies and, with only eight x87 registers, spills them as 80-bit
@@ -104,6 +107,30 @@ inline void NevilleEntry(double& entry, const double& left, const double& above,
         : "m"(offsetFrom), "m"(left), "m"(above), "m"(offsetTo), "m"(divisor)
         : "st", "st(1)");
 }
+
+#else
+// The same steps in the software type: every operand enters exactly, every
+// operation rounds to the 64-bit significand, and the cast is the store.
+
+inline void LagrangeFactor(double& r, const double& offset, const double& divisor) {
+    r = static_cast<double>(Extended(offset) * Extended(r) / Extended(divisor));
+}
+
+inline void LagrangeFirstFactor(double& r, const double& offset, const double& divisor) {
+    r = static_cast<double>(Extended(offset) / Extended(divisor));
+}
+
+inline void LagrangeTerm(double& sum, const double& r, const double& y) {
+    sum = static_cast<double>(Extended(r) * Extended(y) + Extended(sum));
+}
+
+inline void NevilleEntry(double& entry, const double& left, const double& above,
+                         const double& offsetFrom, const double& offsetTo, const double& divisor) {
+    const Extended a = Extended(offsetFrom) * Extended(left);
+    const Extended b = Extended(offsetTo) * Extended(above);
+    entry = static_cast<double>((a - b) / Extended(divisor));
+}
+#endif
 
 // Lagrange's formula at K samples with N vertices. The N basis values of all
 // K samples are built side by side, factor i at a time: each basis value
@@ -195,6 +222,7 @@ constexpr const Batch* Batches(SampleMethod method) {
 
 void EvaluateSamples(const PlotState& state, SampleMethod method, const std::int32_t* xs, int count,
                      double* values) {
+    const ExtendedPrecisionScope precision;
     const int n = state.LiveCount();
     if (n == 0) {
         std::fill(values, values + std::max(count, 0), 0.0);
