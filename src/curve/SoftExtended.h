@@ -66,30 +66,26 @@ public:
     }
 
     friend SoftExtended operator/(SoftExtended a, SoftExtended b) {
-        const bool negative = a.negative_ != b.negative_;
         if (b.significand_ == 0)
-            return Huge(negative);
-        // The quotient of the significands, scaled into [2^63, 2^64): a
-        // dividend at least the divisor is taken with one bit less.
-        const bool atLeast = a.significand_ >= b.significand_;
-        const std::uint64_t high = atLeast ? a.significand_ >> 1 : a.significand_;
-        const std::uint64_t low = atLeast ? a.significand_ << 63 : 0;
-        const wide::QuotientRemainder qr = wide::Divide(high, low, b.significand_);
-        // The remainder against half the divisor decides the rounding:
-        // 2r > d above the half, 2r = d exactly on it.
-        const std::uint64_t half = b.significand_ >> 1;
-        const bool odd = (b.significand_ & 1u) != 0;
-        const bool above = qr.Remainder > half || (qr.Remainder == half && odd);
-        const bool tie = qr.Remainder == half && !odd;
-        const bool up = above || (tie && (qr.Quotient & 1u) != 0);
-        SoftExtended r;
-        r.negative_ = negative;
-        r.exponent_ = a.exponent_ - b.exponent_ - (atLeast ? 0 : 1);
-        r.significand_ = qr.Quotient + (up ? 1u : 0u);
-        if (r.significand_ == 0 && qr.Quotient != 0) { // rounded up to 2^64
-            r.significand_ = std::uint64_t{1} << 63;
-            ++r.exponent_;
-        }
+            return Huge(a.negative_ != b.negative_);
+        const Dividend n = DividendOf(a, b);
+        return Quotient(a, b, wide::Divide(n.High, n.Low, b.significand_));
+    }
+
+    // The value stored to a double and read back, without leaving this type:
+    // the same number as SoftExtended(static_cast<double>(x)), made faster.
+    SoftExtended RoundedToDouble() const {
+        // Exponents -1022 ... 1022 (one below the largest, so that rounding up
+        // cannot pass it) round here, zero included; the rest the long way.
+        if (static_cast<std::uint32_t>(exponent_ + 1022) > 2044u)
+            return SoftExtended(static_cast<double>(*this));
+        constexpr std::uint64_t rest = (std::uint64_t{1} << 11) - 1;
+        constexpr std::uint64_t half = std::uint64_t{1} << 10;
+        const std::uint64_t dropped = significand_ & rest;
+        const std::uint64_t up = RoundsUp(dropped, half, (significand_ >> 11) & 1u);
+        SoftExtended r = *this;
+        r.significand_ = significand_ & ~rest;
+        AddRounding(r, up << 11);
         return r;
     }
 
@@ -99,9 +95,52 @@ public:
     // The parts, for tests: value = (-1)^negative x significand x 2^(exponent - 63).
     std::uint64_t Significand() const { return significand_; }
     std::int32_t Exponent() const { return exponent_; }
-    bool Negative() const { return negative_; }
+    bool Negative() const { return negative_ != 0; }
 
 private:
+    friend class SoftDivisor;
+
+    // The significands' quotient scaled into [2^63, 2^64): a dividend at
+    // least the divisor is taken with one bit less.
+    struct Dividend {
+        std::uint64_t High;
+        std::uint64_t Low;
+    };
+    static Dividend DividendOf(SoftExtended a, SoftExtended b) {
+        const auto atLeast = static_cast<std::uint64_t>(a.significand_ >= b.significand_);
+        return {a.significand_ >> atLeast, (a.significand_ << 63) & (0 - atLeast)};
+    }
+
+    // a / b from the quotient and remainder of the significands: the
+    // remainder against the rest of the divisor decides the rounding (r > d -
+    // r above the half, r = d - r exactly on it).
+    static SoftExtended Quotient(SoftExtended a, SoftExtended b, wide::QuotientRemainder qr) {
+        SoftExtended r;
+        r.negative_ = a.negative_ ^ b.negative_;
+        r.exponent_ = a.exponent_ - b.exponent_ - 1 +
+                      static_cast<std::int32_t>(a.significand_ >= b.significand_);
+        r.significand_ = qr.Quotient;
+        AddRounding(r, RoundsUp(qr.Remainder, b.significand_ - qr.Remainder, qr.Quotient & 1u));
+        return r;
+    }
+
+    // 1 where rounding to nearest, ties to even, goes up: `rest` is what falls
+    // away, `half` the halfway value, `odd` the last bit kept. Without
+    // branches: they would be mispredicted half the time.
+    static std::uint64_t RoundsUp(std::uint64_t rest, std::uint64_t half, std::uint64_t odd) {
+        return static_cast<std::uint64_t>(rest > half) |
+               (static_cast<std::uint64_t>(rest == half) & odd);
+    }
+
+    // Adds the rounding increment to a significand; a carry out of it (all
+    // ones rounded up) gives 2^63 with the exponent one higher.
+    static void AddRounding(SoftExtended& r, std::uint64_t increment) {
+        const std::uint64_t sum = r.significand_ + increment;
+        const auto carry = static_cast<std::uint64_t>(sum < r.significand_);
+        r.significand_ = sum | (carry << 63);
+        r.exponent_ += static_cast<std::int32_t>(carry);
+    }
+
     static std::uint64_t DoubleBits(double v) {
         std::uint64_t bits;
         std::memcpy(&bits, &v, sizeof bits);
@@ -120,16 +159,11 @@ private:
     // 64 bits of high: low is the part below, its top bit the half.
     static SoftExtended Rounded(bool negative, std::int32_t exponent, std::uint64_t high,
                                 std::uint64_t low) {
-        constexpr std::uint64_t halfway = std::uint64_t{1} << 63;
-        const bool up = low > halfway || (low == halfway && (high & 1u) != 0);
         SoftExtended r;
         r.negative_ = negative;
-        r.significand_ = high + (up ? 1u : 0u);
+        r.significand_ = high;
         r.exponent_ = exponent;
-        if (r.significand_ == 0 && high != 0) { // rounded up to 2^64
-            r.significand_ = halfway;
-            ++r.exponent_;
-        }
+        AddRounding(r, RoundsUp(low, std::uint64_t{1} << 63, high & 1u));
         return r;
     }
 
@@ -137,7 +171,33 @@ private:
 
     std::uint64_t significand_ = 0; // 0 for zero, else its bit 63 is set
     std::int32_t exponent_ = 0;
-    bool negative_ = false;
+    // 0 or 1; a full word, so that a value is two words that copy as such.
+    std::uint32_t negative_ = 0;
+};
+
+// A divisor prepared for many divisions: its reciprocal, formed once, turns
+// each division's 128-bit quotient into products. The quotients are those
+// of operator/, bit for bit.
+class SoftDivisor {
+public:
+    SoftDivisor() = default; // zero: every quotient a huge value
+    explicit SoftDivisor(SoftExtended d)
+        : value_(d), reciprocal_(d.significand_ != 0 ? wide::Reciprocal(d.significand_) : 0) {}
+
+    friend SoftExtended operator/(SoftExtended a, const SoftDivisor& d) { return d.Divide(a); }
+
+private:
+    SoftExtended Divide(SoftExtended a) const {
+        const SoftExtended& b = value_;
+        if (b.significand_ == 0)
+            return SoftExtended::Huge(a.negative_ != b.negative_);
+        const SoftExtended::Dividend n = SoftExtended::DividendOf(a, b);
+        return SoftExtended::Quotient(
+            a, b, wide::DivideByReciprocal(n.High, n.Low, b.significand_, reciprocal_));
+    }
+
+    SoftExtended value_;
+    std::uint64_t reciprocal_ = 0;
 };
 
 inline SoftExtended SoftExtended::Sum(SoftExtended a, SoftExtended b, bool subtract) {

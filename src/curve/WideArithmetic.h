@@ -74,4 +74,31 @@ using portable::Divide;
 using portable::Multiply;
 #endif
 
+// The reciprocal of a divisor d with its bit 63 set, for dividing by d many
+// times with a product in place of a division: floor((2^128 - 1) / d) - 2^64.
+inline std::uint64_t Reciprocal(std::uint64_t d) {
+    return Divide(~d, ~std::uint64_t{0}, d).Quotient;
+}
+
+// (high:low) / d for high < d, by the reciprocal of d: one estimate from a
+// product and at most two corrections (division by an invariant integer).
+inline QuotientRemainder DivideByReciprocal(std::uint64_t high, std::uint64_t low, std::uint64_t d,
+                                            std::uint64_t reciprocal) {
+    const Wide p = Multiply(high, reciprocal);
+    // (high + 1 : low) added to the product.
+    std::uint64_t qLow = p.Low + low;
+    std::uint64_t q = p.High + high + 1 + (qLow < low ? 1u : 0u);
+    std::uint64_t r = low - q * d;
+    // The estimate is one too large about half the time: corrected by a
+    // mask, not a branch that would be mispredicted as often.
+    const std::uint64_t over = 0 - static_cast<std::uint64_t>(r > qLow);
+    q += over;
+    r += over & d;
+    if (r >= d) { // rare
+        ++q;
+        r -= d;
+    }
+    return {q, r};
+}
+
 } // namespace kurvano::wide
