@@ -1,10 +1,10 @@
-// One digest of the curve engine's values and one of the renderer's drawing
-// over seeded random vertex sets, compared with the digests this program
-// gives on x86-64 with the x87 (x86-64.digest beside this file). The same
-// test runs on every target the cross tests build for, and on x86-64 with
-// the software extended type, so the values and the picture are shown to be
-// the same everywhere, bit for bit.
+// Digests of the curve engine's values, of the renderer's drawing (its
+// calls, in order) and of the pixels it draws, over seeded random vertex sets, compared with the
+// digests this program gives on x86-64 with the x87 (x86-64.digest beside this file). The same test
+// runs on every target the cross tests build for, and on x86-64 with the software extended type, so
+// the values and the picture are shown to be the same everywhere, bit for bit.
 #include "DoubleBits.h"
+#include "RasterCanvas.h"
 #include "curve/CurveSampler.h"
 #include "curve/Extended.h"
 #include "curve/Interpolation.h"
@@ -48,11 +48,13 @@ constexpr int Sets = 2000;
 struct Digests {
     std::uint64_t Values;
     std::uint64_t Drawing;
+    std::uint64_t Pixels;
 };
 
 Digests DigestRandomSets() {
     Digest values;
     Digest drawing;
+    Digest pixels;
     GeneratorSeed seed{20261225};
     std::int32_t xs[FieldRight - FieldLeft + 1];
     for (int k = 0; k < FieldRight - FieldLeft + 1; ++k)
@@ -90,18 +92,28 @@ Digests DigestRandomSets() {
         RedrawPlot(canvas, label, true, state, neville, newton, polyline, method, step);
         for (const std::string& call : log)
             drawing.Add(call);
+        // Its pixels, for every tenth set (a picture is 119 000 of them).
+        if (set % 10 == 0) {
+            testing::RasterCanvas picture;
+            NoReadout noReadout;
+            RedrawPlot(picture, noReadout, true, state, neville, newton, polyline, method, step);
+            for (const std::uint32_t p : picture.Pixels())
+                pixels.Add(p);
+        }
     }
-    return {values.Value(), drawing.Value()};
+    return {values.Value(), drawing.Value(), pixels.Value()};
 }
 
 TEST(Digest, ValuesAndDrawingOfRandomSetsEqualThoseOfX86_64) {
     const Digests d = DigestRandomSets();
     // Printed for the record, and to update x86-64.digest from an x87 run.
-    std::printf("digest (%s back end): values %016llx drawing %016llx\n", ExtendedBackEnd,
-                static_cast<unsigned long long>(d.Values),
-                static_cast<unsigned long long>(d.Drawing));
+    std::printf("digest (%s back end): values %016llx drawing %016llx pixels %016llx\n",
+                ExtendedBackEnd, static_cast<unsigned long long>(d.Values),
+                static_cast<unsigned long long>(d.Drawing),
+                static_cast<unsigned long long>(d.Pixels));
     EXPECT_EQ(d.Values, std::uint64_t{KURVANO_VALUES_DIGEST});
     EXPECT_EQ(d.Drawing, std::uint64_t{KURVANO_DRAWING_DIGEST});
+    EXPECT_EQ(d.Pixels, std::uint64_t{KURVANO_PIXELS_DIGEST});
 }
 
 } // namespace
