@@ -35,7 +35,9 @@ long long mismatchedOperations = 0;
 
 void SoftAgainstX87(benchmark::State& bench) {
     using namespace kurvano::testing;
-    OperandSource source(20261225);
+    // One sequence over all repetitions (--benchmark_repetitions=10 makes
+    // 10^8 operations), seeded apart from the test's.
+    static OperandSource source(4711);
     for (auto _ : bench) {
         for (int k = 0; k < OperationsPerRound; ++k) {
             const Operation op = source.NextOperation();
