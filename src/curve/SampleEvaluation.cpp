@@ -163,11 +163,11 @@ inline void NevilleEntry(Value& entry, const Value& left, const Value& above,
 #endif
 
 // The x87 steps are unrolled in full, so that every operand is a fixed place
-// in memory; the software steps are long enough that unrolled they would no
-// longer fit the instruction cache, so their loops stay loops.
+// in memory; the software steps are long, and unrolled they measured no
+// faster, so their loops stay loops.
 #if KURVANO_X87_EXTENDED
-#define KURVANO_UNROLL_VERTICES
-#define KURVANO_UNROLL_SAMPLES
+#define KURVANO_UNROLL_VERTICES _Pragma("GCC unroll 10")
+#define KURVANO_UNROLL_SAMPLES _Pragma("GCC unroll 8")
 #else
 #define KURVANO_UNROLL_VERTICES
 #define KURVANO_UNROLL_SAMPLES
