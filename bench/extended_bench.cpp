@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -109,7 +110,14 @@ void PrintSummary(const BestOfReporter& reporter) {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    // The repetitions of both back ends in random order, so that a busy spell
+    // of the machine spoils a few of each rather than all of one; a flag given
+    // on the command line still wins.
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> args(argv, argv + argc);
+    args.insert(args.begin() + (argc > 0 ? 1 : 0), interleave);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     for (const int n : {5, 10})
         for (const int method : {0, 1}) {
             if (!SameCurves(method, n)) {

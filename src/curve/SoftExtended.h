@@ -17,7 +17,6 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 
 namespace kurvano {
 
@@ -202,16 +201,17 @@ private:
 };
 
 inline SoftExtended SoftExtended::Sum(SoftExtended a, SoftExtended b, bool subtract) {
-    b.negative_ ^= static_cast<std::uint32_t>(subtract);
-    // a becomes the operand of the larger magnitude (a zero's exponent counts
-    // as the lowest), chosen by selects: a branch would be mispredicted often.
-    constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
-    const std::int32_t aKey = a.significand_ != 0 ? a.exponent_ : lowest;
-    const std::int32_t bKey = b.significand_ != 0 ? b.exponent_ : lowest;
-    const bool bLarger = (bKey > aKey) | ((bKey == aKey) & (b.significand_ > a.significand_));
-    const SoftExtended larger = bLarger ? b : a;
-    b = bLarger ? a : b;
-    a = larger;
+    b.negative_ = b.negative_ != subtract;
+    // a becomes the operand of the larger magnitude.
+    const bool bLarger =
+        a.significand_ == 0 ||
+        (b.significand_ != 0 && (b.exponent_ > a.exponent_ ||
+                                 (b.exponent_ == a.exponent_ && b.significand_ > a.significand_)));
+    if (bLarger) {
+        const SoftExtended t = a;
+        a = b;
+        b = t;
+    }
     if (b.significand_ == 0) {
         // x + 0 is x; of two zeros the sum is negative only if both are.
         if (a.significand_ == 0)
@@ -256,14 +256,14 @@ inline SoftExtended SoftExtended::Sum(SoftExtended a, SoftExtended b, bool subtr
         // Cancellation of leading bits: the result moves left. It is exact
         // whenever it moves by more than one place (the operands were then
         // within one place of each other and nothing was shifted out).
-        if (high == 0) { // 64 places or more: rare
-            high = low;
+        const int shift = high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(low);
+        if (shift >= 64) {
+            high = low << (shift - 64);
             low = 0;
-            exponent -= 64;
+        } else if (shift > 0) {
+            high = (high << shift) | (low >> (64 - shift));
+            low <<= shift;
         }
-        const int shift = std::countl_zero(high);
-        high = (high << shift) | (low >> 1 >> (63 - shift));
-        low <<= shift;
         exponent -= shift;
     }
     return Rounded(a.negative_, exponent, high, low);
