@@ -244,7 +244,11 @@ void NevilleBatch(const VertexTables& t, const std::int32_t* xs, double* values)
 // entries are longer chains (two products and a difference before each
 // division) and gain up to twelve (four, eight, twelve and sixteen were
 // measured); Lagrange's factors gained nothing past two.
+#if KURVANO_X87_EXTENDED
 constexpr int LagrangeWidth = 2;
+#else
+constexpr int LagrangeWidth = 4; // the software steps: measured best of 1, 2, 4, 8
+#endif
 constexpr int NevilleWidth = 12;
 constexpr int WidestBatch = std::max(LagrangeWidth, NevilleWidth);
 
