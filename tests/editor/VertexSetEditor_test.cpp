@@ -3,8 +3,10 @@
 
 #include "editor/VertexSetEditor.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -253,6 +255,66 @@ TEST_F(EditorTest, WholeSetChangesEndADragAsAChangeOfItsOwn) {
     editor.Undo();
     editor.Undo();
     EXPECT_EQ(Vertices(), (VertexList{{100, 100}, {200, 100}}));
+}
+
+TEST_F(EditorTest, MovesAndAddsWithoutAPointerAreOneChangeEachUnderItsRules) {
+    Use({{100, 100}, {200, 100}, {300, 100}});
+    const std::optional<Heard> moved = Heard{SetChange::VertexDropped, ChangeKind::MoveVertex};
+    const std::optional<Heard> added = Heard{SetChange::VertexAdded, ChangeKind::AddVertex};
+    const std::optional<Heard> nothing;
+    struct Case {
+        const char* what;
+        std::function<bool()> edit;
+        std::optional<Heard> told; // none when nothing changes
+        VertexList after;
+    };
+    const std::vector<Case> cases = {
+        {"a move",
+         [this] { return editor.MoveVertex(2, 210, 50); },
+         moved,
+         {{100, 100}, {210, 50}, {300, 100}}},
+        {"a move held by its neighbour",
+         [this] { return editor.MoveVertex(1, 250, 300); },
+         moved,
+         {{201, 280}, {210, 50}, {300, 100}}},
+        {"a move to where it is",
+         [this] { return editor.MoveVertex(3, 300, 100); },
+         nothing,
+         {{201, 280}, {210, 50}, {300, 100}}},
+        {"a move of no vertex",
+         [this] { return editor.MoveVertex(4, 350, 100); },
+         nothing,
+         {{201, 280}, {210, 50}, {300, 100}}},
+        {"an add",
+         [this] { return editor.AddVertex(50, 60); },
+         added,
+         {{50, 60}, {201, 280}, {210, 50}, {300, 100}}},
+        {"an add in a taken column",
+         [this] { return editor.AddVertex(305, 200); },
+         nothing,
+         {{50, 60}, {201, 280}, {210, 50}, {300, 100}}},
+        {"an add outside the add area",
+         [this] { return editor.AddVertex(350, 280); },
+         nothing,
+         {{50, 60}, {201, 280}, {210, 50}, {300, 100}}},
+    };
+    for (const Case& c : cases) {
+        const std::size_t changes = Changes();
+        heard.clear();
+        EXPECT_EQ(c.edit(), c.told.has_value()) << c.what;
+        EXPECT_EQ(Vertices(), c.after) << c.what;
+        EXPECT_EQ(Changes(), changes + (c.told ? 1 : 0)) << c.what;
+        EXPECT_EQ(heard, c.told ? std::vector<Heard>{*c.told} : std::vector<Heard>{}) << c.what;
+    }
+    EXPECT_EQ(editor.History().At(0).Kind, ChangeKind::MoveVertex);
+    EXPECT_EQ(LastChange().Kind, ChangeKind::AddVertex);
+
+    editor.Press(Left, 300, 100);
+    EXPECT_FALSE(editor.MoveVertex(1, 60, 60)) << "not during a drag";
+    EXPECT_FALSE(editor.AddVertex(120, 200)) << "not during a drag";
+    editor.Release(300, 100);
+    EXPECT_TRUE(editor.Undo());
+    EXPECT_EQ(Vertices(), (VertexList{{201, 280}, {210, 50}, {300, 100}}));
 }
 
 TEST_F(EditorTest, TellsWhetherTheSetDiffersFromItsFile) {
