@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
+#include <vector>
 
 namespace kurvano {
 namespace {
@@ -88,6 +89,36 @@ TEST(SoftExtended, DivisionByZeroStoresAsAnInfinity) {
     EXPECT_EQ(static_cast<double>(E(-3) / E(0.0)), -std::numeric_limits<double>::infinity());
 }
 
+TEST(SoftExtended, PreparedDivisorsAndStoresKeptUnpackedGiveTheSameValues) {
+    // The sampler's two shortcuts against the plain operations: a division by
+    // a divisor with its reciprocal, and a store to double that stays in
+    // this type. Operands of every size, quotients up and down, and values
+    // beyond a double's range both ways.
+    testing::OperandSource source(99);
+    for (int k = 0; k < 20000; ++k) {
+        const double a = source.NextDouble();
+        double b = source.NextPartner(a);
+        if (b == 0.0)
+            b = -3.0;
+        const E x = E(a) * E(source.NextDouble()); // the full 64 bits as a rule
+        const E byReciprocal = x / SoftDivisor(E(b));
+        const E plain = x / E(b);
+        ASSERT_EQ(byReciprocal.Significand(), plain.Significand()) << a << " / " << b;
+        ASSERT_EQ(byReciprocal.Exponent(), plain.Exponent()) << a << " / " << b;
+        ASSERT_EQ(byReciprocal.Negative(), plain.Negative()) << a << " / " << b;
+
+        for (const E v : {x, plain}) {
+            const E kept = v.RoundedToDouble();
+            const E readBack = E(static_cast<double>(v));
+            ASSERT_EQ(BitsOf(static_cast<double>(kept)), BitsOf(static_cast<double>(readBack)));
+            ASSERT_EQ(kept.Significand(), readBack.Significand()) << static_cast<double>(v);
+            if (readBack.Significand() != 0) {
+                ASSERT_EQ(kept.Exponent(), readBack.Exponent()) << static_cast<double>(v);
+            }
+        }
+    }
+}
+
 TEST(SoftExtended, AgreesWithTheX87OnSeededRandomOperations) {
 #if KURVANO_TEST_HAS_X87
     testing::OperandSource source(20261225);
@@ -138,6 +169,31 @@ TEST(WideArithmetic, PortableProductsAndQuotientsEqualTheCompilers) {
 #else
     GTEST_SKIP() << "no 128-bit integer on this target to compare with";
 #endif
+}
+
+TEST(WideArithmetic, DivisionByAReciprocalEqualsTheDivision) {
+    struct Case {
+        std::uint64_t high, low, d;
+    };
+    // Quotients whose estimate from the reciprocal is short by two, which
+    // only about one division in five hundred needs; then random ones.
+    std::vector<Case> cases = {{0x660765bd3531c524u, 0xfe8c96c0446cdea9u, 0x8e20870000000000u},
+                               {0x3edfa208711f7609u, 0xfa18172e7f19ac27u, 0x80a2054b2d1ae378u},
+                               {0x65760cd2ee019696u, 0xe0c3a9b12c4bffbbu, 0x8049c311f89b92f4u},
+                               {0x7fffffffffffffffu, ~std::uint64_t{0}, One},
+                               {0, 0, ~std::uint64_t{0}}};
+    std::mt19937_64 random(5);
+    for (int k = 0; k < 100000; ++k) {
+        const std::uint64_t d = random() | One;
+        cases.push_back({random() % d, random(), d});
+    }
+    for (const Case& c : cases) {
+        const wide::QuotientRemainder expected = wide::Divide(c.high, c.low, c.d);
+        const wide::QuotientRemainder actual =
+            wide::DivideByReciprocal(c.high, c.low, c.d, wide::Reciprocal(c.d));
+        ASSERT_EQ(actual.Quotient, expected.Quotient) << c.high << ":" << c.low << " / " << c.d;
+        ASSERT_EQ(actual.Remainder, expected.Remainder) << c.high << ":" << c.low << " / " << c.d;
+    }
 }
 
 } // namespace
