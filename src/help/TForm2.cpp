@@ -6,6 +6,7 @@
 #include "help/ProgramAssets.h"
 #include "help/SpeedTest.h"
 #include "io/JpegPicture.h"
+#include "widgets/Accessibility.h"
 #include "widgets/Fonts.h"
 #include "widgets/ProgramIcon.h"
 #include "widgets/ScreenCursor.h"
@@ -17,6 +18,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStringList>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTextOption>
@@ -31,6 +33,8 @@ const char* const AuthorLeadIn = "written by";
 const char* const AuthorName = "Alex Example";
 const char* const AuthorMail = "ax@example.org";
 const char* const AuthorWeb = "https://example.org/ax";
+
+const char* const AuthorPictureName = "Picture of the author";
 
 const char* const NotTestedYet = "???";
 const char* const TestNowCaption = "Test now";
@@ -102,10 +106,9 @@ QFont LinkFont() {
     return font;
 }
 
+// A link label draws itself in the palette's link colour: blue on the
+// default light palette, readable on a dark one.
 void MakeLink(LinkLabel* label) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 255)); // clBlue
-    label->setPalette(palette);
     label->setCursor(CursorShape(crHandPoint));
 }
 
@@ -189,6 +192,7 @@ void TForm2::BuildLayout() {
                                   Size::FitsText);
     Image1 = MakePicture(TabSheet1, {40, 29, 150, 112});
     Bevel3 = MakeBevel(TabSheet1, {39, 28, 152, 114}, BevelShape::Box, BevelStyle::Lowered);
+    Image1->setAccessibleName(Text(AuthorPictureName));
     MakeLink(Label2);
     MakeLink(Label4);
     Label2->OnClick = [this] { Label2Click(); };
@@ -219,6 +223,10 @@ void TForm2::BuildLayout() {
     Label16 = MakeRowCaption(GroupBox1, {32, 18, 48, 13}, QStringLiteral("Lagrange:"));
     Label17 = MakeRowCaption(GroupBox1, {39, 50, 40, 13}, QStringLiteral("Newton:"));
     Label18 = MakeRowCaption(GroupBox1, {50, 34, 29, 13}, QStringLiteral("Nevill:"));
+    // Each caption names its result for a screen reader.
+    Label16->setBuddy(Label15);
+    Label18->setBuddy(Label14);
+    Label17->setBuddy(Label13);
     SetDefaultButton(Button2);
     connect(Button2, &QPushButton::clicked, this, [this] { Button1Click(); });
 
@@ -240,9 +248,14 @@ void TForm2::BuildLayout() {
     for (const char* line : UsageNote)
         lines << Text(line);
     Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    Memo1->setTabChangesFocus(true); // read only: Tab goes on to the tab row
 
+    // Tab goes from the tab row into the page shown, in the page's own order,
+    // and back to the tab row; the controls of hidden pages are passed by.
     // The focus starts on the tab row.
-    setTabOrder(PageControl1, Button2);
+    setTabOrder(PageControl1->tabBar(), Label2);
+    setTabOrder(Label2, Label4);
+    setTabOrder(Label4, Button2);
     setTabOrder(Button2, Memo1);
     PageControl1->setFocus(Qt::OtherFocusReason);
 }
@@ -301,6 +314,11 @@ void TForm2::Button1Click() {
 
     Button2->setText(Text(TestNowCaption));
     Screen::SetCursor(crDefault);
+    // The test has ended: a screen reader reads the three results out.
+    for (QLabel* result : {Label15, Label14, Label13}) {
+        QAccessibleEvent changed(result, QAccessible::NameChanged);
+        Announce(changed);
+    }
 }
 
 } // namespace kurvano
