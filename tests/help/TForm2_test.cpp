@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
@@ -36,9 +37,10 @@ class RecordingShell final : public DesktopShell {
 public:
     bool Open(const QString& text) override {
         Opened.push_back(text);
-        return true;
+        return Opens;
     }
     QStringList Opened;
+    bool Opens = true; // whether the desktop has something that opens it
 };
 
 class PaintCounter final : public QObject {
@@ -128,7 +130,7 @@ TEST_F(HelpWindow, WindowPagesAndControlsFollowTheLayout) {
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Kurvano! - Help"));
     EXPECT_EQ(form.size(), QSize(422, 196));
     EXPECT_EQ(form.PageControl1->geometry(), QRect(0, 0, 422, 196));
-    ASSERT_EQ(form.PageControl1->count(), 3);
+    ASSERT_EQ(form.PageControl1->count(), 4); // the keys page follows the three
     EXPECT_EQ(form.PageControl1->tabText(0), QStringLiteral("&Author"));
     EXPECT_EQ(form.PageControl1->tabText(1), QStringLiteral("&Program"));
     EXPECT_EQ(form.PageControl1->tabText(2), QStringLiteral("&Help"));
@@ -307,7 +309,9 @@ TEST_F(HelpWindow, PageKeysAndEnterRunsTheTestOnlyOnTheProgramPage) {
             for (const Step& s :
                  {Step{Qt::Key_Tab, Qt::ControlModifier, form.TabSheet3},
                   Step{Qt::Key_Tab, Qt::ControlModifier, form.TabSheet2},
+                  Step{Qt::Key_Tab, Qt::ControlModifier, form.TabSheet4},
                   Step{Qt::Key_Tab, Qt::ControlModifier, form.TabSheet1},
+                  Step{Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, form.TabSheet4},
                   Step{Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, form.TabSheet2},
                   Step{Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, form.TabSheet3}}) {
                 Press(s.Key, s.Modifiers);
@@ -560,6 +564,7 @@ TEST_F(HelpWindow, TabGoesFromTheTabRowThroughThePageShownAndBack) {
         {Qt::Key_A, {form.Label2, form.Label4, row}},
         {Qt::Key_P, {form.Button2, row}},
         {Qt::Key_H, {form.Memo1, row}},
+        {Qt::Key_K, {form.Memo2, row}},
     };
     EXPECT_EQ(ShowModalAndRun([&] {
                   for (const Walk& walk : walks) {
@@ -712,6 +717,79 @@ TEST(LinkColour, ContrastRatiosOfKnownPairs) {
     for (const Case& c : cases)
         EXPECT_NEAR(ContrastRatio(c.A, c.B), c.Ratio, 0.01)
             << qPrintable(c.A.name()) << " on " << qPrintable(c.B.name());
+}
+
+TEST_F(HelpWindow, TheKeysPageFollowsTheThreeAndListsTheKeys) {
+    EXPECT_EQ(form.PageControl1->widget(3), form.TabSheet4);
+    EXPECT_EQ(form.PageControl1->tabText(3), QStringLiteral("&Keys"));
+    EXPECT_EQ(form.Memo2->parentWidget(), form.TabSheet4);
+    EXPECT_TRUE(form.Memo2->isReadOnly());
+    // Its letter is no other accelerator of the window.
+    QStringList letters;
+    for (int i = 0; i < form.PageControl1->count(); ++i)
+        letters << MnemonicLetter(form.PageControl1->tabText(i));
+    EXPECT_EQ(letters, (QStringList{"A", "P", "H", "K"}));
+    for (const QAbstractButton* button : form.findChildren<QAbstractButton*>())
+        EXPECT_NE(MnemonicLetter(button->text()), QLatin1Char('K'));
+
+    const QString keys = form.Memo2->toPlainText();
+    for (const char* key :
+         {"Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y", "Ctrl+S", "Ctrl+Shift+S", "Ctrl+O", "Ctrl+C",
+          "Ctrl+V", "Left/Right", "Shift+arrows", "Delete", "Insert", "kurvano FILE"})
+        EXPECT_TRUE(keys.contains(QString::fromLatin1(key))) << key;
+    // Every line fits the page.
+    const QFontMetrics metrics(form.Memo2->font());
+    for (const QString& line : keys.split(QLatin1Char('\n')))
+        EXPECT_LE(metrics.horizontalAdvance(line), TForm2::PageArea.width()) << qPrintable(line);
+    EXPECT_LE(keys.count(QLatin1Char('\n')) * metrics.lineSpacing() + metrics.height(),
+              TForm2::PageArea.height());
+
+    EXPECT_EQ(ShowModalAndRun([&] {
+                  Press(Qt::Key_K, Qt::AltModifier);
+                  EXPECT_EQ(CurrentPage(), form.TabSheet4);
+                  Press(Qt::Key_Return); // no test from this page
+                  EXPECT_EQ(Results(), Untested);
+                  Press(Qt::Key_Escape);
+              }),
+              mrOk);
+}
+
+TEST_F(HelpWindow, ALinkNothingCanOpenSaysSoNamingTheAddress) {
+    shell.Opens = false;
+    QString said;
+    QString address;
+    Qt::TextInteractionFlags selectable;
+    EXPECT_EQ(ShowModalAndRun([&] {
+                  QTimer::singleShot(0, &form, [&] {
+                      QMessageBox* box = form.findChild<QMessageBox*>();
+                      ASSERT_NE(box, nullptr);
+                      EXPECT_TRUE(box->isVisible());
+                      said = box->text();
+                      address = box->informativeText();
+                      selectable = box->textInteractionFlags();
+                      box->accept();
+                  });
+                  QTest::mouseClick(form.Label4, Qt::LeftButton);
+                  EXPECT_TRUE(form.isVisible()); // the help window stays
+                  form.activateWindow();
+                  EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+                  Press(Qt::Key_Escape);
+              }),
+              mrOk);
+    EXPECT_EQ(shell.Opened, QStringList{form.Label4->text()});
+    EXPECT_FALSE(said.isEmpty());
+    EXPECT_EQ(address, form.Label4->text());
+    EXPECT_TRUE(selectable & Qt::TextSelectableByMouse);
+    EXPECT_TRUE(selectable & Qt::TextSelectableByKeyboard);
+
+    // A link that opens shows nothing.
+    shell.Opens = true;
+    EXPECT_EQ(ShowModalAndRun([&] {
+                  QTest::mouseClick(form.Label2, Qt::LeftButton);
+                  EXPECT_EQ(QApplication::activeModalWidget(), &form);
+                  Press(Qt::Key_Escape);
+              }),
+              mrOk);
 }
 
 } // namespace
