@@ -1,5 +1,6 @@
 #include "main/VertexFileActions.h"
 
+#include "curve/VertexText.h"
 #include "editor/VertexSetEditor.h"
 #include "io/OutputFile.h"
 #include "io/VertexFile.h"
@@ -63,12 +64,14 @@ QString Native(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
-// The file's bytes, or none when it cannot be read (gone, say).
-std::optional<QByteArray> FileBytes(const QString& path) {
+// The file's first bytes, at most limit of them, or none when it cannot be
+// read (gone, say).
+std::optional<QByteArray> FileBytes(const QString& path,
+                                    qint64 limit = qint64{MaxVertexTextBytes}) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray bytes = file.readAll();
+    QByteArray bytes = file.read(limit);
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
     return bytes;
@@ -143,9 +146,10 @@ bool VertexFileActions::SaveAs() {
 bool VertexFileActions::SaveTo(const QString& path) {
     const VertexList vertices = editor_.Vertices();
     const QByteArray bytes = QByteArray::fromStdString(VertexTextWithHead(head_, vertices));
-    if (const auto failure = WriteWholeFile(path, bytes)) {
-        Application::ShowErrorMessage(QStringLiteral("The vertices could not be saved to %1:\n%2")
-                                          .arg(Native(path), *failure));
+    if (const Status written = WriteWholeFile(path, bytes); !written.Ok()) {
+        Application::ShowErrorMessage(
+            QStringLiteral("The vertices could not be saved to %1:\n%2")
+                .arg(Native(path), QString::fromStdString(written.Error())));
         return false;
     }
     RememberFile(path, bytes);
@@ -159,9 +163,10 @@ void VertexFileActions::RememberFile(const QString& path, const QByteArray& byte
 }
 
 // Told by the file's bytes: another program may write it within the same
-// tick of the file clock, and touching it alone changes nothing to lose.
+// tick of the file clock, and touching it alone changes nothing to lose. One
+// byte more than this program wrote tells a longer file.
 bool VertexFileActions::ChangedOnDisk(const QString& path) const {
-    const std::optional<QByteArray> now = FileBytes(path);
+    const std::optional<QByteArray> now = FileBytes(path, currentBytes_.size() + 1);
     return now.has_value() && *now != currentBytes_;
 }
 
@@ -174,12 +179,12 @@ void VertexFileActions::Open() {
 bool VertexFileActions::OpenFile(const QString& path) {
     const VertexTextReading reading = ReadVertexFile(path);
     if (!reading.Ok()) {
-        ShowRefusal(path, reading.Error);
+        ShowRefusal(path, reading.Error());
         return false;
     }
     const QByteArray bytes = FileBytes(path).value_or(QByteArray());
-    editor_.Replace(ChangeKind::OpenVertices, reading.Vertices);
-    editor_.MarkSaved(reading.Vertices);
+    editor_.Replace(ChangeKind::OpenVertices, reading.Value());
+    editor_.MarkSaved(reading.Value());
     RememberFile(path, bytes);
     head_ = LeadingComments(bytes.toStdString());
     return true;
@@ -189,12 +194,12 @@ bool VertexFileActions::StartWith(const QString& path) {
     const VertexTextReading reading = ReadVertexFile(path);
     if (!reading.Ok()) {
         QTimer::singleShot(0, &host_.HostWidget(),
-                           [path, error = reading.Error] { ShowRefusal(path, error); });
+                           [path, error = reading.Error()] { ShowRefusal(path, error); });
         return false;
     }
     const QByteArray bytes = FileBytes(path).value_or(QByteArray());
-    host_.SetStartVertices(reading.Vertices);
-    editor_.MarkSaved(reading.Vertices);
+    host_.SetStartVertices(reading.Value());
+    editor_.MarkSaved(reading.Value());
     RememberFile(path, bytes);
     head_ = LeadingComments(bytes.toStdString());
     return true;
