@@ -51,7 +51,7 @@ const char* const KeysNote[] = {
     "Ctrl+O - open a vertex file (or drop one here)",
     "Ctrl+C - copy picture and vertices,  Ctrl+V - paste",
     "Tab onto the plot, then:",
-    "Left/Right - select a vertex,  Delete - remove it",
+    "Ctrl+Left/Right - select a vertex,  Delete - remove it",
     "arrows - move it,  Shift+arrows - move it by 10",
     "Insert - add a vertex",
     "kurvano FILE - start with the vertices of a file",

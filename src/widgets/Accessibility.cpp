@@ -81,6 +81,10 @@ void Announce(QAccessibleEvent& event) {
     QAccessible::updateAccessibility(&event);
 }
 
+bool AccessibleEventsWanted() {
+    return static_cast<bool>(Observer()) || QAccessible::isActive();
+}
+
 AccessibleEventObserver SetAccessibleEventObserver(AccessibleEventObserver observer) {
     return std::exchange(Observer(), std::move(observer));
 }

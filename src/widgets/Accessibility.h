@@ -46,6 +46,9 @@ void SetAccessibleMaker(QWidget* widget, AccessibleMaker maker);
 // an observer (a test) sees them whether or not a screen reader listens.
 void Announce(QAccessibleEvent& event);
 using AccessibleEventObserver = std::function<void(QAccessibleEvent& event)>;
+// Whether an event sent now reaches anyone: a screen reader or an observer.
+// Events that take work to make are made only then.
+bool AccessibleEventsWanted();
 // Replaces the observer (none by default); returns the one before.
 AccessibleEventObserver SetAccessibleEventObserver(AccessibleEventObserver observer);
 

@@ -1,0 +1,211 @@
+#include "main/PlotAccessibility.h"
+
+#include "curve/PlotState.h"
+#include "exact/Formula.h"
+#include "render/PlotRenderer.h"
+#include "widgets/Accessibility.h"
+
+#include <QWidget>
+#include <span>
+#include <utility>
+#include <vector>
+
+namespace kurvano {
+
+namespace {
+
+QString VertexName(const PlotState& plot, int k) {
+    const ReadoutText text(k, plot.Entry(k));
+    const std::string_view view = text.View();
+    return QString::fromLatin1(view.data(), static_cast<qsizetype>(view.size()));
+}
+
+// One vertex of the plot: its readout text, its place on the screen, and
+// whether the keyboard selected it.
+class VertexAccessible final : public QAccessibleInterface {
+public:
+    VertexAccessible(const PlotAccessible& plot, int k) : plot_(plot), k_(k) {}
+
+    bool isValid() const override { return plot_.isValid() && k_ <= Plot().LiveCount(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return plot_.window(); }
+    QAccessibleInterface* parent() const override { return const_cast<PlotAccessible*>(&plot_); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override {
+        if (!isValid() || (t != QAccessible::Name && t != QAccessible::Description))
+            return {};
+        return VertexName(Plot(), k_);
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QAccessible::Role role() const override { return QAccessible::Graphic; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.selectable = true;
+        const bool selected = plot_.Content().Selected && plot_.Content().Selected() == k_;
+        state.selected = selected;
+        state.focused = selected && plot_.state().focused;
+        if (!isValid())
+            state.invisible = true;
+        return state;
+    }
+    // The vertex's hit box, 17 x 17 pixels around it.
+    QRect rect() const override {
+        if (!isValid())
+            return {};
+        const QRect plotBox = plot_.rect();
+        const Vertex v = Plot().Entry(k_);
+        return {plotBox.x() + v.X - 8, plotBox.y() + v.Y - 8, 17, 17};
+    }
+
+private:
+    const PlotState& Plot() const { return *plot_.Content().Plot; }
+
+    const PlotAccessible& plot_;
+    int k_;
+};
+
+} // namespace
+
+QString PlotDescription(const PlotState& plot, InterpolationMethod method) {
+    const int count = plot.LiveCount();
+    const std::span<const Vertex> vertices(plot.VertexTable.data(),
+                                           static_cast<std::size_t>(count));
+    const QString curve =
+        method == MethodLagrange ? QStringLiteral("Lagrange") : QStringLiteral("Nevill");
+    const QString formula = count > 0 ? QString::fromStdString(ExactFormula(vertices).Written)
+                                      : QStringLiteral("no curve");
+    return QStringLiteral("%1 curve, %2 %3: %4")
+        .arg(curve)
+        .arg(count)
+        .arg(count == 1 ? QStringLiteral("vertex") : QStringLiteral("vertices"))
+        .arg(formula);
+}
+
+QStringList VertexNames(const PlotState& plot) {
+    QStringList names;
+    for (int k = 1; k <= plot.LiveCount(); ++k)
+        names << VertexName(plot, k);
+    return names;
+}
+
+PlotAccessible::PlotAccessible(QWidget* plot, PlotContent content)
+    : QAccessibleWidget(plot, QAccessible::Chart), content_(std::move(content)) {}
+
+PlotAccessible::~PlotAccessible() {
+    for (QAccessibleInterface* vertex : vertices_)
+        if (vertex != nullptr)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(vertex));
+}
+
+QString PlotAccessible::text(QAccessible::Text t) const {
+    switch (t) {
+    case QAccessible::Name:
+        return QStringLiteral("Plot");
+    case QAccessible::Description:
+        return PlotDescription(*content_.Plot,
+                               content_.Method ? content_.Method() : MethodLagrange);
+    default:
+        return QAccessibleWidget::text(t);
+    }
+}
+
+int PlotAccessible::childCount() const {
+    return content_.Plot->LiveCount();
+}
+
+QAccessibleInterface* PlotAccessible::child(int index) const {
+    if (index < 0 || index >= childCount())
+        return nullptr;
+    QAccessibleInterface*& vertex = vertices_[static_cast<std::size_t>(index)];
+    if (vertex == nullptr) {
+        vertex = new VertexAccessible(*this, index + 1);
+        QAccessible::registerAccessibleInterface(vertex);
+    }
+    return vertex;
+}
+
+int PlotAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    for (int i = 0; i < childCount(); ++i)
+        if (vertices_[static_cast<std::size_t>(i)] == child)
+            return i;
+    return -1;
+}
+
+QAccessibleInterface* PlotAccessible::childAt(int x, int y) const {
+    for (int i = 0; i < childCount(); ++i) {
+        QAccessibleInterface* vertex = child(i);
+        if (vertex->rect().contains(x, y))
+            return vertex;
+    }
+    return nullptr;
+}
+
+QAccessibleInterface* PlotAccessible::focusChild() const {
+    const std::uint8_t selected = content_.Selected ? content_.Selected() : 0;
+    if (selected == 0 || !state().focused)
+        return nullptr;
+    return child(selected - 1);
+}
+
+PlotAnnouncer::PlotAnnouncer(QWidget& plot, PlotContent content)
+    : plot_(plot), content_(std::move(content)) {
+    SetAccessibleMaker(&plot,
+                       [content = content_](QWidget* w) { return new PlotAccessible(w, content); });
+}
+
+void PlotAnnouncer::SelectionChanged() {
+    if (!AccessibleEventsWanted() || !plot_.hasFocus())
+        return;
+    const std::uint8_t k = content_.Selected ? content_.Selected() : 0;
+    if (k != 0)
+        Send(QAccessible::Focus, k - 1);
+}
+
+void PlotAnnouncer::Shown(Redraw redraw) {
+    AnnounceNames();
+    if (redraw == Moving)
+        return;
+    if (!AccessibleEventsWanted()) {
+        description_.clear(); // told afresh once someone listens
+        return;
+    }
+    const QString description =
+        PlotDescription(*content_.Plot, content_.Method ? content_.Method() : MethodLagrange);
+    if (description != description_) {
+        description_ = description;
+        Send(QAccessible::DescriptionChanged, -1);
+    }
+}
+
+void PlotAnnouncer::Send(QAccessible::Event type, int child) {
+    QAccessibleEvent event(&plot_, type);
+    event.setChild(child);
+    kurvano::Announce(event);
+}
+
+// A child's name "[k] (X,Y)" changes exactly when the vertex at its place
+// does; the vertices are kept on every change, the events made only when
+// someone listens.
+void PlotAnnouncer::AnnounceNames() {
+    const PlotState& plot = *content_.Plot;
+    const std::vector<Vertex> now(plot.VertexTable.begin(),
+                                  plot.VertexTable.begin() + plot.LiveCount());
+    const std::vector<Vertex> before = std::exchange(shown_, now);
+    if (!AccessibleEventsWanted())
+        return;
+    const std::size_t common = std::min(now.size(), before.size());
+    for (std::size_t i = before.size(); i-- > now.size();)
+        Send(QAccessible::ObjectDestroyed, static_cast<int>(i));
+    for (std::size_t i = 0; i < common; ++i)
+        if (!(now[i] == before[i]))
+            Send(QAccessible::NameChanged, static_cast<int>(i));
+    for (std::size_t i = common; i < now.size(); ++i)
+        Send(QAccessible::ObjectCreated, static_cast<int>(i));
+}
+
+} // namespace kurvano
