@@ -6,9 +6,8 @@
 #include "widgets/Accessibility.h"
 
 #include <QWidget>
+#include <algorithm>
 #include <span>
-#include <utility>
-#include <vector>
 
 namespace kurvano {
 
@@ -193,19 +192,20 @@ void PlotAnnouncer::Send(QAccessible::Event type, int child) {
 // someone listens.
 void PlotAnnouncer::AnnounceNames() {
     const PlotState& plot = *content_.Plot;
-    const std::vector<Vertex> now(plot.VertexTable.begin(),
-                                  plot.VertexTable.begin() + plot.LiveCount());
-    const std::vector<Vertex> before = std::exchange(shown_, now);
+    const ShownVertices before = shown_;
+    shown_.Count = plot.LiveCount();
+    std::copy_n(plot.VertexTable.begin(), shown_.Count, shown_.Vertices.begin());
     if (!AccessibleEventsWanted())
         return;
-    const std::size_t common = std::min(now.size(), before.size());
-    for (std::size_t i = before.size(); i-- > now.size();)
-        Send(QAccessible::ObjectDestroyed, static_cast<int>(i));
-    for (std::size_t i = 0; i < common; ++i)
-        if (!(now[i] == before[i]))
-            Send(QAccessible::NameChanged, static_cast<int>(i));
-    for (std::size_t i = common; i < now.size(); ++i)
-        Send(QAccessible::ObjectCreated, static_cast<int>(i));
+    const int common = std::min(shown_.Count, before.Count);
+    for (int i = before.Count; i-- > shown_.Count;)
+        Send(QAccessible::ObjectDestroyed, i);
+    for (int i = 0; i < common; ++i)
+        if (!(shown_.Vertices[static_cast<std::size_t>(i)] ==
+              before.Vertices[static_cast<std::size_t>(i)]))
+            Send(QAccessible::NameChanged, i);
+    for (int i = common; i < shown_.Count; ++i)
+        Send(QAccessible::ObjectCreated, i);
 }
 
 } // namespace kurvano

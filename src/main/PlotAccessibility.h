@@ -15,7 +15,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <vector>
 
 namespace kurvano {
 
@@ -51,7 +50,7 @@ private:
     PlotContent content_;
     // One interface per table entry, made when first asked for; registered
     // with the toolkit, which owns them until this interface goes.
-    mutable std::array<QAccessibleInterface*, 10> vertices_{};
+    mutable std::array<QAccessibleInterface*, MaxVertices> vertices_{};
 };
 
 // Makes the plot widget's interface a PlotAccessible (before anything has
@@ -78,7 +77,13 @@ private:
 
     QWidget& plot_;
     PlotContent content_;
-    std::vector<Vertex> shown_; // the vertices the children last named
+    // The vertices the children last named; kept without allocating, as it
+    // follows every step of a drag.
+    struct ShownVertices {
+        std::array<Vertex, MaxVertices> Vertices{};
+        int Count = 0;
+    };
+    ShownVertices shown_;
     QString description_;
 };
 
