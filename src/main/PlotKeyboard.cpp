@@ -78,6 +78,9 @@ bool PlotKeyboard::eventFilter(QObject* watched, QEvent* event) {
         ShowMark();
         return false;
     case QEvent::FocusOut:
+        // The readout named the selection only while the plot had the focus.
+        if (showSelection_)
+            showSelection_(0);
         ShowMark();
         return false;
     default:

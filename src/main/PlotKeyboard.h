@@ -31,8 +31,9 @@ class FocusMark;
 
 class PlotKeyboard final : public QObject, private EditorListener {
 public:
-    // showSelection(k) is called whenever the selection (1-based, 0 none)
-    // may have changed, so that the readout follows it.
+    // showSelection(k) is called whenever the selection (1-based) may have
+    // changed while the plot has the focus, so that the readout follows it,
+    // and with 0 when the plot loses the focus.
     PlotKeyboard(PlotWidget& plot, VertexSetEditor& editor,
                  std::function<void(std::uint8_t)> showSelection);
     ~PlotKeyboard() override;

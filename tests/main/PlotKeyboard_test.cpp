@@ -165,6 +165,7 @@ TEST_F(PlotKeyboardTest, ThePlotIsTheLastTabStopAndShowsAFocusMarkOverThePicture
     Press(Qt::Key_Tab);
     EXPECT_NE(Focus(), Ui().Image1);
     EXPECT_FALSE(mark->isVisible());
+    EXPECT_TRUE(Readout().isEmpty());
     Ui().Button2->setFocus(Qt::TabFocusReason);
     Press(Qt::Key_Delete);
     EXPECT_EQ(LiveVertices(Plot()), LiveVertices(StartupVertices()));
