@@ -153,6 +153,8 @@ void TForm1::AttachPlotAccess() {
     content.Method = [this] { return SelectedMethod(); };
     content.Selected = [this] { return plotKeyboard_->Selected(); };
     plotAnnouncer_ = std::make_unique<PlotAnnouncer>(*Image1, std::move(content));
+    readoutAnnouncer_ =
+        std::make_unique<ReadoutAnnouncer>(*Label3, [this] { return Label3->text(); });
 }
 
 void TForm1::ConnectHandlers() {
@@ -210,6 +212,7 @@ void TForm1::FormActivate() {
     Redraw(0);
     ReseedFromClock(engine_.Seed, clock_);
     Label3->SetText({});
+    AnnounceReadout();
 }
 
 // Reached from the keyboard during a drag, the new set ends the drag: the
@@ -226,6 +229,12 @@ void TForm1::RysujPole() {
 
 void TForm1::WriteVec() {
     kurvano::WriteVec(*Label3, engine_.Plot);
+    AnnounceReadout();
+}
+
+void TForm1::AnnounceReadout() {
+    if (readoutAnnouncer_)
+        readoutAnnouncer_->Shown();
 }
 
 void TForm1::Losuj() {
@@ -261,6 +270,7 @@ void TForm1::RecordShownReadout() {
     PlotState& plot = engine_.Plot;
     if (plot.ShownHoverIndex != ForceReadoutRewrite)
         plot.ShownHoverIndex = plot.HoverIndex;
+    AnnounceReadout();
 }
 
 void TForm1::SpinEdit1Exit() {
@@ -302,8 +312,10 @@ void TForm1::FormKeyDown(Word& key, Qt::KeyboardModifiers /*shift*/) {
 
 void TForm1::CheckBox1Click() {
     engine_.Plot.ShownHoverIndex = ForceReadoutRewrite;
-    if (!CheckBox1->isChecked() && engine_.Plot.DragIndex != 0)
+    if (!CheckBox1->isChecked() && engine_.Plot.DragIndex != 0) {
         Label3->SetText({});
+        AnnounceReadout();
+    }
 }
 
 } // namespace kurvano

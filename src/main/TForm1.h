@@ -25,6 +25,7 @@ class FieldEditKeys;
 class PlotAnnouncer;
 class PlotKeyboard;
 class PlotWidget;
+class ReadoutAnnouncer;
 class RadioGroup;
 class SpinEdit;
 class VertexFileActions;
@@ -150,6 +151,8 @@ private:
     void BuildControls();
     void SetTabOrder();
     void AttachPlotAccess();
+    // The readout may have changed: a screen reader hears its new text.
+    void AnnounceReadout();
     void ConnectHandlers();
     InterpolationMethod SelectedMethod() const;
     // The sampling step: Precision when interactive is 1, else 1 pixel.
@@ -168,6 +171,7 @@ private:
     std::unique_ptr<FieldEditKeys> fieldEditKeys_;
     std::unique_ptr<PlotKeyboard> plotKeyboard_;
     std::unique_ptr<PlotAnnouncer> plotAnnouncer_;
+    std::unique_ptr<ReadoutAnnouncer> readoutAnnouncer_;
 };
 
 } // namespace kurvano

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end test through AT-SPI, as a screen reader meets the program: the
-# plot named "Plot" with one child per start-up vertex, the spin buttons with
+# plot named "Plot" with one child per start-up vertex, the readout as a label
+# while the pointer rests on a vertex, the spin buttons with
 # their values and named arrow buttons, the help window's focus going from
 # the tab row into the page on Tab, and the speed-test results labelled by
 # their captions. Runs on a session bus of its own with the accessibility bus.
@@ -29,6 +30,10 @@ trap 'kill "$pid" 2>/dev/null || true; stop_buses' EXIT
 main=$wid
 
 read_tree main || fail "the main window's tree"
+
+# The pointer rests on the second vertex: the readout label reads it out.
+e2e_point 133 80
+read_tree readout "[2] (133,80)" || fail "the readout"
 
 xdotool windowfocus --sync "$main"
 xdotool key --clearmodifiers F1

@@ -5,6 +5,7 @@ checks what one step of the end-to-end test expects.
 usage: accessibility_tree.py STEP
   main    the main window: the plot with one child per start-up vertex, the
           spin buttons with their values and named arrow buttons
+  readout the position readout: a label with the text EXPECTED (argument 2)
   focus   the name of the object that has the focus (printed)
   results the help window's speed-test results, each labelled by its caption
 """
@@ -119,6 +120,18 @@ def main():
                 return
             time.sleep(0.1)
         fail("nothing has the focus")
+    elif step == "readout":
+        expected = sys.argv[2]
+        main_window = window(app, "Kurvano!")
+        labels = []
+        for _ in range(30):
+            labels = [n.name for n in find(main_window, role=pyatspi.ROLE_LABEL)
+                      if n.name.startswith("[")]
+            if labels == [expected]:
+                print("readout " + expected)
+                return
+            time.sleep(0.1)
+        fail("the readout labels read %r, not %r" % (labels, expected))
     elif step == "results":
         check_results(app)
     else:
