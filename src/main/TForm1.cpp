@@ -151,7 +151,9 @@ void TForm1::AttachPlotAccess() {
     PlotContent content;
     content.Plot = &engine_.Plot;
     content.Method = [this] { return SelectedMethod(); };
-    content.Selected = [this] { return plotKeyboard_->Selected(); };
+    content.Selected = [this] {
+        return plotKeyboard_ ? plotKeyboard_->Selected() : std::uint8_t{0};
+    };
     plotAnnouncer_ = std::make_unique<PlotAnnouncer>(*Image1, std::move(content));
     readoutAnnouncer_ =
         std::make_unique<ReadoutAnnouncer>(*Label3, [this] { return Label3->text(); });
