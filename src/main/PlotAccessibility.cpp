@@ -208,40 +208,4 @@ void PlotAnnouncer::AnnounceNames() {
         Send(QAccessible::ObjectCreated, i);
 }
 
-namespace {
-
-class ReadoutAccessible final : public QAccessibleWidget {
-public:
-    ReadoutAccessible(QWidget* readout, std::function<QString()> text)
-        : QAccessibleWidget(readout, QAccessible::StaticText), text_(std::move(text)) {}
-
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name)
-            return text_();
-        return QAccessibleWidget::text(t);
-    }
-
-private:
-    std::function<QString()> text_;
-};
-
-} // namespace
-
-ReadoutAnnouncer::ReadoutAnnouncer(QWidget& readout, std::function<QString()> text)
-    : readout_(readout), text_(std::move(text)) {
-    SetAccessibleMaker(&readout,
-                       [text = text_](QWidget* w) { return new ReadoutAccessible(w, text); });
-}
-
-void ReadoutAnnouncer::Shown() {
-    if (!AccessibleEventsWanted())
-        return;
-    QString now = text_();
-    if (now == shown_)
-        return;
-    shown_ = std::move(now);
-    QAccessibleEvent changed(&readout_, QAccessible::NameChanged);
-    kurvano::Announce(changed);
-}
-
 } // namespace kurvano

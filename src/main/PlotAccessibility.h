@@ -87,21 +87,4 @@ private:
     QString description_;
 };
 
-// The position readout as a label whose name is the text it shows; a
-// name-change event each time that text changes.
-class ReadoutAnnouncer final {
-public:
-    ReadoutAnnouncer(QWidget& readout, std::function<QString()> text);
-    ReadoutAnnouncer(const ReadoutAnnouncer&) = delete;
-    ReadoutAnnouncer& operator=(const ReadoutAnnouncer&) = delete;
-
-    // The readout may show another text now.
-    void Shown();
-
-private:
-    QWidget& readout_;
-    std::function<QString()> text_;
-    QString shown_;
-};
-
 } // namespace kurvano

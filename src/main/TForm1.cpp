@@ -155,8 +155,6 @@ void TForm1::AttachPlotAccess() {
         return plotKeyboard_ ? plotKeyboard_->Selected() : std::uint8_t{0};
     };
     plotAnnouncer_ = std::make_unique<PlotAnnouncer>(*Image1, std::move(content));
-    readoutAnnouncer_ =
-        std::make_unique<ReadoutAnnouncer>(*Label3, [this] { return Label3->text(); });
 }
 
 void TForm1::ConnectHandlers() {
@@ -214,7 +212,6 @@ void TForm1::FormActivate() {
     Redraw(0);
     ReseedFromClock(engine_.Seed, clock_);
     Label3->SetText({});
-    AnnounceReadout();
 }
 
 // Reached from the keyboard during a drag, the new set ends the drag: the
@@ -231,12 +228,6 @@ void TForm1::RysujPole() {
 
 void TForm1::WriteVec() {
     kurvano::WriteVec(*Label3, engine_.Plot);
-    AnnounceReadout();
-}
-
-void TForm1::AnnounceReadout() {
-    if (readoutAnnouncer_)
-        readoutAnnouncer_->Shown();
 }
 
 void TForm1::Losuj() {
@@ -272,7 +263,6 @@ void TForm1::RecordShownReadout() {
     PlotState& plot = engine_.Plot;
     if (plot.ShownHoverIndex != ForceReadoutRewrite)
         plot.ShownHoverIndex = plot.HoverIndex;
-    AnnounceReadout();
 }
 
 void TForm1::SpinEdit1Exit() {
@@ -318,10 +308,8 @@ void TForm1::FormKeyDown(Word& key, Qt::KeyboardModifiers /*shift*/) {
 
 void TForm1::CheckBox1Click() {
     engine_.Plot.ShownHoverIndex = ForceReadoutRewrite;
-    if (!CheckBox1->isChecked() && engine_.Plot.DragIndex != 0) {
+    if (!CheckBox1->isChecked() && engine_.Plot.DragIndex != 0)
         Label3->SetText({});
-        AnnounceReadout();
-    }
 }
 
 } // namespace kurvano

@@ -25,7 +25,6 @@ class FieldEditKeys;
 class PlotAnnouncer;
 class PlotKeyboard;
 class PlotWidget;
-class ReadoutAnnouncer;
 class RadioGroup;
 class SpinEdit;
 class VertexFileActions;
@@ -155,8 +154,6 @@ private:
     void BuildControls();
     void SetTabOrder();
     void AttachPlotAccess();
-    // The readout may have changed: a screen reader hears its new text.
-    void AnnounceReadout();
     void ConnectHandlers();
     InterpolationMethod SelectedMethod() const;
     // The sampling step: Precision when interactive is 1, else 1 pixel.
@@ -175,7 +172,6 @@ private:
     std::unique_ptr<FieldEditKeys> fieldEditKeys_;
     std::unique_ptr<PlotKeyboard> plotKeyboard_;
     std::unique_ptr<PlotAnnouncer> plotAnnouncer_;
-    std::unique_ptr<ReadoutAnnouncer> readoutAnnouncer_;
 };
 
 } // namespace kurvano
