@@ -128,6 +128,12 @@ QAccessibleInterface* PlotAccessible::child(int index) const {
     return vertex;
 }
 
+QAccessibleInterface* PlotAccessible::MadeChild(int index) const {
+    if (index < 0 || index >= MaxVertices)
+        return nullptr;
+    return vertices_[static_cast<std::size_t>(index)];
+}
+
 int PlotAccessible::indexOfChild(const QAccessibleInterface* child) const {
     for (int i = 0; i < childCount(); ++i)
         if (vertices_[static_cast<std::size_t>(i)] == child)
@@ -187,6 +193,19 @@ void PlotAnnouncer::Send(QAccessible::Event type, int child) {
     kurvano::Announce(event);
 }
 
+// A removed child is told by its own interface, which the toolkit needs to
+// tell the screen reader which object went; a child nobody has asked for is
+// told by its place.
+void PlotAnnouncer::SendRemoved(int child) {
+    auto* plot = dynamic_cast<PlotAccessible*>(QAccessible::queryAccessibleInterface(&plot_));
+    if (QAccessibleInterface* made = plot != nullptr ? plot->MadeChild(child) : nullptr) {
+        QAccessibleEvent event(made, QAccessible::ObjectDestroyed);
+        kurvano::Announce(event);
+        return;
+    }
+    Send(QAccessible::ObjectDestroyed, child);
+}
+
 // A child's name "[k] (X,Y)" changes exactly when the vertex at its place
 // does; the vertices are kept on every change, the events made only when
 // someone listens.
@@ -199,7 +218,7 @@ void PlotAnnouncer::AnnounceNames() {
         return;
     const int common = std::min(shown_.Count, before.Count);
     for (int i = before.Count; i-- > shown_.Count;)
-        Send(QAccessible::ObjectDestroyed, i);
+        SendRemoved(i);
     for (int i = 0; i < common; ++i)
         if (!(shown_.Vertices[static_cast<std::size_t>(i)] ==
               before.Vertices[static_cast<std::size_t>(i)]))

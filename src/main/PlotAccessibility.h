@@ -45,6 +45,10 @@ public:
     QAccessibleInterface* focusChild() const override;
 
     const PlotContent& Content() const { return content_; }
+    // The interface made for table entry index (0-based) while it was a
+    // child, or null; it outlives the vertex, so that its removal can be
+    // told.
+    QAccessibleInterface* MadeChild(int index) const;
 
 private:
     PlotContent content_;
@@ -74,6 +78,7 @@ public:
 private:
     void AnnounceNames();
     void Send(QAccessible::Event type, int child);
+    void SendRemoved(int child);
 
     QWidget& plot_;
     PlotContent content_;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end test through AT-SPI, as a screen reader meets the program: the
-# plot named "Plot" with one child per start-up vertex, the readout as a label
+# plot named "Plot" with one child per start-up vertex (and one less after a
+# removal), the readout as a label
 # while the pointer rests on a vertex, the spin buttons with
 # their values and named arrow buttons, the help window's focus going from
 # the tab row into the page on Tab, and the speed-test results labelled by
@@ -34,6 +35,13 @@ read_tree main || fail "the main window's tree"
 # The pointer rests on the second vertex: the readout label reads it out.
 e2e_point 133 80
 read_tree readout "[2] (133,80)" || fail "the readout"
+
+# A right press removes the last vertex: the plot has one child less.
+e2e_point 380 200
+sleep 0.2
+xdotool click 3
+read_tree plot "[1] (30,189)" "[2] (133,80)" "[3] (264,190)" "[4] (285,165)" ||
+    fail "the plot's children after a removal"
 
 xdotool windowfocus --sync "$main"
 xdotool key --clearmodifiers F1

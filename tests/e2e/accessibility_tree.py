@@ -6,6 +6,7 @@ usage: accessibility_tree.py STEP
   main    the main window: the plot with one child per start-up vertex, the
           spin buttons with their values and named arrow buttons
   readout the position readout: a label with the text EXPECTED (argument 2)
+  plot    the plot's children's names, one argument each (after a change)
   focus   the name of the object that has the focus (printed)
   results the help window's speed-test results, each labelled by its caption
 """
@@ -120,6 +121,17 @@ def main():
                 return
             time.sleep(0.1)
         fail("nothing has the focus")
+    elif step == "plot":
+        expected = sys.argv[2:]
+        names = []
+        for _ in range(30):
+            plot = find(window(app, "Kurvano!"), name="Plot")[0]
+            names = [plot.getChildAtIndex(i).name for i in range(plot.childCount)]
+            if names == expected:
+                print("plot children %r" % names)
+                return
+            time.sleep(0.1)
+        fail("the plot's children are %r, not %r" % (names, expected))
     elif step == "readout":
         expected = sys.argv[2]
         main_window = window(app, "Kurvano!")

@@ -31,6 +31,15 @@ protected:
     void SetUp() override {
         FileTest::SetUp();
         previous_ = SetAccessibleEventObserver([this](QAccessibleEvent& event) {
+            // A removed vertex is told by its own interface: by its place
+            // when it was last asked for.
+            if (event.object() == nullptr && event.type() == QAccessible::ObjectDestroyed) {
+                const int place = int(asked.indexOf(event.accessibleInterface()));
+                EXPECT_GE(place, 0) << "a removal told by an interface never made";
+                EXPECT_EQ(event.accessibleInterface()->parent(), Access());
+                heard.push_back({event.type(), place, {}});
+                return;
+            }
             if (event.object() != Ui().Image1)
                 return;
             QString name;
@@ -47,10 +56,14 @@ protected:
     }
 
     QAccessibleInterface* Access() { return QAccessible::queryAccessibleInterface(Ui().Image1); }
+    // The children's names, as a screen reader asks for them.
     QStringList ChildNames() {
         QStringList names;
-        for (int i = 0; i < Access()->childCount(); ++i)
+        asked.clear();
+        for (int i = 0; i < Access()->childCount(); ++i) {
+            asked << Access()->child(i);
             names << Access()->child(i)->text(QAccessible::Name);
+        }
         return names;
     }
     QString Description(const std::vector<Vertex>& vertices, const char* method = "Lagrange") {
@@ -63,6 +76,7 @@ protected:
     std::vector<Heard> Take() { return std::exchange(heard, {}); }
 
     std::vector<Heard> heard;
+    QList<QAccessibleInterface*> asked; // the children ChildNames met
 
 private:
     AccessibleEventObserver previous_;
@@ -151,6 +165,7 @@ TEST_F(PlotAccessibilityTest, EachChangeOfTheSetIsHeard) {
 
 TEST_F(PlotAccessibilityTest, AnOpenedFileIsHeard) {
     openName = Write("two.kurvano", "50,60\n150,70\n");
+    ASSERT_EQ(ChildNames().size(), 5); // as a screen reader has read them
     Press(Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(ChildNames(), (QStringList{"[1] (50,60)", "[2] (150,70)"}));
     const std::vector<Heard> expected = {
