@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # End-to-end test through AT-SPI, as a screen reader meets the program: the
 # plot named "Plot" with one child per start-up vertex (and one less after a
-# removal), the readout as a label
-# while the pointer rests on a vertex, the spin buttons with
-# their values and named arrow buttons, the help window's focus going from
-# the tab row into the page on Tab, and the speed-test results labelled by
-# their captions. Runs on a session bus of its own with the accessibility bus.
+# removal), the readout as a label while the pointer rests on a vertex, the
+# spin buttons with their values and named arrow buttons, the help window's
+# focus going from the tab row into the page on Tab, and the speed-test
+# results labelled by their captions. Runs on a session bus of its own with
+# the accessibility bus.
 #
 # usage: accessibility.sh KURVANO KURVANO_RENDER WORK_DIR
 set -euo pipefail
