@@ -61,6 +61,31 @@
     </message>
 </context>
 <context>
+    <name>kurvano::PlotAccessible</name>
+    <message>
+        <source>no curve</source>
+        <translation>keine Kurve</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 curve, %n vertex: %2</source>
+        <translation>
+            <numerusform>%1-Kurve, %n Punkt: %2</numerusform>
+            <numerusform>%1-Kurve, %n Punkte: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 curve, %n vertices: %2</source>
+        <translation>
+            <numerusform>%1-Kurve, %n Punkt: %2</numerusform>
+            <numerusform>%1-Kurve, %n Punkte: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Diagramm</translation>
+    </message>
+</context>
+<context>
     <name>kurvano::ProgramHelp</name>
     <message>
         <source>Usage: kurvano [OPTION]... [FILE]
@@ -233,6 +258,17 @@ Beispiele:
     </message>
 </context>
 <context>
+    <name>kurvano::SpinEdit</name>
+    <message>
+        <source>Increase</source>
+        <translation>Erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Verringern</translation>
+    </message>
+</context>
+<context>
     <name>kurvano::TForm2</name>
     <message>
         <source>written by</source>
@@ -293,6 +329,54 @@ Beispiele:
     <message>
         <source>Nevill:</source>
         <translation>Nevill:</translation>
+    </message>
+    <message>
+        <source>Picture of the author</source>
+        <translation>Bild des Autors</translation>
+    </message>
+    <message>
+        <source>No program on this desktop could open this address:</source>
+        <translation>Kein Programm auf diesem Desktop konnte diese Adresse öffnen:</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z - undo,  Ctrl+Shift+Z or Ctrl+Y - redo</source>
+        <translation>Strg+Z - rückgängig,  Strg+Umschalt+Z oder Strg+Y - wiederholen</translation>
+    </message>
+    <message>
+        <source>Ctrl+S - save,  Ctrl+Shift+S - save as</source>
+        <translation>Strg+S - speichern,  Strg+Umschalt+S - speichern unter</translation>
+    </message>
+    <message>
+        <source>Ctrl+O - open a vertex file (or drop one here)</source>
+        <translation>Strg+O - Punktdatei öffnen (oder hierher ziehen)</translation>
+    </message>
+    <message>
+        <source>Ctrl+C - copy picture and vertices,  Ctrl+V - paste</source>
+        <translation>Strg+C - Bild und Punkte kopieren,  Strg+V - einfügen</translation>
+    </message>
+    <message>
+        <source>Tab onto the plot, then:</source>
+        <translation>Mit Tab auf das Diagramm, dann:</translation>
+    </message>
+    <message>
+        <source>Ctrl+Left/Right - select a vertex,  Delete - remove it</source>
+        <translation>Strg+Links/Rechts - Punkt wählen,  Entf - Punkt entfernen</translation>
+    </message>
+    <message>
+        <source>arrows - move it,  Shift+arrows - move it by 10</source>
+        <translation>Pfeiltasten - verschieben,  Umschalt+Pfeiltasten - um 10</translation>
+    </message>
+    <message>
+        <source>Insert - add a vertex</source>
+        <translation>Einfg - Punkt hinzufügen</translation>
+    </message>
+    <message>
+        <source>kurvano FILE - start with the vertices of a file</source>
+        <translation>kurvano DATEI - mit den Punkten einer Datei starten</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>&amp;Tasten</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,33 @@
     </message>
 </context>
 <context>
+    <name>kurvano::PlotAccessible</name>
+    <message>
+        <source>no curve</source>
+        <translation>brak krzywej</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 curve, %n vertex: %2</source>
+        <translation>
+            <numerusform>krzywa %1, %n punkt: %2</numerusform>
+            <numerusform>krzywa %1, %n punkty: %2</numerusform>
+            <numerusform>krzywa %1, %n punktów: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 curve, %n vertices: %2</source>
+        <translation>
+            <numerusform>krzywa %1, %n punkt: %2</numerusform>
+            <numerusform>krzywa %1, %n punkty: %2</numerusform>
+            <numerusform>krzywa %1, %n punktów: %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation>Wykres</translation>
+    </message>
+</context>
+<context>
     <name>kurvano::ProgramHelp</name>
     <message>
         <source>Usage: kurvano [OPTION]... [FILE]
@@ -233,6 +260,17 @@ Przykłady:
     </message>
 </context>
 <context>
+    <name>kurvano::SpinEdit</name>
+    <message>
+        <source>Increase</source>
+        <translation>Zwiększ</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Zmniejsz</translation>
+    </message>
+</context>
+<context>
     <name>kurvano::TForm2</name>
     <message>
         <source>written by</source>
@@ -293,6 +331,54 @@ Przykłady:
     <message>
         <source>Nevill:</source>
         <translation>Nevill:</translation>
+    </message>
+    <message>
+        <source>Picture of the author</source>
+        <translation>Zdjęcie autora</translation>
+    </message>
+    <message>
+        <source>No program on this desktop could open this address:</source>
+        <translation>Żaden program na tym pulpicie nie mógł otworzyć tego adresu:</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z - undo,  Ctrl+Shift+Z or Ctrl+Y - redo</source>
+        <translation>Ctrl+Z - cofnij,  Ctrl+Shift+Z lub Ctrl+Y - ponów</translation>
+    </message>
+    <message>
+        <source>Ctrl+S - save,  Ctrl+Shift+S - save as</source>
+        <translation>Ctrl+S - zapisz,  Ctrl+Shift+S - zapisz jako</translation>
+    </message>
+    <message>
+        <source>Ctrl+O - open a vertex file (or drop one here)</source>
+        <translation>Ctrl+O - otwórz plik punktów (lub upuść go tutaj)</translation>
+    </message>
+    <message>
+        <source>Ctrl+C - copy picture and vertices,  Ctrl+V - paste</source>
+        <translation>Ctrl+C - kopiuj obraz i punkty,  Ctrl+V - wklej</translation>
+    </message>
+    <message>
+        <source>Tab onto the plot, then:</source>
+        <translation>Tabem przejdź na wykres, a potem:</translation>
+    </message>
+    <message>
+        <source>Ctrl+Left/Right - select a vertex,  Delete - remove it</source>
+        <translation>Ctrl+Lewo/Prawo - wybierz punkt,  Delete - usuń go</translation>
+    </message>
+    <message>
+        <source>arrows - move it,  Shift+arrows - move it by 10</source>
+        <translation>strzałki - przesuń go,  Shift+strzałki - o 10</translation>
+    </message>
+    <message>
+        <source>Insert - add a vertex</source>
+        <translation>Insert - dodaj punkt</translation>
+    </message>
+    <message>
+        <source>kurvano FILE - start with the vertices of a file</source>
+        <translation>kurvano PLIK - uruchom z punktami z pliku</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>&amp;Klawisze</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "ProgramInfo.h"
 #include "translations/Translations.h"
+#include "widgets/Accessibility.h"
 #include "widgets/ProgramIcon.h"
 
 #include <QMessageBox>
@@ -75,6 +76,8 @@ void SetUpApplication() {
     // thread unless this is off, and it turns it on when the application
     // starts.
     QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
+    // The program's own controls describe themselves to screen readers.
+    InstallAccessibleFactory();
     // The texts of every window are in the user's language from the first one on.
     InstallTranslations();
 }
