@@ -232,7 +232,7 @@ struct Captions {
     const char* Method;
     const char* DrawHint;
     const char* HelpTitle;
-    const char* Tabs[3];
+    const char* Tabs[4];
     const char* SpeedTest;
     const char* TestNow;
     const char* UsageLead;
@@ -250,7 +250,7 @@ Captions ExpectedCaptions(const LanguageCase& language) {
                 "Methode",
                 "Zufällige Punkte setzen",
                 "Kurvano! - Hilfe",
-                {"&Autor", "&Programm", "&Hilfe"},
+                {"&Autor", "&Programm", "&Hilfe", "&Tasten"},
                 "Geschwindigkeitstest (Punkte pro Sekunde)",
                 "Jetzt testen",
                 "Sie können die Maus benutzen:"};
@@ -264,7 +264,7 @@ Captions ExpectedCaptions(const LanguageCase& language) {
                 "Metoda",
                 "Wylosuj przypadkowe punkty",
                 "Kurvano! - Pomoc",
-                {"&Autor", "&Program", "Pomo&c"},
+                {"&Autor", "&Program", "Pomo&c", "&Klawisze"},
                 "Test szybkości (punkty na sekundę)",
                 "Testuj teraz",
                 "Możesz używać myszy:"};
@@ -278,7 +278,7 @@ Captions ExpectedCaptions(const LanguageCase& language) {
             layout::RadioGroup1.Caption,
             layout::Button1.Hint,
             "Kurvano! - Help",
-            {"&Author", "&Program", "&Help"},
+            {"&Author", "&Program", "&Help", "&Keys"},
             "Speed test (points per second)",
             "Test now",
             "You can use mouse:"};
@@ -309,7 +309,8 @@ TEST_P(TranslatedWindows, CaptionsAreInTheLanguage) {
 
     TForm2& help = run.help;
     EXPECT_EQ(help.windowTitle(), U(expected.HelpTitle));
-    for (int i = 0; i < 3; ++i)
+    ASSERT_EQ(help.PageControl1->count(), 4);
+    for (int i = 0; i < 4; ++i)
         EXPECT_EQ(help.PageControl1->tabText(i), U(expected.Tabs[i]));
     EXPECT_EQ(help.GroupBox1->title(), U(expected.SpeedTest));
     EXPECT_EQ(help.Button2->text(), U(expected.TestNow));
