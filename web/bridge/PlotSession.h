@@ -1,0 +1,121 @@
+#pragma once
+// The page's plot and its editing, as the main window does it: a left press
+// grabs the vertex under the pointer or adds one on free field and grabs it,
+// moves drag it with a redraw at the Precision step, the release drops it at
+// full precision, a right press removes a vertex; "Draw vertex", a new
+// method, an open and a paste replace or redraw the set. Every finished
+// change of the set is one step of the undo history.
+
+#include "curve/CurveSampler.h"
+#include "curve/Interpolation.h"
+#include "curve/PlotState.h"
+#include "curve/RandomVertices.h"
+#include "main/MainLayout.h"
+#include "render/Canvas.h"
+#include "render/ReadoutLabel.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+namespace kurvano::web {
+
+using VertexList = std::vector<Vertex>;
+
+// How many steps can be undone; the oldest step goes beyond that.
+inline constexpr std::size_t UndoLimit = 1000;
+
+// The pointer's shape over the plot, as the window sets it.
+enum class PlotCursor : std::uint8_t {
+    Cross = 0,   // free field: a press adds a vertex
+    Arrow = 1,   // a column taken by a vertex, or off the plot
+    Hand = 2,    // over a vertex: a press grabs it
+    SizeAll = 3, // a vertex is being dragged
+};
+
+enum class PointerButton : std::uint8_t { Left = 0, Right = 2 };
+
+// The controls beside the plot that the drawing reads.
+struct PlotControls {
+    InterpolationMethod Method = static_cast<InterpolationMethod>(main_layout::InitialMethod);
+    int Points = main_layout::PointsInitial;
+    int Precision = main_layout::PrecisionInitial;
+    bool ShowPos = main_layout::ShowPosInitial;
+};
+
+class PlotSession {
+public:
+    PlotSession(Canvas& canvas, ReadoutLabel& readout, const TimeOfDayClock& clock);
+
+    // The start-up picture (or the given set in its place), then the
+    // generator reseeded from the clock, as the window's first activation.
+    void Start(const VertexList& startVertices);
+
+    void Press(PointerButton button, std::int32_t x, std::int32_t y);
+    void Move(bool leftDown, std::int32_t x, std::int32_t y);
+    void Release(std::int32_t x, std::int32_t y);
+
+    // "Draw vertex": Points random vertices, one undo step.
+    void DrawVertices();
+    // An opened or pasted set (already read and checked), one undo step.
+    void ReplaceVertices(const VertexList& vertices);
+
+    // Newton is shown as Neville: the selector moves there. Returns the method shown.
+    InterpolationMethod SelectMethod(InterpolationMethod method);
+    void SetPoints(int points);
+    void SetPrecision(int precision);
+    void SetShowPos(bool checked);
+
+    // Not while a vertex is dragged; false when nothing was undone or redone.
+    bool Undo();
+    bool Redo();
+    bool CanUndo() const { return DragIndex() == 0 && !undo_.empty(); }
+    bool CanRedo() const { return DragIndex() == 0 && !redo_.empty(); }
+
+    VertexList CurrentVertices() const;
+    const PlotControls& Controls() const { return controls_; }
+    PlotCursor Cursor() const { return cursor_; }
+    std::uint8_t DragIndex() const { return engine_.Plot.DragIndex; }
+    const PlotState& Plot() const { return engine_.Plot; }
+    const NewtonTable& Newton() const { return engine_.Newton; }
+
+    // Redraws as a drag step does (at the Precision step), for measuring.
+    void RedrawInteractive() { Redraw(1); }
+
+private:
+    struct Engine {
+        PlotState Plot;
+        NevilleTable Neville;
+        NewtonTable Newton;
+        CurvePolyline Polyline;
+        GeneratorSeed Seed;
+    };
+    struct Step {
+        VertexList Before;
+        VertexList After;
+    };
+
+    void Redraw(std::uint8_t interactive);
+    void RecordShownReadout();
+    void SetCursorFor(std::int32_t x, std::int32_t y);
+    void BeginDragStep();
+    void FinishDragStep();
+    void RecordStep(VertexList before);
+    void ShowVertices(const VertexList& vertices);
+    void RemoveVertex(std::uint8_t k);
+
+    Canvas& canvas_;
+    ReadoutLabel& readout_;
+    const TimeOfDayClock& clock_;
+    Engine engine_;
+    PlotControls controls_;
+    PlotCursor cursor_ = PlotCursor::Cross;
+    Vertex pointer_{-1, -1}; // the last place the pointer was seen on the plot
+    std::deque<Step> undo_;
+    std::vector<Step> redo_;
+    VertexList dragBefore_;
+    bool dragStepOpen_ = false;
+};
+
+} // namespace kurvano::web

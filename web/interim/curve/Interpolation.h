@@ -1,0 +1,40 @@
+#pragma once
+// Interim for the WebAssembly build, until the curve engine carries its own
+// 80-bit type there: the engine's header without its x87 check, so that the
+// engine compiles with the target's wider long double (values may differ from
+// the desktop's in a last bit now and then). Found before src/ on the include
+// path of that build only.
+#include "curve/PlotState.h"
+
+#include <cstdint>
+
+namespace kurvano {
+
+// Scratch space of NevilleValue; only [i][j] with j <= i < VertexCount is used.
+struct NevilleTable {
+    double T[20][20] = {};
+};
+
+// The divided-difference form of the vertex set as of the last BuildNewtonTable.
+struct NewtonTable {
+    double D[21][21] = {};
+    double Coefficients[20] = {}; // NewtonCoefficients: the diagonal of D
+};
+
+// The k-th Lagrange basis polynomial at x (k is 1-based).
+double LagrangeBasis(const PlotState& state, int k, double x);
+
+// The interpolating polynomial at x by Lagrange's formula; 0.0 without vertices.
+double LagrangeValue(const PlotState& state, double x);
+
+// The interpolating polynomial at x by Neville's scheme, rewriting the table;
+// 0.0 without vertices (nothing is read then).
+double NevilleValue(const PlotState& state, NevilleTable& table, double x);
+
+// Rebuilds the divided differences and the coefficients from the live vertices.
+void BuildNewtonTable(const PlotState& state, NewtonTable& newton);
+
+// The Newton form at x from the stored coefficients and the current abscissae.
+double NewtonValue(const PlotState& state, const NewtonTable& newton, double x);
+
+} // namespace kurvano

@@ -1,0 +1,65 @@
+// The engine compiled to WebAssembly, wrapped for the page: texts in and out
+// as JavaScript strings (or bytes), the picture as image data over the
+// engine's memory.
+
+import createKurvanoEngine from './kurvano-engine.mjs';
+
+export const PLOT_WIDTH = 410;
+export const PLOT_HEIGHT = 290;
+
+export async function loadEngine(measureReadoutText) {
+  const m = await createKurvanoEngine({ measureReadoutText });
+  const text = (pointer) => m.UTF8ToString(pointer);
+
+  // Bytes into the engine's memory for one call; freed after it.
+  function withBytes(bytes, call) {
+    const pointer = m._malloc(Math.max(bytes.length, 1));
+    try {
+      m.HEAPU8.set(bytes, pointer);
+      return call(pointer, bytes.length);
+    } finally {
+      m._free(pointer);
+    }
+  }
+
+  return {
+    start(vertexText) {
+      if (vertexText === null) m._kv_start(0, 0);
+      else withBytes(new TextEncoder().encode(vertexText), (p, n) => m._kv_start(p, n));
+    },
+    // A fresh view each time: the engine's memory may have grown.
+    imageData() {
+      const bytes = new Uint8ClampedArray(m.HEAPU8.buffer, m._kv_pixels(), PLOT_WIDTH * PLOT_HEIGHT * 4);
+      return new ImageData(bytes, PLOT_WIDTH, PLOT_HEIGHT);
+    },
+    press: (button, x, y) => m._kv_press(button, x, y),
+    move: (leftDown, x, y) => m._kv_move(leftDown ? 1 : 0, x, y),
+    release: (x, y) => m._kv_release(x, y),
+    cursor: () => m._kv_cursor(),
+    dragging: () => m._kv_dragging() !== 0,
+    vertexAt: (x, y) => m._kv_vertex_at(x, y),
+    readout: () => ({ text: text(m._kv_readout_text()), left: m._kv_readout_left(), top: m._kv_readout_top() }),
+    drawVertices: () => m._kv_draw_vertices(),
+    selectMethod: (method) => m._kv_select_method(method),
+    method: () => m._kv_method(),
+    setPoints: (n) => m._kv_set_points(n),
+    points: () => m._kv_points(),
+    setPrecision: (n) => m._kv_set_precision(n),
+    precision: () => m._kv_precision(),
+    setShowPos: (checked) => m._kv_set_show_pos(checked ? 1 : 0),
+    undo: () => m._kv_undo() !== 0,
+    redo: () => m._kv_redo() !== 0,
+    // The reader's refusal, or '' when the bytes are a vertex text; an
+    // accepted text is then taken by take().
+    read(bytes) {
+      return withBytes(bytes, (p, n) => text(m._kv_read_text(p, n)));
+    },
+    take: () => m._kv_take_read(),
+    vertexText: () => text(m._kv_vertex_text()),
+    layout: () => JSON.parse(text(m._kv_layout())),
+    speedTest: (method) => m._kv_speed_test(method),
+    redrawInteractive: () => m._kv_redraw_interactive(),
+    exactExtended: () => m._kv_exact_extended() !== 0,
+    plotText: () => m._kv_plot_text() !== 0,
+  };
+}
