@@ -88,11 +88,16 @@ export async function openPage(context, url, fragment = '') {
 
 // The canvas's RGBA bytes.
 export async function canvasPixels(page) {
-  const bytes = await page.evaluate(() => {
+  // As base64: a plain array of half a million numbers is slow to hand over.
+  const text = await page.evaluate(() => {
     const c = document.getElementById('plot');
-    return Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data);
+    const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    let binary = '';
+    for (let i = 0; i < data.length; i += 0x8000)
+      binary += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    return btoa(binary);
   });
-  return Buffer.from(bytes);
+  return Buffer.from(text, 'base64');
 }
 
 // The place on screen of plot pixel (x, y): the middle of its square.
