@@ -2,8 +2,8 @@
 // The QApplication of a benchmark program: on the offscreen platform unless
 // the environment names another one, set up as the program sets itself up.
 
-#include "platform/Application.h"
-#include "platform/RuntimeDirNotice.h"
+#include "system/RuntimeDirNotice.h"
+#include "widgets/Application.h"
 
 #include <QApplication>
 #include <memory>

@@ -5,9 +5,9 @@
 
 #include "main/EngineState.h"
 #include "main/TForm1.h"
-#include "platform/PlotWidget.h"
-#include "platform/RadioGroup.h"
-#include "platform/SpinEdit.h"
+#include "picture/PlotWidget.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/SpinEdit.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -2,7 +2,7 @@
 // header that claims far more than they hold: refused at the header beyond
 // 4096 x 4096, and at the first warning within it.
 
-#include "platform/JpegPicture.h"
+#include "io/JpegPicture.h"
 
 #include <QByteArray>
 #include <QFile>

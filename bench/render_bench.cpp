@@ -4,8 +4,8 @@
 
 #include "curve/CurveSampler.h"
 #include "curve/PlotState.h"
-#include "platform/PlotPicture.h"
-#include "platform/ReadoutWidget.h"
+#include "picture/PlotPicture.h"
+#include "picture/ReadoutWidget.h"
 #include "render/PlotRenderer.h"
 
 #include <benchmark/benchmark.h>

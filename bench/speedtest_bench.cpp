@@ -4,7 +4,7 @@
 #include "curve/Interpolation.h"
 #include "curve/RandomVertices.h"
 #include "help/SpeedTest.h"
-#include "platform/TickCount.h"
+#include "system/TickCount.h"
 
 #include <benchmark/benchmark.h>
 #include <ctime>

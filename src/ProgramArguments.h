@@ -5,7 +5,7 @@
 // Qt's own options (-platform NAME, -style NAME, ...) are the application
 // object's: it takes them out of the arguments before the second reading.
 
-#include "platform/CommandLine.h"
+#include "io/CommandLine.h"
 
 #include <QString>
 #include <QStringList>

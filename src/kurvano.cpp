@@ -7,10 +7,10 @@
 #include "main/EngineState.h"
 #include "main/TForm1.h"
 #include "main/VertexFileActions.h"
-#include "platform/Application.h"
-#include "platform/DisplayCheck.h"
-#include "platform/RuntimeDirNotice.h"
-#include "platform/UtcTimeOfDayClock.h"
+#include "system/DisplayCheck.h"
+#include "system/RuntimeDirNotice.h"
+#include "system/UtcTimeOfDayClock.h"
+#include "widgets/Application.h"
 
 #include <QObject>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "tools/RenderArguments.h"
 
 #include "curve/VertexText.h"
-#include "platform/VertexFile.h"
+#include "io/VertexFile.h"
 
 #include <charconv>
 #include <optional>

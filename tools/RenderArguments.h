@@ -7,7 +7,7 @@
 
 #include "curve/CurveSampler.h"
 #include "curve/PlotState.h"
-#include "platform/CommandLine.h"
+#include "io/CommandLine.h"
 
 #include <QString>
 #include <QStringList>

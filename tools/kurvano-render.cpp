@@ -8,10 +8,10 @@
 #include "curve/PlotState.h"
 #include "curve/RandomVertices.h"
 #include "exact/Formula.h"
-#include "platform/OutputFile.h"
-#include "platform/PlotPicture.h"
-#include "platform/RuntimeDirNotice.h"
+#include "io/OutputFile.h"
+#include "picture/PlotPicture.h"
 #include "render/PlotRenderer.h"
+#include "system/RuntimeDirNotice.h"
 #include "tools/RenderArguments.h"
 
 #include <QBuffer>

@@ -5,10 +5,10 @@
 #include "help/LinkLabel.h"
 #include "help/ProgramAssets.h"
 #include "help/SpeedTest.h"
-#include "platform/Fonts.h"
-#include "platform/JpegPicture.h"
-#include "platform/ProgramIcon.h"
-#include "platform/ScreenCursor.h"
+#include "io/JpegPicture.h"
+#include "widgets/Fonts.h"
+#include "widgets/ProgramIcon.h"
+#include "widgets/ScreenCursor.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -5,9 +5,9 @@
 
 #include "curve/Interpolation.h"
 #include "curve/PlotState.h"
-#include "platform/DesktopShell.h"
-#include "platform/Form.h"
-#include "platform/TickCount.h"
+#include "system/DesktopShell.h"
+#include "system/TickCount.h"
+#include "widgets/Form.h"
 
 #include <QByteArrayView>
 #include <QRect>

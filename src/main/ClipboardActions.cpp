@@ -3,9 +3,9 @@
 #include "curve/VertexText.h"
 #include "exact/Formula.h"
 #include "main/TForm1.h"
-#include "platform/Application.h"
-#include "platform/KeyAction.h"
-#include "platform/PlotWidget.h"
+#include "picture/PlotWidget.h"
+#include "widgets/Application.h"
+#include "widgets/KeyAction.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -5,12 +5,12 @@
 #include "main/ClipboardActions.h"
 #include "main/MainLayout.h"
 #include "main/VertexFileActions.h"
-#include "platform/KeyAction.h"
-#include "platform/PlotWidget.h"
-#include "platform/RadioGroup.h"
-#include "platform/ReadoutWidget.h"
-#include "platform/SpinEdit.h"
+#include "picture/PlotWidget.h"
+#include "picture/ReadoutWidget.h"
 #include "render/PlotRenderer.h"
+#include "widgets/KeyAction.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/SpinEdit.h"
 
 #include <QRadioButton>
 #include <QStringList>

@@ -6,8 +6,8 @@
 #include "curve/RandomVertices.h"
 #include "main/EngineState.h"
 #include "main/VertexSetCommands.h"
-#include "platform/Form.h"
-#include "platform/ReadoutWidget.h"
+#include "picture/ReadoutWidget.h"
+#include "widgets/Form.h"
 
 #include <QCheckBox>
 #include <QLabel>

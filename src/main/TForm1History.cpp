@@ -4,8 +4,8 @@
 // step each. Undo and redo wait for the drag in progress to end.
 
 #include "main/TForm1.h"
-#include "platform/PlotWidget.h"
-#include "platform/SpinEdit.h"
+#include "picture/PlotWidget.h"
+#include "widgets/SpinEdit.h"
 
 #include <QCursor>
 

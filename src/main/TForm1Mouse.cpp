@@ -5,9 +5,9 @@
 // the vertex under the pointer for the readout and pick the cursor.
 
 #include "main/TForm1.h"
-#include "platform/PlotWidget.h"
-#include "platform/ScreenCursor.h"
-#include "platform/SpinEdit.h"
+#include "picture/PlotWidget.h"
+#include "widgets/ScreenCursor.h"
+#include "widgets/SpinEdit.h"
 
 namespace kurvano {
 

@@ -1,9 +1,9 @@
 #include "main/VertexFileActions.h"
 
+#include "io/VertexFile.h"
 #include "main/TForm1.h"
-#include "platform/Application.h"
-#include "platform/KeyAction.h"
-#include "platform/VertexFile.h"
+#include "widgets/Application.h"
+#include "widgets/KeyAction.h"
 
 #include <QDir>
 #include <QDropEvent>

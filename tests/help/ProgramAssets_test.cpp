@@ -1,6 +1,6 @@
 // The credits picture compiled into the program.
 #include "help/ProgramAssets.h"
-#include "platform/JpegPicture.h"
+#include "io/JpegPicture.h"
 
 #include <gtest/gtest.h>
 

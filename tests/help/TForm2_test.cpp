@@ -7,9 +7,9 @@
 #include "help/LinkLabel.h"
 #include "help/ProgramAssets.h"
 #include "help/TForm2.h"
-#include "platform/ProgramIcon.h"
-#include "platform/ScreenCursor.h"
 #include "support/TestVertices.h"
+#include "widgets/ProgramIcon.h"
+#include "widgets/ScreenCursor.h"
 
 #include <QApplication>
 #include <QGroupBox>

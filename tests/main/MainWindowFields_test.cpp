@@ -1,6 +1,6 @@
 // The Points and Precision fields: the reading rule and what leaving them does.
 #include "MainWindowTestSupport.h"
-#include "platform/SpinEdit.h"
+#include "widgets/SpinEdit.h"
 
 #include <vector>
 

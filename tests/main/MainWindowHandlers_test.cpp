@@ -1,7 +1,7 @@
 // The method selector, "Show Pos.", the help window and ending the program.
 #include "MainWindowTestSupport.h"
-#include "platform/RadioGroup.h"
-#include "platform/SpinEdit.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/SpinEdit.h"
 
 #include <QRadioButton>
 #include <QSignalSpy>

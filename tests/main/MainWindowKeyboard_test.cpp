@@ -1,7 +1,7 @@
 // The keyboard: the tab order and the accelerators.
 #include "MainWindowTestSupport.h"
-#include "platform/RadioGroup.h"
-#include "platform/SpinEdit.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/SpinEdit.h"
 
 #include <QRadioButton>
 #include <QSignalSpy>

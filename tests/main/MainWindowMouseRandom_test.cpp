@@ -7,7 +7,7 @@
 // well formed; the help window and a deactivation end any drag as a drop. The generator is seeded,
 // so a failure names the seed and the event that broke a rule.
 #include "MouseTestSupport.h"
-#include "platform/RadioGroup.h"
+#include "widgets/RadioGroup.h"
 
 #include <QRadioButton>
 #include <array>

@@ -1,9 +1,9 @@
 // Start-up: the layout, the start-up picture and where the focus is.
 #include "MainWindowTestSupport.h"
 #include "main/MainLayout.h"
-#include "platform/Fonts.h"
-#include "platform/RadioGroup.h"
-#include "platform/SpinEdit.h"
+#include "widgets/Fonts.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/SpinEdit.h"
 
 #include <QRadioButton>
 #include <vector>

@@ -7,8 +7,8 @@
 #include "help/TForm2.h"
 #include "main/EngineState.h"
 #include "main/TForm1.h"
-#include "platform/PlotPicture.h"
-#include "platform/PlotWidget.h"
+#include "picture/PlotPicture.h"
+#include "picture/PlotWidget.h"
 #include "render/PlotRenderer.h"
 
 #include <QApplication>

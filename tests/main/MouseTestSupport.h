@@ -4,9 +4,9 @@
 // them, and the cursor as the user sees it.
 
 #include "MainWindowTestSupport.h"
-#include "platform/ReadoutWidget.h"
-#include "platform/ScreenCursor.h"
-#include "platform/SpinEdit.h"
+#include "picture/ReadoutWidget.h"
+#include "widgets/ScreenCursor.h"
+#include "widgets/SpinEdit.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>

@@ -3,8 +3,8 @@
 
 #include "curve/CurveSampler.h"
 #include "curve/RandomVertices.h"
-#include "platform/PlotPicture.h"
-#include "platform/ReadoutWidget.h"
+#include "picture/PlotPicture.h"
+#include "picture/ReadoutWidget.h"
 #include "render/PlotRenderer.h"
 #include "support/AllocationCounter.h"
 

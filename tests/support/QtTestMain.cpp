@@ -1,8 +1,8 @@
 // GoogleTest entry for tests that need a QApplication: runs on the offscreen
 // platform unless the environment names another one, with the application
 // set up as the program sets it up.
-#include "platform/Application.h"
-#include "platform/RuntimeDirNotice.h"
+#include "system/RuntimeDirNotice.h"
+#include "widgets/Application.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

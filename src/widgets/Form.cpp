@@ -1,0 +1,306 @@
+#include "widgets/Form.h"
+
+#include "widgets/Fonts.h"
+#include "widgets/ScreenCursor.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTabBar>
+#include <QTextEdit>
+
+namespace kurvano {
+
+namespace {
+
+constexpr Qt::WindowFlags DialogFrame = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+constexpr Qt::KeyboardModifiers ShiftCtrlAlt =
+    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+
+// Controls that take typed text keep the plain letters for themselves.
+bool TakesTypedText(const QWidget* widget) {
+    if (widget == nullptr)
+        return false;
+    if (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
+        qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget))
+        return true;
+    const auto* combo = qobject_cast<const QComboBox*>(widget);
+    return combo != nullptr && combo->isEditable();
+}
+
+// Multi-line text fields take Enter as a line break, not as a dialog key.
+bool WantsReturn(const QWidget* widget) {
+    return qobject_cast<const QTextEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget);
+}
+
+bool IsUsable(const QWidget* widget, const QWidget* window) {
+    return widget != nullptr && widget->isVisibleTo(window) && widget->isEnabled();
+}
+
+bool IsAcceleratorKey(int qtKey) {
+    return (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9);
+}
+
+bool Matches(const QString& caption, int qtKey) {
+    const QChar letter = MnemonicLetter(caption);
+    return !letter.isNull() && letter.unicode() == qtKey;
+}
+
+} // namespace
+
+QChar MnemonicLetter(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&'))
+            continue;
+        if (caption[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return caption[i + 1].toUpper();
+    }
+    return {};
+}
+
+Form::Form(int clientWidth, int clientHeight, QWidget* parent) : QDialog(parent, DialogFrame) {
+    setFixedSize(clientWidth, clientHeight);
+    setSizeGripEnabled(false);
+    setFont(DialogFont());
+    qApp->installEventFilter(this);
+}
+
+Form::~Form() {
+    qApp->removeEventFilter(this);
+}
+
+int Form::ShowModal() {
+    // The window that was active gets the focus back afterwards.
+    const QPointer<QWidget> previous = QApplication::activeWindow();
+    setWindowModality(Qt::ApplicationModal);
+    shownModally_ = true;
+    // Shown first: the other windows are blocked now, and what a blocked
+    // window does about it (a drag that ends as a drop sets the cursor) comes
+    // before the cursor is taken over for this window.
+    show();
+    const TCursor saved = Screen::Cursor();
+    Screen::SetCursor(crDefault);
+    const int modalResult = exec();
+    shownModally_ = false;
+    if (Screen::Cursor() == crDefault)
+        Screen::SetCursor(saved);
+    if (previous != nullptr && previous != this && previous->isVisible())
+        previous->activateWindow();
+    return modalResult;
+}
+
+void Form::SetModalResult(int modalResult) {
+    setResult(modalResult);
+    if (shownModally_ && modalResult != mrNone)
+        done(modalResult);
+}
+
+void Form::reject() {
+    if (shownModally_)
+        done(mrCancel);
+    else
+        QDialog::reject();
+}
+
+void Form::SetDefaultButton(QPushButton* button) {
+    if (defaultButton_ != nullptr)
+        defaultButton_->setDefault(false);
+    defaultButton_ = button;
+    if (button != nullptr)
+        button->setDefault(true);
+}
+
+void Form::SetCancelButton(QPushButton* button) {
+    cancelButton_ = button;
+}
+
+void Form::setVisible(bool visible) {
+    if (visible && !placed_) {
+        placed_ = true;
+        CentreOnDesktop();
+    }
+    QDialog::setVisible(visible);
+}
+
+// The dialog's own placement guesses the frame when the window system has
+// not reported one yet, which puts the window off the centre; this uses the
+// frame as far as it is known (none before the first showing on some
+// desktops, which add their frames afterwards). Later showings keep the
+// place the window had when it was hidden.
+void Form::CentreOnDesktop() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        winId();
+        const QRect desktop = screen->geometry();
+        const QSize outer = frameGeometry().size();
+        move(desktop.x() + (desktop.width() - outer.width()) / 2,
+             desktop.y() + (desktop.height() - outer.height()) / 2);
+    }
+    setAttribute(Qt::WA_Moved, true);
+}
+
+void Form::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!activated_ && !event->spontaneous()) {
+        activated_ = true;
+        if (OnActivate)
+            OnActivate();
+    }
+}
+
+void Form::keyPressEvent(QKeyEvent* event) {
+    // The dialog keys are ours (see HandleDialogKey); the dialog's own
+    // handling of Enter and Esc would close the window.
+    QWidget::keyPressEvent(event);
+}
+
+// A key event reaches the focused control first and then travels up to the
+// window while nobody accepts it. The preview runs once per key, where the
+// window system delivers it: at the focused control, or at the active window
+// itself when no control of it has the focus. (A key whose handler took the
+// focus away, into a modal window say, travels on to this window while it is
+// not active, and is not previewed twice.)
+bool Form::IsKeyTarget(QObject* watched) const {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != this)
+        return false;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != nullptr && focus->window() == this)
+        return widget == focus;
+    return widget == this && isActiveWindow();
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
+        return false;
+    if (!IsKeyTarget(watched))
+        return false;
+    auto& key = static_cast<QKeyEvent&>(*event);
+    if (type == QEvent::ShortcutOverride) {
+        // Claim Alt+letter for our accelerators, so that the key arrives as a
+        // key press instead of firing a shortcut of the toolkit.
+        const Qt::KeyboardModifiers mods = key.modifiers();
+        if ((mods & Qt::AltModifier) && !(mods & Qt::ControlModifier) &&
+            FireAccelerator(key.key(), false)) {
+            key.accept();
+            return true;
+        }
+        return false;
+    }
+    return PreviewKeyPress(key);
+}
+
+bool Form::PreviewKeyPress(QKeyEvent& event) {
+    if (OnKeyDown) {
+        Word code = VirtualKeyFromQt(event.key());
+        const Word before = code;
+        OnKeyDown(code, event.modifiers());
+        if (before != 0 && code == 0)
+            return true;
+    }
+    return HandleDialogKey(event);
+}
+
+bool Form::HandleDialogKey(const QKeyEvent& event) {
+    const int qtKey = event.key();
+    const Qt::KeyboardModifiers mods = event.modifiers();
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != nullptr && focus->window() != this)
+        focus = nullptr;
+
+    const bool enter = qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter;
+    // A push button clicks itself on any Enter; held with Shift, Ctrl or Alt
+    // the key is no dialog key, and the button must not take it either.
+    if (enter && (mods & ShiftCtrlAlt))
+        return qobject_cast<QPushButton*>(focus) != nullptr;
+    if (enter) {
+        if (auto* button = qobject_cast<QPushButton*>(focus)) {
+            button->click();
+            return true;
+        }
+        if (WantsReturn(focus))
+            return false;
+        if (IsUsable(defaultButton_, this)) {
+            defaultButton_->click();
+            return true;
+        }
+        return false;
+    }
+    if (qtKey == Qt::Key_Escape && !(mods & ShiftCtrlAlt)) {
+        if (IsUsable(cancelButton_, this)) {
+            cancelButton_->click();
+            return true;
+        }
+        return false;
+    }
+    if (!IsAcceleratorKey(qtKey) || (mods & Qt::ControlModifier))
+        return false;
+    if (!(mods & Qt::AltModifier) && TakesTypedText(focus))
+        return false;
+    return FireAccelerator(qtKey, true);
+}
+
+// Finds the first usable control of this window whose caption underlines the
+// key's letter; with fire set, does what its accelerator does.
+bool Form::FireAccelerator(int qtKey, bool fire) {
+    if (!IsAcceleratorKey(qtKey))
+        return false;
+    const QList<QWidget*> controls = findChildren<QWidget*>();
+    for (QWidget* control : controls) {
+        if (!IsUsable(control, this))
+            continue;
+        if (auto* tabs = qobject_cast<QTabBar*>(control)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (!tabs->isTabEnabled(i) || !Matches(tabs->tabText(i), qtKey))
+                    continue;
+                if (fire)
+                    tabs->setCurrentIndex(i);
+                return true;
+            }
+            continue;
+        }
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            QWidget* buddy = label->buddy();
+            if (!IsUsable(buddy, this) || !Matches(label->text(), qtKey))
+                continue;
+            if (fire)
+                buddy->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+        auto* button = qobject_cast<QAbstractButton*>(control);
+        if (button == nullptr || !Matches(button->text(), qtKey))
+            continue;
+        if (!fire)
+            return true;
+        if (qobject_cast<QRadioButton*>(button)) {
+            button->setFocus(Qt::ShortcutFocusReason);
+            button->setChecked(true);
+        } else if (button->isCheckable() || qobject_cast<QCheckBox*>(button)) {
+            button->setFocus(Qt::ShortcutFocusReason);
+            button->click();
+        } else {
+            button->click();
+        }
+        return true;
+    }
+    return false;
+}
+
+} // namespace kurvano

@@ -1,0 +1,99 @@
+#pragma once
+// The base of the program's windows: a dialog with a fixed client size and a
+// fixed frame (title bar with the system menu and the close box only), key
+// preview, the dialog keys, a modal result and a once-per-run activation.
+//
+// Dialog keys, after the key preview:
+// - Enter (no Shift, Ctrl or Alt) clicks the focused push button, else the
+//   default button; a multi-line text field keeps its Enter; with Shift, Ctrl
+//   or Alt held, Enter clicks nothing;
+// - Esc (no Shift, Ctrl or Alt) clicks the cancel button;
+// - Alt+letter, and the letter alone while the focused control takes no typed
+//   text, fire the control whose caption underlines that letter: a push
+//   button is clicked without moving the focus, a check box is focused and
+//   toggled, a radio button is focused and selected, a label focuses its
+//   buddy, a tab of a tab bar is shown.
+
+#include "widgets/VirtualKeys.h"
+
+#include <QDialog>
+#include <functional>
+
+class QPushButton;
+class QKeyEvent;
+
+namespace kurvano {
+
+inline constexpr int mrNone = 0;
+inline constexpr int mrOk = 1;
+inline constexpr int mrCancel = 2;
+
+// The key-down handler of a form: the key's virtual-key code and the
+// modifiers held. Setting the code to 0 consumes the key; otherwise the
+// focused control receives it afterwards.
+using KeyDownHandler = std::function<void(Word& key, Qt::KeyboardModifiers shift)>;
+
+class Form : public QDialog {
+    Q_OBJECT
+
+public:
+    Form(int clientWidth, int clientHeight, QWidget* parent = nullptr);
+    ~Form() override;
+
+    // Shows the window modally and returns its modal result once it closes.
+    // The other windows take no input meanwhile, but repaint. The
+    // application-wide cursor is crDefault while the window is shown; the one
+    // before is restored afterwards unless the cursor was set meanwhile. The
+    // window that was active before is activated again.
+    int ShowModal();
+    bool IsShownModally() const { return shownModally_; }
+
+    // Setting a result other than mrNone closes a modally shown window and
+    // makes ShowModal return it. Closing such a window gives mrCancel.
+    int ModalResult() const { return result(); }
+    void SetModalResult(int modalResult);
+
+    void Close() { close(); }
+
+    void SetDefaultButton(QPushButton* button);
+    void SetCancelButton(QPushButton* button);
+    QPushButton* DefaultButton() const { return defaultButton_; }
+    QPushButton* CancelButton() const { return cancelButton_; }
+
+    // Runs once, when the window is shown for the first time, before
+    // anything of it is painted.
+    std::function<void()> OnActivate;
+
+    // Key preview: sees every key that goes down on a control of this window
+    // (or on the window itself when no control has the focus) before the
+    // control and before the dialog keys.
+    KeyDownHandler OnKeyDown;
+
+    // Centred on the desktop at the first showing; afterwards where it was.
+    void setVisible(bool visible) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void reject() override;
+
+private:
+    bool IsKeyTarget(QObject* watched) const;
+    bool PreviewKeyPress(QKeyEvent& event);
+    bool HandleDialogKey(const QKeyEvent& event);
+    void CentreOnDesktop();
+    bool FireAccelerator(int qtKey, bool fire);
+
+    QPushButton* defaultButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    bool placed_ = false;
+    bool activated_ = false;
+    bool shownModally_ = false;
+};
+
+// The underlined letter of a caption ("E&xit" gives 'X'), upper case, or a
+// null character when the caption has none ("&&" is a literal ampersand).
+QChar MnemonicLetter(const QString& caption);
+
+} // namespace kurvano

@@ -1,0 +1,382 @@
+// The form base: key preview, dialog keys, accelerators, modal showing and
+// the once-per-run activation.
+#include "widgets/Form.h"
+#include "widgets/ScreenCursor.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace kurvano {
+namespace {
+
+// Sends a key where the window system would: to the focused control.
+void Press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target != nullptr ? target : window, key, mods);
+}
+
+// A small window with one control of every kind the dialog keys care about.
+struct TestForm : Form {
+    TestForm() : Form(300, 200) {
+        edit = new QLineEdit(this);
+        edit->setGeometry(10, 10, 80, 22);
+        label = new QLabel(QStringLiteral("&Points:"), this);
+        label->setBuddy(edit);
+        draw = new QPushButton(QStringLiteral("&Draw"), this);
+        draw->setGeometry(100, 10, 80, 25);
+        help = new QPushButton(QStringLiteral("&Help"), this);
+        help->setGeometry(100, 40, 80, 25);
+        exitButton = new QPushButton(QStringLiteral("E&xit"), this);
+        exitButton->setGeometry(100, 70, 80, 25);
+        checkBox = new QCheckBox(QStringLiteral("&Show"), this);
+        checkBox->setGeometry(10, 40, 80, 20);
+        lagrange = new QRadioButton(QStringLiteral("&Lagrange"), this);
+        lagrange->setGeometry(10, 70, 80, 20);
+        lagrange->setChecked(true);
+        nevill = new QRadioButton(QStringLiteral("&Nevill"), this);
+        nevill->setGeometry(10, 90, 80, 20);
+        memo = new QPlainTextEdit(this);
+        memo->setGeometry(10, 120, 150, 60);
+        tabs = new QTabBar(this);
+        tabs->addTab(QStringLiteral("&Author"));
+        tabs->addTab(QStringLiteral("&Program"));
+        tabs->setGeometry(180, 120, 110, 25);
+        SetDefaultButton(draw);
+        SetCancelButton(exitButton);
+        for (QPushButton* button : {draw, help, exitButton})
+            connect(button, &QPushButton::clicked, this,
+                    [this, button] { clicks.push_back(button); });
+    }
+
+    QLineEdit* edit;
+    QLabel* label;
+    QPushButton* draw;
+    QPushButton* help;
+    QPushButton* exitButton;
+    QCheckBox* checkBox;
+    QRadioButton* lagrange;
+    QRadioButton* nevill;
+    QPlainTextEdit* memo;
+    QTabBar* tabs;
+    std::vector<QPushButton*> clicks;
+};
+
+class FormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+
+    TestForm form;
+};
+
+TEST(FormFrame, HasAFixedClientSizeAndOnlyTheCloseBox) {
+    Form form(500, 290);
+    EXPECT_EQ(form.size(), QSize(500, 290));
+    EXPECT_EQ(form.minimumSize(), QSize(500, 290));
+    EXPECT_EQ(form.maximumSize(), QSize(500, 290));
+    const Qt::WindowFlags flags = form.windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowContextHelpButtonHint);
+}
+
+TEST_F(FormTest, KeyPreviewSeesEveryKeyBeforeTheFocusedControl) {
+    std::vector<std::pair<Word, Qt::KeyboardModifiers>> seen;
+    QStringList textWhenSeen;
+    form.OnKeyDown = [&](Word& key, Qt::KeyboardModifiers shift) {
+        seen.emplace_back(key, shift);
+        textWhenSeen << form.edit->text();
+    };
+    form.edit->setFocus();
+    Press(&form, Qt::Key_7);
+    Press(&form, Qt::Key_F1, Qt::ShiftModifier); // Shift goes down first
+    Press(&form, Qt::Key_Escape);
+
+    ASSERT_EQ(seen.size(), 4U);
+    EXPECT_EQ(seen[0].first, Word{'7'});
+    EXPECT_EQ(seen[1].first, VK_SHIFT);
+    EXPECT_EQ(seen[2].first, VK_F1);
+    EXPECT_EQ(seen[2].second, Qt::ShiftModifier);
+    EXPECT_EQ(seen[3].first, VK_ESCAPE);
+    // The preview ran before the field took the digit, and the field took it.
+    EXPECT_EQ(textWhenSeen[0], QString());
+    EXPECT_EQ(form.edit->text(), QStringLiteral("7"));
+}
+
+TEST_F(FormTest, KeyPreviewConsumesAKeyItSetsToZero) {
+    form.OnKeyDown = [](Word& key, Qt::KeyboardModifiers) {
+        if (key == Word{'5'} || key == VK_RETURN)
+            key = 0;
+    };
+    form.edit->setFocus();
+    Press(&form, Qt::Key_5);
+    Press(&form, Qt::Key_Return);
+    Press(&form, Qt::Key_6);
+    EXPECT_EQ(form.edit->text(), QStringLiteral("6"));
+    EXPECT_TRUE(form.clicks.empty());
+}
+
+TEST_F(FormTest, AKeyThatOpensAModalWindowIsPreviewedOnceAndTheFocusComesBack) {
+    Form dialog(120, 80);
+    int previews = 0;
+    form.OnKeyDown = [&](Word& key, Qt::KeyboardModifiers) {
+        if (key != VK_F1)
+            return;
+        ++previews;
+        QTimer::singleShot(0, &dialog, [&] { dialog.SetModalResult(mrOk); });
+        dialog.ShowModal();
+    };
+    form.edit->setFocus();
+    Press(&form, Qt::Key_F1);
+    EXPECT_EQ(previews, 1);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(QApplication::focusWidget(), form.edit);
+}
+
+TEST_F(FormTest, EnterClicksTheFocusedPushButtonElseTheDefaultButton) {
+    struct Case {
+        QWidget* focus;
+        QPushButton* clicked;
+    };
+    const std::vector<Case> cases = {
+        {form.edit, form.draw}, {form.checkBox, form.draw},         {form.lagrange, form.draw},
+        {form.help, form.help}, {form.exitButton, form.exitButton},
+    };
+    for (const Case& c : cases) {
+        form.clicks.clear();
+        c.focus->setFocus();
+        Press(&form, Qt::Key_Return);
+        ASSERT_EQ(form.clicks.size(), 1U) << c.focus->metaObject()->className();
+        EXPECT_EQ(form.clicks[0], c.clicked);
+        EXPECT_EQ(QApplication::focusWidget(), c.focus) << "the focus stays where it was";
+    }
+}
+
+TEST_F(FormTest, EnterWithAModifierOrInAMultiLineFieldIsNoDialogKey) {
+    form.edit->setFocus();
+    for (Qt::KeyboardModifier mod : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier})
+        Press(&form, Qt::Key_Return, mod);
+    form.memo->setFocus();
+    Press(&form, Qt::Key_Return);
+    EXPECT_TRUE(form.clicks.empty());
+    EXPECT_EQ(form.memo->toPlainText(), QStringLiteral("\n"));
+}
+
+TEST_F(FormTest, EscClicksTheCancelButtonFromAnyControl) {
+    for (QWidget* focus : std::vector<QWidget*>{form.edit, form.memo, form.checkBox, form.draw}) {
+        form.clicks.clear();
+        focus->setFocus();
+        Press(&form, Qt::Key_Escape);
+        ASSERT_EQ(form.clicks.size(), 1U) << focus->metaObject()->className();
+        EXPECT_EQ(form.clicks[0], form.exitButton);
+    }
+    form.clicks.clear();
+    Press(&form, Qt::Key_Escape, Qt::ShiftModifier);
+    EXPECT_TRUE(form.clicks.empty());
+    EXPECT_TRUE(form.isVisible()) << "Esc does not close the window by itself";
+}
+
+TEST_F(FormTest, AltLetterFiresTheAcceleratorFromAnyControl) {
+    form.edit->setFocus();
+    Press(&form, Qt::Key_H, Qt::AltModifier);
+    ASSERT_EQ(form.clicks.size(), 1U);
+    EXPECT_EQ(form.clicks[0], form.help);
+    EXPECT_EQ(QApplication::focusWidget(), form.edit) << "a push button keeps the focus away";
+    EXPECT_TRUE(form.edit->text().isEmpty());
+
+    Press(&form, Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), form.checkBox);
+    EXPECT_TRUE(form.checkBox->isChecked());
+
+    Press(&form, Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), form.nevill);
+    EXPECT_TRUE(form.nevill->isChecked());
+
+    Press(&form, Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), form.edit) << "a label focuses its buddy";
+
+    Press(&form, Qt::Key_P, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(form.tabs->currentIndex(), 0) << "the label comes first";
+    form.label->setBuddy(nullptr);
+    Press(&form, Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(form.tabs->currentIndex(), 1);
+}
+
+TEST_F(FormTest, PlainLetterFiresOnlyWhereNoTextIsTyped) {
+    form.checkBox->setFocus();
+    Press(&form, Qt::Key_D);
+    ASSERT_EQ(form.clicks.size(), 1U);
+    EXPECT_EQ(form.clicks[0], form.draw);
+    EXPECT_EQ(QApplication::focusWidget(), form.checkBox);
+
+    Press(&form, Qt::Key_S);
+    EXPECT_TRUE(form.checkBox->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), form.checkBox);
+
+    form.edit->setFocus();
+    Press(&form, Qt::Key_D);
+    form.memo->setFocus();
+    Press(&form, Qt::Key_X);
+    EXPECT_EQ(form.clicks.size(), 1U);
+    EXPECT_EQ(form.edit->text(), QStringLiteral("d"));
+    EXPECT_EQ(form.memo->toPlainText(), QStringLiteral("x"));
+}
+
+TEST_F(FormTest, AcceleratorsSkipHiddenAndDisabledControls) {
+    form.help->setEnabled(false);
+    form.draw->hide();
+    form.checkBox->setFocus();
+    Press(&form, Qt::Key_H);
+    Press(&form, Qt::Key_D);
+    Press(&form, Qt::Key_Return);
+    EXPECT_TRUE(form.clicks.empty());
+}
+
+TEST(MnemonicLetter, FindsTheUnderlinedLetter) {
+    const std::vector<std::pair<QString, QChar>> cases = {
+        {QStringLiteral("&Draw vertex"), QLatin1Char('D')},
+        {QStringLiteral("E&xit"), QLatin1Char('X')},
+        {QStringLiteral("P&recision:"), QLatin1Char('R')},
+        {QStringLiteral("Method"), QChar()},
+        {QStringLiteral("A && B"), QChar()},
+        {QStringLiteral("A && &b"), QLatin1Char('B')},
+        {QStringLiteral("trailing&"), QChar()},
+    };
+    for (const auto& [caption, letter] : cases)
+        EXPECT_EQ(MnemonicLetter(caption), letter) << caption.toStdString();
+}
+
+TEST(FormFrame, IsCentredOnTheDesktopAtItsFirstShowing) {
+    Form form(500, 290);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QRect desktop = form.screen()->availableGeometry();
+    const QPoint offset = form.frameGeometry().center() - desktop.center();
+    EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << ", " << offset.y();
+}
+
+TEST(FormModal, ShowModalReturnsTheModalResult) {
+    Form dialog(200, 100);
+    QTimer::singleShot(0, &dialog, [&] {
+        EXPECT_TRUE(dialog.IsShownModally());
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.SetModalResult(mrOk);
+    });
+    EXPECT_EQ(dialog.ShowModal(), mrOk);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(dialog.IsShownModally());
+
+    QTimer::singleShot(0, &dialog, [&] { dialog.Close(); });
+    EXPECT_EQ(dialog.ShowModal(), mrCancel) << "closing gives Cancel";
+}
+
+TEST(FormModal, ModalResultDoesNotCloseAWindowShownNormally) {
+    Form window(200, 100);
+    window.show();
+    window.SetModalResult(mrOk);
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST(FormModal, TheOtherWindowsTakeNoInputMeanwhile) {
+    TestForm main;
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    Form dialog(200, 100);
+    bool blocked = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        const QPoint centre = main.draw->mapTo(&main, main.draw->rect().center());
+        QTest::mouseClick(main.windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+        blocked = main.clicks.empty();
+        dialog.SetModalResult(mrOk);
+    });
+    dialog.ShowModal();
+    EXPECT_TRUE(blocked);
+    // Afterwards the window takes input again.
+    const QPoint centre = main.draw->mapTo(&main, main.draw->rect().center());
+    QTest::mouseClick(main.windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_EQ(main.clicks.size(), 1U);
+}
+
+TEST(FormModal, TheCursorIsDefaultWhileShownAndRestoredAfterwards) {
+    struct Case {
+        TCursor before;
+        TCursor setMeanwhile; // crDefault: nobody sets it
+        TCursor after;
+    };
+    const std::vector<Case> cases = {
+        {crHourGlass, crDefault, crHourGlass},
+        {crSizeAll, crCross, crCross},
+        {crDefault, crDefault, crDefault},
+    };
+    for (const Case& c : cases) {
+        Screen::SetCursor(c.before);
+        Form dialog(200, 100);
+        TCursor whileShown = c.before;
+        QTimer::singleShot(0, &dialog, [&] {
+            whileShown = Screen::Cursor();
+            Screen::SetCursor(c.setMeanwhile);
+            dialog.SetModalResult(mrOk);
+        });
+        dialog.ShowModal();
+        EXPECT_EQ(whileShown, crDefault);
+        EXPECT_EQ(Screen::Cursor(), c.after);
+        Screen::SetCursor(crDefault);
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// Counts activations and notes whether one had run when the first paint came.
+struct ActivationProbe : Form {
+    ActivationProbe() : Form(120, 80) {
+        OnActivate = [this] { ++activations; };
+    }
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::Paint && activationsAtFirstPaint < 0)
+            activationsAtFirstPaint = activations;
+        return Form::event(e);
+    }
+    int activations = 0;
+    int activationsAtFirstPaint = -1;
+};
+
+TEST(FormActivation, RunsOnceBeforeTheFirstPaint) {
+    ActivationProbe probe;
+    EXPECT_EQ(probe.activations, 0) << "not before the window is shown";
+    probe.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&probe));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return probe.activationsAtFirstPaint >= 0; }, 2000));
+    EXPECT_EQ(probe.activationsAtFirstPaint, 1);
+
+    // Another window takes the focus and gives it back; a modal window comes
+    // and goes; the window is hidden and shown again.
+    Form other(100, 60);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    probe.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&probe));
+    QTimer::singleShot(0, &other, [&] { other.SetModalResult(mrOk); });
+    other.ShowModal();
+    probe.hide();
+    probe.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&probe));
+    EXPECT_EQ(probe.activations, 1);
+}
+
+} // namespace
+} // namespace kurvano
