@@ -62,6 +62,7 @@ async function assertPlotIs(page, vertices, options = {}) {
 }
 
 const sorted = (vertices) => [...vertices].sort((a, b) => a.x - b.x);
+const linkFragmentOf = (vertices, method) => `#v=${vertices.map((v) => `${v.x},${v.y}`).join(';')}&m=${method}`;
 
 async function pointerTo(page, x, y) {
   const p = await plotPointOnScreen(page, x, y);
@@ -111,6 +112,41 @@ describe('start-up', () => {
     assert.equal(scale.w, Math.round(scale.w));
     assert.equal(scale.h, scale.w);
     assert.equal(scale.rendering, 'pixelated');
+    await page.close();
+  });
+});
+
+describe('the same curve as the desktop', () => {
+  // Sets scattered by a fixed generator: up to ten vertices, 9 pixels apart
+  // or more, anywhere in the field, with both methods.
+  function scatteredSets(count) {
+    let seed = 20261225;
+    const next = (range) => {
+      seed = (seed * 1103515245 + 12345) % 2147483648;
+      return Math.floor((seed / 2147483648) * range);
+    };
+    const sets = [];
+    for (let s = 0; s < count; ++s) {
+      const n = 1 + (s % 10);
+      const set = [];
+      while (set.length < n) {
+        const v = { x: 10 + next(391), y: 10 + next(271) };
+        if (set.every((w) => Math.abs(w.x - v.x) >= 9)) set.push(v);
+      }
+      sets.push(set);
+    }
+    return sets;
+  }
+
+  test('scattered sets through links equal kurvano-render with both methods', async () => {
+    const page = await openPage(browser.context, server.url);
+    for (const [index, set] of scatteredSets(40).entries()) {
+      const method = index % 2 === 0 ? 'lagrange' : 'neville';
+      const fragment = `#v=${set.map((v) => `${v.x},${v.y}`).join(';')}&m=${method}`;
+      await page.evaluate((f) => (location.hash = f), fragment);
+      await page.waitForFunction((f) => location.hash === f, linkFragmentOf(sorted(set), method));
+      await assertPlotIs(page, set, { method });
+    }
     await page.close();
   });
 });
