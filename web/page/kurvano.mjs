@@ -167,9 +167,6 @@ const release = guarded((event) => {
 plot.addEventListener('pointerup', release);
 plot.addEventListener('pointercancel', release);
 plot.addEventListener('contextmenu', (event) => event.preventDefault());
-plot.addEventListener('pointerleave', () => {
-  if (!engine.dragging()) readoutElement.style.visibility = '';
-});
 
 // ---- The controls.
 
