@@ -200,11 +200,13 @@ EMSCRIPTEN_KEEPALIVE const char* kv_read_text(const char* text, int length) {
     return HandOut(reading.Error);
 }
 
-// The set last read and accepted becomes the plot's, one undo step.
-EMSCRIPTEN_KEEPALIVE void kv_take_read() {
+// The set last read and accepted becomes the plot's, one undo step: a paste
+// (1) or an open (0: a file or a link).
+EMSCRIPTEN_KEEPALIVE void kv_take_read(int pasted) {
     Page& page = ThePage();
     if (!page.Read.empty())
-        page.Session.ReplaceVertices(page.Read);
+        page.Session.ReplaceVertices(
+            pasted != 0 ? ChangeKind::PasteVertices : ChangeKind::OpenVertices, page.Read);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* kv_vertex_text() {

@@ -4,12 +4,13 @@
 #include "render/PlotRenderer.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace kurvano::web {
 
 PlotSession::PlotSession(Canvas& canvas, ReadoutLabel& readout, const TimeOfDayClock& clock)
-    : canvas_(canvas), readout_(readout), clock_(clock) {}
+    : canvas_(canvas), readout_(readout), clock_(clock) {
+    editor_.AddListener(*this);
+}
 
 void PlotSession::Start(const VertexList& startVertices) {
     PlotState& plot = engine_.Plot;
@@ -46,149 +47,43 @@ void PlotSession::RecordShownReadout() {
 }
 
 void PlotSession::SetCursorFor(std::int32_t x, std::int32_t y) {
-    const PlotState& plot = engine_.Plot;
-    if (x < 0 || y < 0 || x >= PlotWidth || y >= PlotHeight)
+    switch (editor_.PlaceAt(x, y)) {
+    case PointerPlace::OffPlot:
+    case PointerPlace::TakenColumn:
         cursor_ = PlotCursor::Arrow;
-    else if (plot.HoverIndex != 0)
+        break;
+    case PointerPlace::OnVertex:
         cursor_ = PlotCursor::Hand;
-    else if (VertexInColumn(plot, x, plot.VertexCount) != 0)
-        cursor_ = PlotCursor::Arrow;
-    else
+        break;
+    case PointerPlace::FreeField:
         cursor_ = PlotCursor::Cross;
-}
-
-VertexList PlotSession::CurrentVertices() const {
-    const PlotState& plot = engine_.Plot;
-    return {plot.VertexTable.begin(), plot.VertexTable.begin() + plot.LiveCount()};
-}
-
-// A drag whose release never came (its step still open) is a step of its own.
-void PlotSession::BeginDragStep() {
-    FinishDragStep();
-    dragBefore_ = CurrentVertices();
-    dragStepOpen_ = true;
-}
-
-void PlotSession::FinishDragStep() {
-    if (!dragStepOpen_)
-        return;
-    dragStepOpen_ = false;
-    RecordStep(std::move(dragBefore_));
-}
-
-void PlotSession::RecordStep(VertexList before) {
-    VertexList after = CurrentVertices();
-    if (after == before)
-        return;
-    undo_.push_back({std::move(before), std::move(after)});
-    if (undo_.size() > UndoLimit)
-        undo_.pop_front();
-    redo_.clear();
-}
-
-// Entries after k move down one place, keeping their order; a drag follows
-// its vertex, and ends when the removed vertex is the dragged one.
-void PlotSession::RemoveVertex(std::uint8_t k) {
-    PlotState& plot = engine_.Plot;
-    for (int i = k; i < plot.VertexCount; ++i)
-        plot.Entry(i) = plot.Entry(i + 1);
-    --plot.VertexCount;
-    if (plot.DragIndex == k)
-        plot.DragIndex = 0;
-    else if (plot.DragIndex > k)
-        --plot.DragIndex;
-}
-
-// Grab, add and remove, each with its own test and in this order.
-void PlotSession::Press(PointerButton button, std::int32_t x, std::int32_t y) {
-    PlotState& plot = engine_.Plot;
-    pointer_ = {x, y};
-    const std::uint8_t hit = VertexAt(plot, x, y, plot.VertexCount);
-    const bool left = button == PointerButton::Left;
-
-    if (hit != 0 && left) {
-        BeginDragStep();
-        plot.DragIndex = hit;
-        cursor_ = PlotCursor::SizeAll;
+        break;
     }
-    if (left && CanAddVertex(plot, x, y)) {
-        BeginDragStep();
-        ++plot.VertexCount;
-        controls_.Points = plot.VertexCount;
-        // Appended out of x order; the sort in the redraw takes DragIndex
-        // along to the new vertex's sorted place.
-        plot.Entry(plot.VertexCount) = {x, y};
-        plot.DragIndex = plot.VertexCount;
-        cursor_ = PlotCursor::SizeAll;
+}
+
+void PlotSession::VertexSetChanged(SetChange change, ChangeKind /*kind*/) {
+    switch (change) {
+    case SetChange::VertexAdded:
+    case SetChange::VertexRemoved:
+        controls_.Points = engine_.Plot.VertexCount;
         Redraw(0);
-    }
-    if (hit != 0 && button == PointerButton::Right && plot.VertexCount >= 2) {
-        FinishDragStep();
-        VertexList before = CurrentVertices();
-        RemoveVertex(hit);
-        controls_.Points = plot.VertexCount;
-        plot.HoverIndex = 0;
+        break;
+    case SetChange::VertexDropped:
+    case SetChange::VerticesDrawn:
         Redraw(0);
-        RecordStep(std::move(before));
-        if (plot.DragIndex != 0)
-            BeginDragStep();
+        break;
+    case SetChange::VerticesReplaced:
+    case SetChange::Undone:
+    case SetChange::Redone:
+        ShowReplacedSet();
+        break;
     }
-}
-
-void PlotSession::Move(bool leftDown, std::int32_t x, std::int32_t y) {
-    PlotState& plot = engine_.Plot;
-    pointer_ = {x, y};
-    if (leftDown && plot.DragIndex != 0) {
-        plot.Entry(plot.DragIndex) = ClampDragPosition(plot, plot.DragIndex, x, y);
-        Redraw(1);
-        return;
-    }
-    plot.HoverIndex = VertexAt(plot, x, y, plot.VertexCount);
-    if (plot.HoverIndex != plot.ShownHoverIndex)
-        WriteVec(readout_, plot);
-    plot.ShownHoverIndex = plot.HoverIndex;
-    SetCursorFor(x, y);
-}
-
-void PlotSession::Release(std::int32_t x, std::int32_t y) {
-    PlotState& plot = engine_.Plot;
-    if (plot.DragIndex == 0)
-        return;
-    pointer_ = {x, y};
-    const Vertex dropped = ClampDragPosition(plot, plot.DragIndex, x, y);
-    plot.Entry(plot.DragIndex) = dropped;
-    plot.HoverIndex = VertexAt(plot, dropped.X, dropped.Y, plot.VertexCount);
-    SetCursorFor(x, y);
-    plot.DragIndex = 0;
-    Redraw(0);
-    FinishDragStep();
-}
-
-void PlotSession::DrawVertices() {
-    engine_.Plot.HoverIndex = 0;
-    // The new set ends a drag in progress: the dragged entry may be gone.
-    FinishDragStep();
-    engine_.Plot.DragIndex = 0;
-    VertexList before = CurrentVertices();
-    Losuj(engine_.Plot, engine_.Seed, controls_.Points);
-    Redraw(0);
-    RecordStep(std::move(before));
-}
-
-void PlotSession::ReplaceVertices(const VertexList& vertices) {
-    FinishDragStep();
-    VertexList before = CurrentVertices();
-    ShowVertices(vertices);
-    RecordStep(std::move(before));
 }
 
 // As after an add or a removal, the Points field shows the count; the
 // readout and the cursor are what a hover move at the pointer would leave.
-void PlotSession::ShowVertices(const VertexList& vertices) {
+void PlotSession::ShowReplacedSet() {
     PlotState& plot = engine_.Plot;
-    plot.DragIndex = 0;
-    plot.HoverIndex = 0;
-    SetVertices(plot, vertices);
     controls_.Points = plot.VertexCount;
     Redraw(0);
     const bool onPlot =
@@ -200,6 +95,43 @@ void PlotSession::ShowVertices(const VertexList& vertices) {
     RecordShownReadout();
     if (onPlot)
         SetCursorFor(pointer_.X, pointer_.Y);
+}
+
+void PlotSession::Press(PointerButton button, std::int32_t x, std::int32_t y) {
+    pointer_ = {x, y};
+    const PointerButtons held{button == PointerButton::Left, button == PointerButton::Right};
+    if (editor_.Press(held, x, y).StartedDrag())
+        cursor_ = PlotCursor::SizeAll;
+}
+
+// During a drag the cursor stays the four-headed arrow; otherwise the
+// readout is rewritten only when the vertex under the pointer changes.
+void PlotSession::Move(bool leftDown, std::int32_t x, std::int32_t y) {
+    pointer_ = {x, y};
+    switch (editor_.Move({leftDown, false}, x, y)) {
+    case MoveOutcome::Dragged:
+        return;
+    case MoveOutcome::HoverChanged:
+        WriteVec(readout_, engine_.Plot);
+        break;
+    case MoveOutcome::HoverSame:
+        break;
+    }
+    SetCursorFor(x, y);
+}
+
+void PlotSession::Release(std::int32_t x, std::int32_t y) {
+    pointer_ = {x, y};
+    if (editor_.Release(x, y))
+        SetCursorFor(x, y);
+}
+
+void PlotSession::DrawVertices() {
+    editor_.DrawVertices(engine_.Seed, controls_.Points);
+}
+
+void PlotSession::ReplaceVertices(ChangeKind kind, const VertexList& vertices) {
+    editor_.Replace(kind, vertices);
 }
 
 InterpolationMethod PlotSession::SelectMethod(InterpolationMethod method) {
@@ -220,28 +152,16 @@ void PlotSession::SetPrecision(int precision) {
 void PlotSession::SetShowPos(bool checked) {
     controls_.ShowPos = checked;
     engine_.Plot.ShownHoverIndex = ForceReadoutRewrite;
-    if (!checked && engine_.Plot.DragIndex != 0)
+    if (!checked && editor_.Dragging())
         readout_.SetText({});
 }
 
 bool PlotSession::Undo() {
-    if (!CanUndo())
-        return false;
-    Step step = std::move(undo_.back());
-    undo_.pop_back();
-    ShowVertices(step.Before);
-    redo_.push_back(std::move(step));
-    return true;
+    return editor_.Undo();
 }
 
 bool PlotSession::Redo() {
-    if (!CanRedo())
-        return false;
-    Step step = std::move(redo_.back());
-    redo_.pop_back();
-    ShowVertices(step.After);
-    undo_.push_back(std::move(step));
-    return true;
+    return editor_.Redo();
 }
 
 } // namespace kurvano::web

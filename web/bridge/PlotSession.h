@@ -1,30 +1,22 @@
 #pragma once
-// The page's plot and its editing, as the main window does it: a left press
-// grabs the vertex under the pointer or adds one on free field and grabs it,
-// moves drag it with a redraw at the Precision step, the release drops it at
-// full precision, a right press removes a vertex; "Draw vertex", a new
-// method, an open and a paste replace or redraw the set. Every finished
-// change of the set is one step of the undo history.
+// The page's plot: the vertex-set editor's pointer editing and history over
+// the page's plot state, drawn as the main window draws it (a drag step at
+// the Precision step, every finished change at full precision), with the
+// controls beside the plot that the drawing reads, the readout and the
+// pointer's shape.
 
 #include "curve/CurveSampler.h"
 #include "curve/Interpolation.h"
 #include "curve/PlotState.h"
 #include "curve/RandomVertices.h"
+#include "editor/VertexSetEditor.h"
 #include "main/MainLayout.h"
 #include "render/Canvas.h"
 #include "render/ReadoutLabel.h"
 
-#include <cstddef>
 #include <cstdint>
-#include <deque>
-#include <vector>
 
 namespace kurvano::web {
-
-using VertexList = std::vector<Vertex>;
-
-// How many steps can be undone; the oldest step goes beyond that.
-inline constexpr std::size_t UndoLimit = 1000;
 
 // The pointer's shape over the plot, as the window sets it.
 enum class PlotCursor : std::uint8_t {
@@ -44,7 +36,7 @@ struct PlotControls {
     bool ShowPos = main_layout::ShowPosInitial;
 };
 
-class PlotSession {
+class PlotSession final : private EditorListener {
 public:
     PlotSession(Canvas& canvas, ReadoutLabel& readout, const TimeOfDayClock& clock);
 
@@ -59,7 +51,7 @@ public:
     // "Draw vertex": Points random vertices, one undo step.
     void DrawVertices();
     // An opened or pasted set (already read and checked), one undo step.
-    void ReplaceVertices(const VertexList& vertices);
+    void ReplaceVertices(ChangeKind kind, const VertexList& vertices);
 
     // Newton is shown as Neville: the selector moves there. Returns the method shown.
     InterpolationMethod SelectMethod(InterpolationMethod method);
@@ -70,10 +62,8 @@ public:
     // Not while a vertex is dragged; false when nothing was undone or redone.
     bool Undo();
     bool Redo();
-    bool CanUndo() const { return DragIndex() == 0 && !undo_.empty(); }
-    bool CanRedo() const { return DragIndex() == 0 && !redo_.empty(); }
 
-    VertexList CurrentVertices() const;
+    VertexList CurrentVertices() const { return editor_.Vertices(); }
     const PlotControls& Controls() const { return controls_; }
     PlotCursor Cursor() const { return cursor_; }
     std::uint8_t DragIndex() const { return engine_.Plot.DragIndex; }
@@ -91,31 +81,22 @@ private:
         CurvePolyline Polyline;
         GeneratorSeed Seed;
     };
-    struct Step {
-        VertexList Before;
-        VertexList After;
-    };
+    void VertexSetChanged(SetChange change, ChangeKind kind) override;
+    void DragMoved() override { Redraw(1); }
 
     void Redraw(std::uint8_t interactive);
     void RecordShownReadout();
     void SetCursorFor(std::int32_t x, std::int32_t y);
-    void BeginDragStep();
-    void FinishDragStep();
-    void RecordStep(VertexList before);
-    void ShowVertices(const VertexList& vertices);
-    void RemoveVertex(std::uint8_t k);
+    void ShowReplacedSet();
 
     Canvas& canvas_;
     ReadoutLabel& readout_;
     const TimeOfDayClock& clock_;
     Engine engine_;
+    VertexSetEditor editor_{engine_.Plot};
     PlotControls controls_;
     PlotCursor cursor_ = PlotCursor::Cross;
     Vertex pointer_{-1, -1}; // the last place the pointer was seen on the plot
-    std::deque<Step> undo_;
-    std::vector<Step> redo_;
-    VertexList dragBefore_;
-    bool dragStepOpen_ = false;
 };
 
 } // namespace kurvano::web

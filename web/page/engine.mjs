@@ -54,7 +54,8 @@ export async function loadEngine(measureReadoutText) {
     read(bytes) {
       return withBytes(bytes, (p, n) => text(m._kv_read_text(p, n)));
     },
-    take: () => m._kv_take_read(),
+    // pasted: a paste, else an open (a file or a link), for the undo history.
+    take: (pasted) => m._kv_take_read(pasted ? 1 : 0),
     vertexText: () => text(m._kv_vertex_text()),
     layout: () => JSON.parse(text(m._kv_layout())),
     speedTest: (method) => m._kv_speed_test(method),

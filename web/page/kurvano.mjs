@@ -148,6 +148,18 @@ plot.addEventListener(
   'pointermove',
   guarded((event) => {
     const { x, y } = plotPoint(event);
+    // A second button pressed or released while another is held comes as a
+    // move: the right one removes, the release of the left one drops.
+    if (event.button === 2 && (event.buttons & 2) !== 0) {
+      engine.press(2, x, y);
+      show();
+      return;
+    }
+    if (event.button === 0 && (event.buttons & 1) === 0) {
+      engine.release(x, y);
+      show();
+      return;
+    }
     if (longPress && Math.max(Math.abs(x - longPress.x), Math.abs(y - longPress.y)) > LONG_PRESS_SLOP)
       cancelLongPress();
     // Moves between a press and its release come at the pointer's own rate.
@@ -244,13 +256,13 @@ $('redo').addEventListener('click', redo);
 
 // Reads bytes; takes the set or shows the refusal after the lead-in. The
 // plot does not change on a refusal.
-function takeVertexBytes(bytes, refusalLeadIn) {
+function takeVertexBytes(bytes, refusalLeadIn, pasted = false) {
   const refusal = engine.read(bytes);
   if (refusal) {
     showMessage(`${refusalLeadIn}\n${refusal}`);
     return false;
   }
-  engine.take();
+  engine.take(pasted);
   show();
   return true;
 }
@@ -338,7 +350,7 @@ function pasteText(text) {
     showMessage('The clipboard holds no text to paste.');
     return;
   }
-  takeVertexBytes(new TextEncoder().encode(text), 'The clipboard holds no vertex list that can be pasted:');
+  takeVertexBytes(new TextEncoder().encode(text), 'The clipboard holds no vertex list that can be pasted:', true);
 }
 
 const editsText = (element) =>
