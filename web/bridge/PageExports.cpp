@@ -3,8 +3,8 @@
 // main window's layout table and the speed test. Texts go out through one
 // buffer that stays valid until the next call that returns a text.
 
+#include "PagePicture.h"
 #include "PageReadout.h"
-#include "PixelCanvas.h"
 #include "PlotSession.h"
 #include "curve/Clocks.h"
 #include "curve/VertexText.h"
@@ -46,11 +46,12 @@ public:
 };
 
 struct Page {
-    PixelCanvas Picture;
+    PagePicture Picture;
+    ChangedBox Changed;
     PageReadout Readout;
     PageTimeOfDay Clock;
     PageTicks Ticks;
-    PlotSession Session{Picture, Readout, Clock};
+    PlotSession Session{Picture.Surface(), Readout, Clock};
     std::string Text; // the last text handed out
     VertexList Read;  // the last vertex text read and accepted
 };
@@ -106,7 +107,28 @@ EMSCRIPTEN_KEEPALIVE void kv_start(const char* text, int length) {
 }
 
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* kv_pixels() {
-    return ThePage().Picture.Bytes();
+    return ThePage().Picture.Rgba();
+}
+
+// Brings the RGBA bytes up to date; the box that changed is then read with
+// kv_changed(0 ... 3): left, top, right, bottom.
+EMSCRIPTEN_KEEPALIVE void kv_take_changes() {
+    Page& page = ThePage();
+    page.Changed = page.Picture.TakeChanges();
+}
+
+EMSCRIPTEN_KEEPALIVE int kv_changed(int edge) {
+    const ChangedBox& box = ThePage().Changed;
+    switch (edge) {
+    case 0:
+        return box.Left;
+    case 1:
+        return box.Top;
+    case 2:
+        return box.Right;
+    default:
+        return box.Bottom;
+    }
 }
 
 EMSCRIPTEN_KEEPALIVE void kv_press(int button, int x, int y) {
@@ -277,7 +299,7 @@ EMSCRIPTEN_KEEPALIVE int kv_exact_extended() {
 
 // 1 when the plot's text is drawn from the renderer's own glyphs.
 EMSCRIPTEN_KEEPALIVE int kv_plot_text() {
-    return 0;
+    return KURVANO_PAGE_PLOT_TEXT;
 }
 
 } // extern "C"

@@ -27,6 +27,13 @@ export async function loadEngine(measureReadoutText) {
       if (vertexText === null) m._kv_start(0, 0);
       else withBytes(new TextEncoder().encode(vertexText), (p, n) => m._kv_start(p, n));
     },
+    // The box of the picture changed since the last call, its pixels brought
+    // up to date in imageData(); null where nothing changed.
+    takeChanges() {
+      m._kv_take_changes();
+      const [left, top, right, bottom] = [0, 1, 2, 3].map((edge) => m._kv_changed(edge));
+      return left < right && top < bottom ? { left, top, width: right - left, height: bottom - top } : null;
+    },
     // A fresh view each time: the engine's memory may have grown.
     imageData() {
       const bytes = new Uint8ClampedArray(m.HEAPU8.buffer, m._kv_pixels(), PLOT_WIDTH * PLOT_HEIGHT * 4);

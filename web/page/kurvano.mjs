@@ -81,7 +81,8 @@ controls.methodInputs[engine.method()].focus();
 // ---- Showing what the engine did.
 
 function show() {
-  context.putImageData(engine.imageData(), 0, 0);
+  const changed = engine.takeChanges();
+  if (changed) context.putImageData(engine.imageData(), 0, 0, changed.left, changed.top, changed.width, changed.height);
   const r = engine.readout();
   readoutElement.textContent = r.text;
   readoutElement.style.left = `${r.left}px`;
