@@ -90,11 +90,11 @@ describe('start-up', () => {
     await page.close();
   });
 
-  test('byte for byte with the plot text (needs the renderer glyphs and 80-bit type)', async (t) => {
+  test('byte for byte, the signature text included', async (t) => {
     const page = await openPage(browser.context, server.url);
     const f = await flags(page);
-    if (!f.plotText || !f.exactExtended) {
-      t.skip('expected to fail until the renderer draws its own glyphs and the engine has its 80-bit type here');
+    if (!f.plotText) {
+      t.skip('expected to fail until the renderer draws the plot text from its own glyph table');
       await page.close();
       return;
     }
