@@ -340,6 +340,20 @@ describe('keep and share', () => {
     const arch = [{ x: 60, y: 250 }, { x: 205, y: 40 }, { x: 350, y: 250 }];
     await page.waitForFunction(() => location.hash.startsWith('#v=60,250'));
     await assertPlotIs(page, arch);
+
+    // Ctrl+O asks for a file; a file dropped on the page opens as well.
+    const chooser = page.waitForEvent('filechooser');
+    await page.keyboard.press('Control+o');
+    await chooser;
+    await page.evaluate(() => {
+      const data = new DataTransfer();
+      data.items.add(new File(['100,200\n300,60\n'], 'dropped.kurvano', { type: 'text/plain' }));
+      document.getElementById('plot').dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+    });
+    await page.waitForFunction(() => location.hash.startsWith('#v=100,200'));
+    await assertPlotIs(page, [{ x: 100, y: 200 }, { x: 300, y: 60 }]);
+    await page.keyboard.press('Control+z');
+    await assertPlotIs(page, arch);
     await page.close();
   });
 
@@ -347,9 +361,10 @@ describe('keep and share', () => {
     const bad = {
       'too close in x': ['100,50\n108,200\n', 'line 2: 108,200 is within 8 pixels in x of 100,50 on line 1'],
       'not UTF-8': [Buffer.from([0x31, 0x30, 0x30, 0x2c, 0xff, 0x0a]), 'UTF-8'],
-      'a sign': ['-100,50\n', 'line 1'],
-      'no vertex': ['# nothing\n', ''],
-      'larger than 64 KiB': ['#'.repeat(70 * 1024), ''],
+      'a sign': ['-100,50\n', "line 1: '-100,50': X and Y take no sign"],
+      'no vertex': ['# nothing\n', 'no vertex: a vertex set holds 1 ... 10 vertices'],
+      'larger than 64 KiB': ['#'.repeat(70 * 1024), 'larger than 64 KiB'],
+      'a line too long': [`100,100${' '.repeat(300)}\n`, 'line 1: longer than 256 bytes'],
     };
     const page = await openPage(browser.context, server.url);
     for (const [name, [content, reason]] of Object.entries(bad)) {
