@@ -52,8 +52,9 @@ struct Page {
     PageTimeOfDay Clock;
     PageTicks Ticks;
     PlotSession Session{Picture.Surface(), Readout, Clock};
-    std::string Text; // the last text handed out
-    VertexList Read;  // the last vertex text read and accepted
+    NevilleTable SpeedTestNeville; // the speed test's own scratch table
+    std::string Text;              // the last text handed out
+    VertexList Read;               // the last vertex text read and accepted
 };
 
 Page& ThePage() {
@@ -272,7 +273,7 @@ EMSCRIPTEN_KEEPALIVE int kv_speed_test(int method) {
     const PlotState& plot = page.Session.Plot();
     const NewtonTable& newton = page.Session.Newton();
     constexpr double x = SpeedTestAbscissa;
-    static NevilleTable neville;
+    NevilleTable& neville = page.SpeedTestNeville;
     switch (method) {
     case MethodLagrange:
         return CountEvaluations([&] { return LagrangeValue(plot, x); }, page.Ticks);
@@ -281,11 +282,6 @@ EMSCRIPTEN_KEEPALIVE int kv_speed_test(int method) {
     default:
         return CountEvaluations([&] { return NewtonValue(plot, newton, x); }, page.Ticks);
     }
-}
-
-// Redraws as one drag step does, at the Precision step; for the benchmark.
-EMSCRIPTEN_KEEPALIVE void kv_redraw_interactive() {
-    ThePage().Session.RedrawInteractive();
 }
 
 // 1 when the curve's 80-bit arithmetic is that of the desktop, bit for bit.

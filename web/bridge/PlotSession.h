@@ -70,9 +70,6 @@ public:
     const PlotState& Plot() const { return engine_.Plot; }
     const NewtonTable& Newton() const { return engine_.Newton; }
 
-    // Redraws as a drag step does (at the Precision step), for measuring.
-    void RedrawInteractive() { Redraw(1); }
-
 private:
     struct Engine {
         PlotState Plot;

@@ -66,7 +66,6 @@ export async function loadEngine(measureReadoutText) {
     vertexText: () => text(m._kv_vertex_text()),
     layout: () => JSON.parse(text(m._kv_layout())),
     speedTest: (method) => m._kv_speed_test(method),
-    redrawInteractive: () => m._kv_redraw_interactive(),
     exactExtended: () => m._kv_exact_extended() !== 0,
     plotText: () => m._kv_plot_text() !== 0,
   };

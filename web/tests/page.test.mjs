@@ -103,15 +103,26 @@ describe('start-up', () => {
     await page.close();
   });
 
-  test('the plot is drawn pixel for pixel, scaled by a whole number', async () => {
+  test('the plot is drawn pixel for pixel, scaled by a whole number that fits the view', async () => {
     const page = await openPage(browser.context, server.url);
-    const scale = await page.evaluate(() => {
-      const box = document.getElementById('plot').getBoundingClientRect();
-      return { w: box.width / 410, h: box.height / 290, rendering: getComputedStyle(document.getElementById('plot')).imageRendering };
-    });
-    assert.equal(scale.w, Math.round(scale.w));
-    assert.equal(scale.h, scale.w);
-    assert.equal(scale.rendering, 'pixelated');
+    for (const [width, height, scale] of [
+      [640, 420, 1],
+      [1300, 800, 2],
+      [1700, 1200, 3],
+    ]) {
+      await page.setViewportSize({ width, height });
+      await page.waitForFunction((s) => document.getElementById('plot').getBoundingClientRect().width === 410 * s, scale);
+      const shown = await page.evaluate(() => {
+        const plot = document.getElementById('plot');
+        const box = plot.getBoundingClientRect();
+        return { w: box.width, h: box.height, rendering: getComputedStyle(plot).imageRendering };
+      });
+      assert.deepEqual(shown, { w: 410 * scale, h: 290 * scale, rendering: 'pixelated' });
+      // A press lands on the plot pixel under it at every scale.
+      await pointerTo(page, 133, 80);
+      assert.equal(await page.locator('#readout').textContent(), '[2] (133,80)');
+      await pointerTo(page, 200, 200);
+    }
     await page.close();
   });
 });
