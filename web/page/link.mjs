@@ -1,8 +1,10 @@
 // The vertex set and method in the page's address: #v=30,189;133,80&m=lagrange.
 // The vertices go through the same vertex text reader as a file or a paste
-// (one "X,Y" a line); the method is lagrange or neville.
+// (one "X,Y" a line); the method is lagrange or neville (newton, which the
+// plot shows as Neville, is taken as that).
 
 export const METHOD_NAMES = ['lagrange', 'neville'];
+const READ_METHOD_NAMES = ['lagrange', 'neville', 'newton'];
 
 // The address fragment of a vertex set (as the engine writes its text form)
 // and a method.
@@ -33,7 +35,7 @@ export function parseFragment(hash) {
     if (key === 'v' && text === null) {
       text = value.split(';').join('\n');
     } else if (key === 'm' && method === null) {
-      method = METHOD_NAMES.indexOf(value);
+      method = READ_METHOD_NAMES.indexOf(value);
       if (method < 0) return { error: `"${value}" is not a method: lagrange or neville` };
     } else {
       return { error: `"${part}" is not a part of a Kurvano! link (v=X,Y;X,Y... and m=lagrange or neville)` };

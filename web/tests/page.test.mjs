@@ -291,12 +291,23 @@ describe('editing with the pointer', () => {
 });
 
 describe('keep and share', () => {
-  test('a link opens its set and method', async () => {
-    const page = await openPage(browser.context, server.url, '#v=50,100;133,200;312,150&m=neville');
-    await assertPlotIs(page, [{ x: 50, y: 100 }, { x: 133, y: 200 }, { x: 312, y: 150 }], { method: 'neville' });
-    assert.equal(await page.locator('input[name="method"]:checked').getAttribute('value'), '1');
-    assert.equal(await page.locator('#points').inputValue(), '3');
-    await page.close();
+  test('a link opens its set and method', async (t) => {
+    const set = [{ x: 50, y: 100 }, { x: 133, y: 200 }, { x: 312, y: 150 }];
+    for (const [fragment, method, link] of [
+      ['#v=50,100;133,200;312,150&m=neville', 'neville', '#v=50,100;133,200;312,150&m=neville'],
+      ['#v=312,150;50,100;133,200', 'lagrange', '#v=50,100;133,200;312,150&m=lagrange'],
+      ['#m=newton&v=50,100;133,200;312,150', 'neville', '#v=50,100;133,200;312,150&m=neville'],
+      ['#v=50%2C100%3B133,200;312,150&m=neville', 'neville', '#v=50,100;133,200;312,150&m=neville'],
+    ]) {
+      await t.test(fragment, async () => {
+        const page = await openPage(browser.context, server.url, fragment);
+        await assertPlotIs(page, set, { method });
+        assert.equal(await page.locator('input[name="method"]:checked').getAttribute('value'), method === 'neville' ? '1' : '0');
+        assert.equal(await page.locator('#points').inputValue(), '3');
+        assert.equal(await linkOf(page), link);
+        await page.close();
+      });
+    }
   });
 
   test('a refused link opens the start-up picture and says why', async (t) => {
