@@ -4,6 +4,8 @@
 // nothing; the help window's speed test fills its rows.
 
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { exactFormula, formulaComment } from '../page/formula.mjs';
 import {
@@ -13,6 +15,7 @@ import {
   openPage,
   plotPointOnScreen,
   renderedPixels,
+  root,
   serve,
 } from './harness.mjs';
 
@@ -123,6 +126,64 @@ describe('start-up', () => {
       assert.equal(await page.locator('#readout').textContent(), '[2] (133,80)');
       await pointerTo(page, 200, 200);
     }
+    await page.close();
+  });
+});
+
+describe('the controls', () => {
+  // The main window's layout table, read from its source.
+  function layoutTable() {
+    const text = readFileSync(join(root, 'src/main/MainLayout.h'), 'utf8').replace(/\s+/g, ' ');
+    const rows = {};
+    for (const m of text.matchAll(/ControlLayout (\w+)\{ ?(\d+), (\d+), (\d+), (\d+), "([^"]*)", "([^"]*)", (-?\d+)\}/g))
+      rows[m[1]] = { left: +m[2], top: +m[3], width: +m[4], height: +m[5], caption: m[6], hint: m[7] };
+    return rows;
+  }
+
+  test('sit where the window places them, with its captions, accelerators and hints', async () => {
+    const rows = layoutTable();
+    const page = await openPage(browser.context, server.url);
+    const controls = {
+      Button1: '#draw-vertex',
+      Button2: '#exit',
+      Button3: '#help-button',
+      SpinEdit1: '#points',
+      SpinEdit2: '#precision',
+      RadioGroup1: '#methods',
+      CheckBox1: 'label.check',
+      Label1: 'label[for="points"]',
+      Label2: 'label[for="precision"]',
+    };
+    assert.deepEqual(Object.keys(rows).filter((name) => !(name in controls)).sort(), ['Image1', 'Label3']);
+    for (const [name, selector] of Object.entries(controls)) {
+      const row = rows[name];
+      const shown = await page.locator(selector).evaluate((e) => ({
+        left: e.offsetLeft,
+        top: e.offsetTop,
+        width: e.offsetWidth,
+        height: e.offsetHeight,
+        text: e.tagName === 'FIELDSET' ? e.querySelector('legend').textContent : e.textContent,
+        accel: e.tagName === 'FIELDSET' ? '' : (e.querySelector('u')?.textContent ?? ''),
+        hint: e.title,
+      }));
+      const caption = row.caption.replace('&', '');
+      const accel = row.caption.includes('&') ? row.caption[row.caption.indexOf('&') + 1] : '';
+      const isLabel = name.startsWith('Label');
+      assert.deepEqual(
+        { ...shown, width: isLabel ? row.width : shown.width },
+        { left: row.left, top: row.top, width: row.width, height: row.height, text: caption, accel, hint: row.hint },
+        name,
+      );
+    }
+    const items = await page.locator('#methods label').evaluateAll((labels) => labels.map((l) => l.textContent));
+    assert.deepEqual(items, ['Lagrange', 'Nevill', 'Newton']);
+    // The tab order: the selected method, then the layout's tab stops.
+    const order = [];
+    for (let k = 0; k < 7; ++k) {
+      order.push(await page.evaluate(() => document.activeElement.id || document.activeElement.value));
+      await page.keyboard.press('Tab');
+    }
+    assert.deepEqual(order, ['0', 'draw-vertex', 'points', 'precision', 'show-pos', 'help-button', 'exit']);
     await page.close();
   });
 });
