@@ -285,15 +285,26 @@ describe('editing with the pointer', () => {
   test('hover readout and cursors', async () => {
     const page = await openPage(browser.context, server.url);
     const cases = [
-      // where, cursor, readout
-      [{ x: 135, y: 82 }, 'pointer', '[2] (133,80)'],
-      [{ x: 200, y: 150 }, 'crosshair', ''],
-      [{ x: 136, y: 200 }, 'default', ''], // the column of a vertex is taken
+      // where, cursor, readout, where the readout starts (or, flipped left of
+      // a vertex near the right edge, ends)
+      [{ x: 135, y: 82 }, 'pointer', '[2] (133,80)', { left: 143, top: 73 }],
+      [{ x: 378, y: 203 }, 'pointer', '[5] (380,200)', { right: 370, top: 193 }],
+      [{ x: 200, y: 150 }, 'crosshair', '', null],
+      [{ x: 136, y: 200 }, 'default', '', null], // the column of a vertex is taken
     ];
-    for (const [at, cursor, readout] of cases) {
+    for (const [at, cursor, readout, place] of cases) {
       await pointerTo(page, at.x, at.y);
-      assert.equal(await page.locator('#plot').evaluate((c) => c.style.cursor), cursor, `cursor at ${at.x},${at.y}`);
-      assert.equal(await page.locator('#readout').textContent(), readout, `readout at ${at.x},${at.y}`);
+      const shown = await page.evaluate(() => {
+        const r = document.getElementById('readout');
+        return { cursor: document.getElementById('plot').style.cursor, text: r.textContent, left: r.offsetLeft, top: r.offsetTop, width: r.offsetWidth };
+      });
+      assert.equal(shown.cursor, cursor, `cursor at ${at.x},${at.y}`);
+      assert.equal(shown.text, readout, `readout at ${at.x},${at.y}`);
+      if (place?.left !== undefined) assert.deepEqual([shown.left, shown.top], [place.left, place.top]);
+      if (place?.right !== undefined) {
+        assert.equal(shown.top, place.top);
+        assert.ok(Math.abs(shown.left + shown.width - place.right) <= 1, `readout ends at ${shown.left + shown.width}`);
+      }
     }
     await pointerTo(page, 133, 80);
     await page.mouse.down();
@@ -512,13 +523,19 @@ describe('help window', () => {
     assert.equal(await page.locator('#author-picture').evaluate((img) => img.complete && img.naturalWidth > 0), true);
     await page.keyboard.press('Alt+p');
     assert.deepEqual(await page.locator('#speed-test output').allTextContents(), ['???', '???', '???']);
-    await page.locator('#test-now').click();
+    await page.keyboard.press('Enter'); // on the Program page, Enter runs the test
     await page.waitForFunction(() => document.getElementById('test-now').textContent === 'Test now' &&
       document.getElementById('count-newton').textContent !== '???', null, { timeout: 20000 });
     for (const count of await page.locator('#speed-test output').allTextContents())
       assert.match(count, /^[1-9][0-9]*$/);
     await page.keyboard.press('Escape');
     assert.equal(await page.locator('#help').evaluate((d) => d.open), false);
+    // Space closes it too, and presses nothing on the page.
+    await page.keyboard.press('F1');
+    await page.locator('#help[open]').waitFor();
+    await page.keyboard.press('Space');
+    assert.equal(await page.locator('#help').evaluate((d) => d.open), false);
+    assert.equal(await linkOf(page), START_LINK);
     await page.close();
   });
 });
