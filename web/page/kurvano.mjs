@@ -51,7 +51,13 @@ export function showMessage(text) {
   if (!messageDialog.open) messageDialog.showModal();
 }
 
-const engine = await loadEngine(measureReadoutText);
+let engine;
+try {
+  engine = await loadEngine(measureReadoutText);
+} catch (error) {
+  $('status').textContent = `The curve engine could not be started in this browser: ${error.message ?? error}`;
+  throw error;
+}
 const layout = engine.layout();
 let writtenFragment = '';
 
