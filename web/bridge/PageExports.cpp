@@ -10,6 +10,7 @@
 #include "curve/VertexText.h"
 #include "help/SpeedTest.h"
 #include "main/MainLayout.h"
+#include "main/VertexFileHead.h"
 
 #include <chrono>
 #include <cmath>
@@ -55,6 +56,8 @@ struct Page {
     NevilleTable SpeedTestNeville; // the speed test's own scratch table
     std::string Text;              // the last text handed out
     VertexList Read;               // the last vertex text read and accepted
+    std::string ReadHead;          // the comment lines at its head
+    std::string FileHead;          // those of the file opened last, for a save
 };
 
 Page& ThePage() {
@@ -217,19 +220,34 @@ EMSCRIPTEN_KEEPALIVE int kv_redo() {
 // the empty text when accepted, else the reader's refusal.
 EMSCRIPTEN_KEEPALIVE const char* kv_read_text(const char* text, int length) {
     Page& page = ThePage();
-    const VertexTextReading reading = ReadVertexText(std::string_view(
-        text == nullptr ? "" : text, text == nullptr ? 0 : static_cast<std::size_t>(length)));
+    const std::string_view bytes(text == nullptr ? "" : text,
+                                 text == nullptr ? 0 : static_cast<std::size_t>(length));
+    const VertexTextReading reading = ReadVertexText(bytes);
     page.Read = reading.Vertices;
+    page.ReadHead = reading.Ok() ? LeadingComments(bytes) : std::string();
     return HandOut(reading.Error);
 }
 
-// The set last read and accepted becomes the plot's, one undo step: a paste
-// (1) or an open (0: a file or a link).
-EMSCRIPTEN_KEEPALIVE void kv_take_read(int pasted) {
+// Where a vertex text came from: a file keeps its head comments for a save.
+enum ReadSource : int { FromFile = 0, FromPaste = 1, FromLink = 2 };
+
+// The set last read and accepted becomes the plot's, one undo step: a paste,
+// or an open of a file or a link.
+EMSCRIPTEN_KEEPALIVE void kv_take_read(int source) {
     Page& page = ThePage();
-    if (!page.Read.empty())
-        page.Session.ReplaceVertices(
-            pasted != 0 ? ChangeKind::PasteVertices : ChangeKind::OpenVertices, page.Read);
+    if (page.Read.empty())
+        return;
+    page.Session.ReplaceVertices(
+        source == FromPaste ? ChangeKind::PasteVertices : ChangeKind::OpenVertices, page.Read);
+    if (source == FromFile)
+        page.FileHead = page.ReadHead;
+}
+
+// The vertex file to save: the set under the head comments of the file
+// opened last, as the window writes its file again.
+EMSCRIPTEN_KEEPALIVE const char* kv_file_text() {
+    Page& page = ThePage();
+    return HandOut(VertexTextWithHead(page.FileHead, page.Session.CurrentVertices()));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* kv_vertex_text() {

@@ -61,9 +61,11 @@ export async function loadEngine(measureReadoutText) {
     read(bytes) {
       return withBytes(bytes, (p, n) => text(m._kv_read_text(p, n)));
     },
-    // pasted: a paste, else an open (a file or a link), for the undo history.
-    take: (pasted) => m._kv_take_read(pasted ? 1 : 0),
+    // source: 'file', 'paste' or 'link', for the undo history and a save.
+    take: (source) => m._kv_take_read({ file: 0, paste: 1, link: 2 }[source]),
     vertexText: () => text(m._kv_vertex_text()),
+    // The text a save writes: the set under the opened file's head comments.
+    fileText: () => text(m._kv_file_text()),
     layout: () => JSON.parse(text(m._kv_layout())),
     speedTest: (method) => m._kv_speed_test(method),
     exactExtended: () => m._kv_exact_extended() !== 0,

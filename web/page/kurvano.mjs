@@ -263,20 +263,23 @@ $('redo').addEventListener('click', redo);
 
 // Reads bytes; takes the set or shows the refusal after the lead-in. The
 // plot does not change on a refusal.
-function takeVertexBytes(bytes, refusalLeadIn, pasted = false) {
+function takeVertexBytes(bytes, refusalLeadIn, source) {
   const refusal = engine.read(bytes);
   if (refusal) {
     showMessage(`${refusalLeadIn}\n${refusal}`);
     return false;
   }
-  engine.take(pasted);
+  engine.take(source);
   show();
   return true;
 }
 
+// A save offers the name of the file opened last.
+let fileName = 'vertices.kurvano';
+
 async function openFile(file) {
   const bytes = new Uint8Array(await file.slice(0, MAX_READ_BYTES).arrayBuffer());
-  takeVertexBytes(bytes, `The vertices could not be opened from ${file.name}:`);
+  if (takeVertexBytes(bytes, `The vertices could not be opened from ${file.name}:`, 'file')) fileName = file.name;
 }
 
 const chooser = $('file-chooser');
@@ -293,10 +296,10 @@ chooser.addEventListener(
 $('open').addEventListener('click', chooseFile);
 
 function saveFile() {
-  const blob = new Blob([engine.vertexText()], { type: 'application/x-kurvano' });
+  const blob = new Blob([engine.fileText()], { type: 'application/x-kurvano' });
   const a = document.createElement('a');
   a.href = URL.createObjectURL(blob);
-  a.download = 'vertices.kurvano';
+  a.download = fileName;
   a.click();
   setTimeout(() => URL.revokeObjectURL(a.href), 0);
 }
@@ -357,7 +360,7 @@ function pasteText(text) {
     showMessage('The clipboard holds no text to paste.');
     return;
   }
-  takeVertexBytes(new TextEncoder().encode(text), 'The clipboard holds no vertex list that can be pasted:', true);
+  takeVertexBytes(new TextEncoder().encode(text), 'The clipboard holds no vertex list that can be pasted:', 'paste');
 }
 
 const editsText = (element) =>
@@ -397,7 +400,7 @@ window.addEventListener(
       history.replaceState(null, '', writtenFragment);
       return;
     }
-    if (link.text !== null && !takeVertexBytes(new TextEncoder().encode(link.text), leadIn)) {
+    if (link.text !== null && !takeVertexBytes(new TextEncoder().encode(link.text), leadIn, 'link')) {
       history.replaceState(null, '', writtenFragment);
       return;
     }

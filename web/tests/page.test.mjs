@@ -435,6 +435,13 @@ describe('keep and share', () => {
     await page.waitForFunction(() => location.hash.startsWith('#v=60,250'));
     await assertPlotIs(page, arch);
 
+    // Saved again, the file keeps its name and its head comments.
+    const again = page.waitForEvent('download');
+    await page.keyboard.press('Control+s');
+    const resaved = await again;
+    assert.equal(resaved.suggestedFilename(), 'arch.kurvano');
+    assert.equal(await streamText(await resaved.createReadStream()), '# an arch\n60,250\n205,40\n350,250\n');
+
     // Ctrl+O asks for a file; a file dropped on the page opens as well.
     const chooser = page.waitForEvent('filechooser');
     await page.keyboard.press('Control+o');
