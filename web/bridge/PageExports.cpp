@@ -105,7 +105,7 @@ EMSCRIPTEN_KEEPALIVE void kv_start(const char* text, int length) {
         const VertexTextReading reading =
             ReadVertexText(std::string_view(text, static_cast<std::size_t>(length)));
         if (reading.Ok())
-            start = reading.Vertices;
+            start = reading.Value();
     }
     page.Session.Start(start);
 }
@@ -223,9 +223,9 @@ EMSCRIPTEN_KEEPALIVE const char* kv_read_text(const char* text, int length) {
     const std::string_view bytes(text == nullptr ? "" : text,
                                  text == nullptr ? 0 : static_cast<std::size_t>(length));
     const VertexTextReading reading = ReadVertexText(bytes);
-    page.Read = reading.Vertices;
+    page.Read = reading.Ok() ? reading.Value() : VertexList();
     page.ReadHead = reading.Ok() ? LeadingComments(bytes) : std::string();
-    return HandOut(reading.Error);
+    return HandOut(reading.Error());
 }
 
 // Where a vertex text came from: a file keeps its head comments for a save.
