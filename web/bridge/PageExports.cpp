@@ -239,8 +239,20 @@ EMSCRIPTEN_KEEPALIVE void kv_take_read(int source) {
         return;
     page.Session.ReplaceVertices(
         source == FromPaste ? ChangeKind::PasteVertices : ChangeKind::OpenVertices, page.Read);
-    if (source == FromFile)
+    if (source == FromFile) {
         page.FileHead = page.ReadHead;
+        page.Session.MarkSaved();
+    }
+}
+
+// The set was written to a file (downloaded) as it stands.
+EMSCRIPTEN_KEEPALIVE void kv_mark_saved() {
+    ThePage().Session.MarkSaved();
+}
+
+// 1 when the set differs from the one last opened from or saved to a file.
+EMSCRIPTEN_KEEPALIVE int kv_differs_from_saved() {
+    return ThePage().Session.DiffersFromSaved();
 }
 
 // The vertex file to save: the set under the head comments of the file

@@ -64,6 +64,9 @@ public:
     bool Redo();
 
     VertexList CurrentVertices() const { return editor_.Vertices(); }
+    // The set as last written to or read from a file; whether it differs now.
+    void MarkSaved() { editor_.MarkSaved(); }
+    bool DiffersFromSaved() const { return editor_.DiffersFromSaved(); }
     const PlotControls& Controls() const { return controls_; }
     PlotCursor Cursor() const { return cursor_; }
     std::uint8_t DragIndex() const { return engine_.Plot.DragIndex; }

@@ -66,6 +66,8 @@ export async function loadEngine(measureReadoutText) {
     vertexText: () => text(m._kv_vertex_text()),
     // The text a save writes: the set under the opened file's head comments.
     fileText: () => text(m._kv_file_text()),
+    markSaved: () => m._kv_mark_saved(),
+    differsFromSaved: () => m._kv_differs_from_saved() !== 0,
     layout: () => JSON.parse(text(m._kv_layout())),
     speedTest: (method) => m._kv_speed_test(method),
     exactExtended: () => m._kv_exact_extended() !== 0,

@@ -301,9 +301,18 @@ function saveFile() {
   a.href = URL.createObjectURL(blob);
   a.download = fileName;
   a.click();
+  engine.markSaved();
   setTimeout(() => URL.revokeObjectURL(a.href), 0);
 }
 $('save').addEventListener('click', guarded(saveFile));
+
+// Leaving the page asks first when the set differs from the file it was
+// opened from or saved to (the browser words the question).
+window.addEventListener('beforeunload', (event) => {
+  if (!engine.differsFromSaved()) return;
+  event.preventDefault();
+  event.returnValue = '';
+});
 
 function hasFiles(event) {
   return event.dataTransfer && [...event.dataTransfer.types].includes('Files');

@@ -442,6 +442,20 @@ describe('keep and share', () => {
     assert.equal(resaved.suggestedFilename(), 'arch.kurvano');
     assert.equal(await streamText(await resaved.createReadStream()), '# an arch\n60,250\n205,40\n350,250\n');
 
+    // Leaving asks first once the opened set has changed, and not before.
+    const asksBeforeLeaving = () => page.evaluate(() => {
+      const event = new Event('beforeunload', { cancelable: true });
+      window.dispatchEvent(event);
+      return event.defaultPrevented;
+    });
+    assert.equal(await asksBeforeLeaving(), false);
+    await pointerTo(page, 300, 100);
+    await page.mouse.down();
+    await page.mouse.up();
+    assert.equal(await asksBeforeLeaving(), true);
+    await page.keyboard.press('Control+z');
+    assert.equal(await asksBeforeLeaving(), false);
+
     // Ctrl+O asks for a file; a file dropped on the page opens as well.
     const chooser = page.waitForEvent('filechooser');
     await page.keyboard.press('Control+o');
