@@ -33,6 +33,7 @@ async function browserFrameMicros(context, url, method) {
       });
       // Grab vertex 4 at (133, 80), as the desktop benchmark holds it.
       plot.dispatchEvent(new PointerEvent('pointerdown', { ...at(133, 80), button: 0, buttons: 1 }));
+      if (plot.style.cursor !== 'move') throw new Error('the press grabbed no vertex');
       let bestMicros = Infinity;
       for (let r = 0; r < repetitions; ++r) {
         const start = performance.now();

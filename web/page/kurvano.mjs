@@ -128,7 +128,13 @@ plot.addEventListener(
   guarded((event) => {
     if (event.button !== 0 && event.button !== 2) return;
     event.preventDefault();
-    plot.setPointerCapture(event.pointerId);
+    // Moves and the release outside the plot still belong to the drag; a
+    // pointer the browser cannot capture is edited all the same.
+    try {
+      plot.setPointerCapture(event.pointerId);
+    } catch {
+      // no capture for this pointer
+    }
     const { x, y } = plotPoint(event);
     const onVertex = engine.vertexAt(x, y) !== 0;
     engine.press(event.button, x, y);
