@@ -9,9 +9,22 @@ static_assert(std::endian::native == std::endian::little,
 
 #if KURVANO_PAGE_PLOT_TEXT
 
+namespace {
+
+// The box that holds every changed pixel, whether the picture reports its
+// changes as one box or as several.
+[[maybe_unused]] PixelBox BoundsOf(const PixelBox& box) {
+    return box;
+}
+template <class Boxes> auto BoundsOf(const Boxes& boxes) -> decltype(boxes.Bounds()) {
+    return boxes.Bounds();
+}
+
+} // namespace
+
 // 0xffRRGGBB to the bytes R, G, B, A of a little-endian word.
 ChangedBox PagePicture::TakeChanges() {
-    const PixelBox box = picture_.TakeChanges();
+    const PixelBox box = BoundsOf(picture_.TakeChanges());
     if (box.Empty())
         return {};
     const std::uint32_t* from = picture_.Pixels();
