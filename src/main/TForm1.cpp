@@ -259,6 +259,10 @@ void TForm1::reject() {
         Form::reject();
 }
 
+void TForm1::CloseWithoutAsking() {
+    Form::reject();
+}
+
 void TForm1::RadioGroup1Click() {
     // Setting the index notifies again: the nested run draws the Neville
     // curve, then this one draws it once more.

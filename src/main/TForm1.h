@@ -115,6 +115,10 @@ public:
     void EditUndo();
     void EditRedo();
 
+    // Closes the window without the question about unsaved changes: a
+    // request to end from outside (the session, a signal) is not refused.
+    void CloseWithoutAsking();
+
 protected:
     // Every way of closing the window comes here (Esc, "Exit", the close
     // box): a set that differs from its file asks first.
