@@ -2,6 +2,8 @@
 // credits picture and links, and the speed test, whose rows fill in one by
 // one as each method's second of the page's clock is over.
 
+import { guarded } from './guard.mjs';
+
 const NOT_TESTED_YET = '???';
 const TEST_NOW = 'Test now';
 const TESTING = 'TESTING...';
@@ -53,7 +55,7 @@ async function runSpeedTest(engine) {
 export function setUpHelp(engine) {
   const dialog = $('help');
   const tabs = [...document.querySelectorAll('#help-tabs [role="tab"]')];
-  for (const tab of tabs) tab.addEventListener('click', () => selectTab(tab));
+  for (const tab of tabs) tab.addEventListener('click', guarded(() => selectTab(tab)));
   const run = () =>
     runSpeedTest(engine).catch((error) => {
       console.error(error);
@@ -61,7 +63,7 @@ export function setUpHelp(engine) {
     });
   $('test-now').addEventListener('click', run);
 
-  dialog.addEventListener('keydown', (event) => {
+  dialog.addEventListener('keydown', guarded((event) => {
     const onButton = document.activeElement && document.activeElement.tagName === 'A';
     if (event.key === 'Escape' || (event.key === ' ' && !onButton)) {
       // The window closes and the key goes no further (Space would press
@@ -93,7 +95,7 @@ export function setUpHelp(engine) {
         next.focus();
       }
     }
-  });
+  }));
   // A cancel (Esc) while the test runs waits for it.
   dialog.addEventListener('cancel', (event) => {
     if (testing) event.preventDefault();

@@ -6,6 +6,7 @@
 import { buildControls } from './controls.mjs';
 import { loadEngine, PLOT_HEIGHT, PLOT_WIDTH } from './engine.mjs';
 import { exactFormula, formulaComment } from './formula.mjs';
+import { guarded, setFailureReport } from './guard.mjs';
 import { openHelp, setUpHelp } from './help.mjs';
 import { linkFragment, parseFragment } from './link.mjs';
 
@@ -26,24 +27,11 @@ function measureReadoutText(text) {
   return Math.round(measureContext.measureText(text).width);
 }
 
-// Every handler reports what it failed at instead of losing it silently.
-function guarded(handler) {
-  return (...args) => {
-    try {
-      const result = handler(...args);
-      if (result instanceof Promise) result.catch(reportFailure);
-      return result;
-    } catch (error) {
-      reportFailure(error);
-      return undefined;
-    }
-  };
-}
-
 function reportFailure(error) {
   console.error(error);
   showMessage(`Something went wrong: ${error && error.message ? error.message : error}`);
 }
+setFailureReport(reportFailure);
 
 const messageDialog = $('message');
 export function showMessage(text) {
