@@ -296,8 +296,9 @@ describe('editing with the pointer', () => {
       await pointerTo(page, at.x, at.y);
       const shown = await page.evaluate(() => {
         const r = document.getElementById('readout');
-        return { cursor: document.getElementById('plot').style.cursor, text: r.textContent, left: r.offsetLeft, top: r.offsetTop, width: r.offsetWidth };
+        return { cursor: document.getElementById('plot').style.cursor, text: r.textContent, left: r.offsetLeft, top: r.offsetTop, width: r.offsetWidth, colour: getComputedStyle(r).color };
       });
+      assert.equal(shown.colour, 'rgb(255, 255, 255)', 'the readout is white on the black field');
       assert.equal(shown.cursor, cursor, `cursor at ${at.x},${at.y}`);
       assert.equal(shown.text, readout, `readout at ${at.x},${at.y}`);
       if (place?.left !== undefined) assert.deepEqual([shown.left, shown.top], [place.left, place.top]);
