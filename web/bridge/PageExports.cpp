@@ -323,9 +323,4 @@ EMSCRIPTEN_KEEPALIVE int kv_exact_extended() {
 #endif
 }
 
-// 1 when the plot's text is drawn from the renderer's own glyphs.
-EMSCRIPTEN_KEEPALIVE int kv_plot_text() {
-    return KURVANO_PAGE_PLOT_TEXT;
-}
-
 } // extern "C"

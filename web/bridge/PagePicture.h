@@ -1,21 +1,12 @@
 #pragma once
-// The plot's picture as the page takes it: the canvas the renderer draws on,
-// and its pixels as RGBA bytes (R, G, B, A in memory, as the page's image
-// data holds them), brought up to date box by box as the page asks for what
-// changed. With the renderer's own pixel picture the plot's text is drawn
-// from its glyph table; without it (an older engine) the page's own canvas
-// draws everything but the text.
-
-#if __has_include("render/PixelPicture.h")
-#include "render/PixelPicture.h"
-#define KURVANO_PAGE_PLOT_TEXT 1
-#else
-#include "PixelCanvas.h"
-#define KURVANO_PAGE_PLOT_TEXT 0
-#endif
+// The plot's picture as the page takes it: the renderer's own pixel picture
+// (its text from the plot's glyph table), and its pixels as RGBA bytes (R, G,
+// B, A in memory, as the page's image data holds them), brought up to date
+// box by box as the page asks for what changed.
 
 #include "curve/PlotState.h"
 #include "render/Canvas.h"
+#include "render/PixelPicture.h"
 
 #include <array>
 #include <cstdint>
@@ -42,12 +33,8 @@ public:
     const std::uint8_t* Rgba() const;
 
 private:
-#if KURVANO_PAGE_PLOT_TEXT
     PixelPicture picture_;
     std::array<std::uint32_t, PixelCount> rgba_{};
-#else
-    PixelCanvas picture_;
-#endif
 };
 
 } // namespace kurvano::web

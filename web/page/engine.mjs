@@ -71,6 +71,5 @@ export async function loadEngine(measureReadoutText) {
     layout: () => JSON.parse(text(m._kv_layout())),
     speedTest: (method) => m._kv_speed_test(method),
     exactExtended: () => m._kv_exact_extended() !== 0,
-    plotText: () => m._kv_plot_text() !== 0,
   };
 }

@@ -183,13 +183,12 @@ export function decodePng(png) {
   return { width, height, rgba };
 }
 
-// Pixels that differ, as "(x,y)" texts (the first few), over an optional mask.
-export function differingPixels(a, b, width, skip = () => false) {
+// Pixels that differ, as "(x,y)" texts.
+export function differingPixels(a, b, width) {
   const out = [];
   for (let k = 0; k < a.length / 4; ++k) {
     const x = k % width;
     const y = Math.floor(k / width);
-    if (skip(x, y)) continue;
     if (a.readUInt32BE(k * 4) !== b.readUInt32BE(k * 4)) out.push(`(${x},${y})`);
   }
   return out;

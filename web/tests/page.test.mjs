@@ -39,28 +39,11 @@ after(async () => {
   server?.close();
 });
 
-// What this build of the engine can match: asked once, of a page of its own.
-let engineFlags = null;
-async function flags(page) {
-  engineFlags ??= await page.evaluate(async () => {
-    const { loadEngine } = await import('./engine.mjs');
-    const e = await loadEngine(() => 0);
-    return { plotText: e.plotText(), exactExtended: e.exactExtended() };
-  });
-  return engineFlags;
-}
-
-// The signature's text cells: the page draws no plot text until the
-// renderer has glyphs of its own, and is compared around them till then.
-const inSignature = (x, y) => x >= 13 && x < 60 && y >= 258 && y < 280;
-
 async function assertPlotIs(page, vertices, options = {}) {
   const expected = renderedPixels(vertices, options);
-  const { plotText } = await flags(page);
   const actual = await canvasPixels(page);
   assert.equal(actual.length, expected.rgba.length);
-  const skip = plotText ? () => false : inSignature;
-  const diff = differingPixels(actual, expected.rgba, 410, skip);
+  const diff = differingPixels(actual, expected.rgba, 410);
   assert.deepEqual(diff.slice(0, 8), [], `${diff.length} pixels differ from kurvano-render's picture`);
 }
 
@@ -84,25 +67,12 @@ async function messageText(page) {
 }
 
 describe('start-up', () => {
-  test('the canvas equals the start-up picture and the link names its set', async () => {
+  test('the canvas equals the start-up picture byte for byte and the link names its set', async () => {
     const page = await openPage(browser.context, server.url);
-    await assertPlotIs(page, []);
+    assert.ok((await canvasPixels(page)).equals(renderedPixels([]).rgba), 'the start-up picture');
     await assertPlotIs(page, START_SET);
     assert.equal(await linkOf(page), START_LINK);
     assert.deepEqual(page.kurvanoErrors, []);
-    await page.close();
-  });
-
-  test('byte for byte, the signature text included', async (t) => {
-    const page = await openPage(browser.context, server.url);
-    const f = await flags(page);
-    if (!f.plotText) {
-      t.skip('expected to fail until the renderer draws the plot text from its own glyph table');
-      await page.close();
-      return;
-    }
-    const expected = renderedPixels([]);
-    assert.ok((await canvasPixels(page)).equals(expected.rgba));
     await page.close();
   });
 
