@@ -10,6 +10,7 @@ import { after, before, describe, test } from 'node:test';
 import { exactFormula, formulaComment } from '../page/formula.mjs';
 import {
   canvasPixels,
+  decodePng,
   differingPixels,
   launch,
   openPage,
@@ -497,9 +498,15 @@ describe('keep and share', () => {
       const items = await navigator.clipboard.read();
       const types = items[0].types;
       const text = await (await items[0].getType('text/plain')).text();
-      return { types: [...types], text };
+      const png = new Uint8Array(await (await items[0].getType('image/png')).arrayBuffer());
+      let binary = '';
+      for (const byte of png) binary += String.fromCharCode(byte);
+      return { types: [...types], text, png: btoa(binary) };
     });
     assert.ok(copied.types.includes('image/png'), copied.types.join(','));
+    const picture = decodePng(Buffer.from(copied.png, 'base64'));
+    assert.deepEqual([picture.width, picture.height], [410, 290]);
+    assert.ok(picture.rgba.equals(renderedPixels([]).rgba), 'the copied picture is the plot');
     const vertexText = '# Kurvano! vertex set: one X,Y a line\n30,189\n133,80\n264,190\n285,165\n380,200\n';
     assert.equal(copied.text, `${vertexText}#\n${formulaComment(exactFormula(START_SET))}`);
     await page.close();
