@@ -1,19 +1,20 @@
 // The page: the plot drawn from the engine's picture, the main window's
-// controls beside it, editing with the pointer, the keys of the window as far
-// as a browser passes them on, the vertex set in the address, files, the
-// clipboard and the help window with its speed test.
+// controls beside it, editing with the pointer, undo and redo, the set's
+// link in the address and the whole-number scaling; keeping the set
+// (keep.mjs), the keys (keys.mjs) and the help window (help.mjs) are set up
+// from here.
 
 import { buildControls } from './controls.mjs';
 import { loadEngine, PLOT_HEIGHT, PLOT_WIDTH } from './engine.mjs';
-import { exactFormula, formulaComment } from './formula.mjs';
 import { guarded, setFailureReport } from './guard.mjs';
 import { openHelp, setUpHelp } from './help.mjs';
+import { setUpKeeping } from './keep.mjs';
+import { setUpKeys } from './keys.mjs';
 import { linkFragment, parseFragment } from './link.mjs';
 
 const CURSORS = ['crosshair', 'default', 'pointer', 'move'];
 const LONG_PRESS_MS = 500;
 const LONG_PRESS_SLOP = 4; // pixels a touch may wander and still be held still
-const MAX_READ_BYTES = 64 * 1024 + 1; // the reader refuses anything longer
 
 const $ = (id) => document.getElementById(id);
 const plot = $('plot');
@@ -253,215 +254,21 @@ const redo = guarded(() => {
 $('undo').addEventListener('click', undo);
 $('redo').addEventListener('click', redo);
 
-// ---- Vertex texts: files, the clipboard and the address.
+// ---- Keeping, sharing and keys.
 
-// Reads bytes; takes the set or shows the refusal after the lead-in. The
-// plot does not change on a refusal.
-function takeVertexBytes(bytes, refusalLeadIn, source) {
-  const refusal = engine.read(bytes);
-  if (refusal) {
-    showMessage(`${refusalLeadIn}\n${refusal}`);
-    return false;
-  }
-  engine.take(source);
-  show();
-  return true;
-}
-
-// A save offers the name of the file opened last.
-let fileName = 'vertices.kurvano';
-
-async function openFile(file) {
-  const bytes = new Uint8Array(await file.slice(0, MAX_READ_BYTES).arrayBuffer());
-  if (takeVertexBytes(bytes, `The vertices could not be opened from ${file.name}:`, 'file')) fileName = file.name;
-}
-
-const chooser = $('file-chooser');
-function chooseFile() {
-  chooser.value = '';
-  chooser.click();
-}
-chooser.addEventListener(
-  'change',
-  guarded(async () => {
-    if (chooser.files.length > 0) await openFile(chooser.files[0]);
-  }),
-);
-$('open').addEventListener('click', chooseFile);
-
-function saveFile() {
-  const blob = new Blob([engine.fileText()], { type: 'application/x-kurvano' });
-  const a = document.createElement('a');
-  a.href = URL.createObjectURL(blob);
-  a.download = fileName;
-  a.click();
-  engine.markSaved();
-  setTimeout(() => URL.revokeObjectURL(a.href), 0);
-}
-$('save').addEventListener('click', guarded(saveFile));
-
-// Leaving the page asks first when the set differs from the file it was
-// opened from or saved to (the browser words the question).
-window.addEventListener('beforeunload', (event) => {
-  if (!engine.differsFromSaved()) return;
-  event.preventDefault();
-  event.returnValue = '';
+const keeping = setUpKeeping({
+  engine,
+  show,
+  showMessage,
+  messageOpen: () => messageDialog.open,
+  methodChosen,
+  writtenFragment: () => writtenFragment,
+  plot,
+  windowElement,
 });
-
-function hasFiles(event) {
-  return event.dataTransfer && [...event.dataTransfer.types].includes('Files');
-}
-document.addEventListener('dragover', (event) => {
-  if (!hasFiles(event)) return;
-  event.preventDefault();
-  windowElement.classList.add('drop-target');
-});
-document.addEventListener('dragleave', () => windowElement.classList.remove('drop-target'));
-document.addEventListener(
-  'drop',
-  guarded(async (event) => {
-    windowElement.classList.remove('drop-target');
-    if (!hasFiles(event)) return;
-    event.preventDefault();
-    const file = event.dataTransfer.files[0];
-    if (file) await openFile(file);
-  }),
-);
-
-// The vertex list with its exact formula as comment lines, as the window copies it.
-export function copiedText() {
-  const text = engine.vertexText();
-  const vertices = text
-    .split('\n')
-    .filter((line) => line && !line.startsWith('#'))
-    .map((line) => {
-      const [x, y] = line.split(',').map(Number);
-      return { x, y };
-    });
-  return `${text}#\n${formulaComment(exactFormula(vertices))}`;
-}
-
-async function copyToClipboard() {
-  const text = copiedText();
-  const picture = await new Promise((resolve) => plot.toBlob(resolve, 'image/png'));
-  try {
-    await navigator.clipboard.write([
-      new ClipboardItem({
-        'text/plain': new Blob([text], { type: 'text/plain' }),
-        'image/png': picture,
-      }),
-    ]);
-  } catch {
-    // A browser that takes no pictures still takes the text.
-    await navigator.clipboard.writeText(text);
-  }
-  $('status').textContent = 'Copied the picture and the vertices with their exact formula.';
-}
-
-function pasteText(text) {
-  if (text === null || text === undefined || text === '') {
-    showMessage('The clipboard holds no text to paste.');
-    return;
-  }
-  takeVertexBytes(new TextEncoder().encode(text), 'The clipboard holds no vertex list that can be pasted:', 'paste');
-}
-
-const editsText = (element) =>
-  element instanceof HTMLInputElement && (element.type === 'number' || element.type === 'text');
-
-document.addEventListener(
-  'paste',
-  guarded((event) => {
-    if (editsText(document.activeElement)) return;
-    event.preventDefault();
-    pasteText(event.clipboardData ? event.clipboardData.getData('text/plain') : null);
-  }),
-);
-document.addEventListener(
-  'copy',
-  guarded((event) => {
-    if (editsText(document.activeElement) || messageDialog.open) return;
-    event.preventDefault();
-    return copyToClipboard();
-  }),
-);
-$('copy').addEventListener('click', guarded(copyToClipboard));
-$('paste').addEventListener(
-  'click',
-  guarded(async () => pasteText(await navigator.clipboard.readText())),
-);
-
-// A link edited in the address bar opens its set as an open does.
-window.addEventListener(
-  'hashchange',
-  guarded(() => {
-    if (location.hash === writtenFragment) return;
-    const link = parseFragment(location.hash);
-    const leadIn = 'The vertices could not be opened from the link:';
-    if (link.error) {
-      showMessage(`${leadIn}\n${link.error}`);
-      history.replaceState(null, '', writtenFragment);
-      return;
-    }
-    if (link.text !== null && !takeVertexBytes(new TextEncoder().encode(link.text), leadIn, 'link')) {
-      history.replaceState(null, '', writtenFragment);
-      return;
-    }
-    if (link.method !== null) methodChosen(link.method);
-    show();
-  }),
-);
-
-// ---- Keys.
-
-function accelTarget(letter) {
-  const all = [
-    controls.drawButton,
-    ...controls.methodInputs,
-    controls.showPos,
-    controls.helpButton,
-    controls.exitButton,
-  ];
-  const direct = all.find((element) => element.dataset.accel === letter);
-  if (direct) return { act: () => direct.click(), element: direct };
-  if (controls.pointsLabel.dataset.accel === letter)
-    return { act: () => controls.points.focus(), element: controls.points };
-  if (controls.precisionLabel.dataset.accel === letter)
-    return { act: () => controls.precision.focus(), element: controls.precision };
-  return null;
-}
-
-document.addEventListener(
-  'keydown',
-  guarded((event) => {
-    if (messageDialog.open || $('help').open) return;
-    const key = event.key;
-    const lower = key.length === 1 ? key.toLowerCase() : key;
-    const ctrl = event.ctrlKey || event.metaKey;
-    const inField = editsText(document.activeElement);
-    let handled = true;
-    if (key === 'F1') openHelp();
-    else if (event.altKey && !ctrl && accelTarget(lower)) accelTarget(lower).act();
-    else if (ctrl && !event.altKey && lower === 'z' && !inField) (event.shiftKey ? redo : undo)();
-    else if (ctrl && !event.altKey && lower === 'y' && !inField) redo();
-    else if (ctrl && !event.altKey && lower === 's') saveFile();
-    else if (ctrl && !event.altKey && lower === 'o') chooseFile();
-    else if (key === 'Escape') window.close();
-    else if (key === 'Enter' && !(document.activeElement instanceof HTMLButtonElement))
-      controls.drawButton.click();
-    else if (
-      !event.altKey &&
-      !ctrl &&
-      !inField &&
-      key.length === 1 &&
-      document.activeElement &&
-      document.activeElement.closest('#window') &&
-      accelTarget(lower)
-    )
-      accelTarget(lower).act();
-    else handled = false;
-    if (handled) event.preventDefault();
-  }),
+setUpKeys(
+  { controls, dialogOpen: () => messageDialog.open || $('help').open },
+  { openHelp, undo, redo, saveFile: keeping.saveFile, chooseFile: keeping.chooseFile },
 );
 
 setUpHelp(engine);
