@@ -73,14 +73,7 @@ const server = await serve();
 const browser = await launch();
 try {
   const desktop = desktopFrameMicros();
-  const probe = await openPage(browser.context, server.url);
-  const exact = await probe.evaluate(async () => {
-    const { loadEngine } = await import('./engine.mjs');
-    return (await loadEngine(() => 0)).exactExtended();
-  });
-  await probe.close();
   console.log('One drag frame, ten vertices, Precision 1 (best of ten repetitions of 640 frames)');
-  console.log(`  engine: ${exact ? "the engine's own 80-bit type" : "interim build with the target's long double"}`);
   for (const [index, method] of METHODS.entries()) {
     const web = await browserFrameMicros(browser.context, server.url, method);
     let line = `  ${method.padEnd(9)} browser ${web.toFixed(1).padStart(7)} us`;

@@ -314,13 +314,4 @@ EMSCRIPTEN_KEEPALIVE int kv_speed_test(int method) {
     }
 }
 
-// 1 when the curve's 80-bit arithmetic is that of the desktop, bit for bit.
-EMSCRIPTEN_KEEPALIVE int kv_exact_extended() {
-#ifdef KURVANO_INTERIM_EXTENDED
-    return 0;
-#else
-    return 1;
-#endif
-}
-
 } // extern "C"

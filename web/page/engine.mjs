@@ -70,6 +70,5 @@ export async function loadEngine(measureReadoutText) {
     differsFromSaved: () => m._kv_differs_from_saved() !== 0,
     layout: () => JSON.parse(text(m._kv_layout())),
     speedTest: (method) => m._kv_speed_test(method),
-    exactExtended: () => m._kv_exact_extended() !== 0,
   };
 }
