@@ -1,21 +1,23 @@
 // Digests of the curve engine's values, of the renderer's drawing (its
-// calls, in order) and of the pixels it draws, over seeded random vertex sets, compared with the
-// digests this program gives on x86-64 with the x87 (x86-64.digest beside this file). The same test
-// runs on every target the cross tests build for, and on x86-64 with the software extended type, so
-// the values and the picture are shown to be the same everywhere, bit for bit.
+// calls, in order) and of the pixels it draws (the text from the plot's own glyphs), over seeded
+// random vertex sets, compared with the digests this program gives on x86-64 with the x87
+// (x86-64.digest beside this file). The same test runs on every target the cross tests build for,
+// and on x86-64 with the software extended type, so the values and the picture are shown to be the
+// same everywhere, bit for bit.
 #include "DoubleBits.h"
-#include "RasterCanvas.h"
 #include "curve/CurveSampler.h"
 #include "curve/Extended.h"
 #include "curve/Interpolation.h"
 #include "curve/RandomVertices.h"
 #include "curve/SampleEvaluation.h"
+#include "render/PixelPicture.h"
 #include "render/PlotRenderer.h"
 #include "render/RecordingCanvas.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <span>
 #include <string_view>
 
 namespace kurvano {
@@ -94,10 +96,12 @@ Digests DigestRandomSets() {
             drawing.Add(call);
         // Its pixels, for every tenth set (a picture is 119 000 of them).
         if (set % 10 == 0) {
-            testing::RasterCanvas picture;
+            PixelPicture picture;
             NoReadout noReadout;
             RedrawPlot(picture, noReadout, true, state, neville, newton, polyline, method, step);
-            for (const std::uint32_t p : picture.Pixels())
+            const std::span<const std::uint32_t> all(picture.Pixels(),
+                                                     std::size_t{PlotWidth} * PlotHeight);
+            for (const std::uint32_t p : all)
                 pixels.Add(p);
         }
     }
