@@ -1,0 +1,317 @@
+// The functions the page calls: one plot session for the page's lifetime,
+// its picture, readout and cursor, the vertex text reader and writer, the
+// main window's layout table and the speed test. Texts go out through one
+// buffer that stays valid until the next call that returns a text.
+
+#include "PagePicture.h"
+#include "PageReadout.h"
+#include "PlotSession.h"
+#include "curve/Clocks.h"
+#include "curve/VertexText.h"
+#include "help/SpeedTest.h"
+#include "main/MainLayout.h"
+#include "main/VertexFileHead.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <ctime>
+#include <emscripten.h>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace kurvano;
+using namespace kurvano::web;
+
+// The page's millisecond clock (the monotonic one that its timing uses).
+class PageTicks final : public TickClock {
+public:
+    std::uint32_t Ticks() const override {
+        return static_cast<std::uint32_t>(
+            static_cast<std::uint64_t>(std::floor(emscripten_get_now())));
+    }
+};
+
+class PageTimeOfDay final : public TimeOfDayClock {
+public:
+    TimeOfDay NowUtc() const override {
+        const auto now = std::chrono::system_clock::now();
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
+            (24LL * 60 * 60 * 1000);
+        return {static_cast<int>(ms / 3600000), static_cast<int>(ms / 60000 % 60),
+                static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000)};
+    }
+};
+
+struct Page {
+    PagePicture Picture;
+    ChangedBox Changed;
+    PageReadout Readout;
+    PageTimeOfDay Clock;
+    PageTicks Ticks;
+    PlotSession Session{Picture.Surface(), Readout, Clock};
+    NevilleTable SpeedTestNeville; // the speed test's own scratch table
+    std::string Text;              // the last text handed out
+    VertexList Read;               // the last vertex text read and accepted
+    std::string ReadHead;          // the comment lines at its head
+    std::string FileHead;          // those of the file opened last, for a save
+};
+
+Page& ThePage() {
+    static Page page;
+    return page;
+}
+
+const char* HandOut(std::string text) {
+    Page& page = ThePage();
+    page.Text = std::move(text);
+    return page.Text.c_str();
+}
+
+void AppendJsonString(std::string& out, std::string_view text) {
+    out += '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    out += '"';
+}
+
+void AppendRow(std::string& out, const char* name, const main_layout::ControlLayout& row) {
+    if (out.size() > 1)
+        out += ',';
+    AppendJsonString(out, name);
+    out += ":{\"left\":" + std::to_string(row.Left) + ",\"top\":" + std::to_string(row.Top) +
+           ",\"width\":" + std::to_string(row.Width) + ",\"height\":" + std::to_string(row.Height) +
+           ",\"caption\":";
+    AppendJsonString(out, row.Caption);
+    out += ",\"hint\":";
+    AppendJsonString(out, row.Hint);
+    out += ",\"tab\":" + std::to_string(row.TabOrder) + "}";
+}
+
+} // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void kv_start(const char* text, int length) {
+    Page& page = ThePage();
+    VertexList start;
+    if (text != nullptr) {
+        const VertexTextReading reading =
+            ReadVertexText(std::string_view(text, static_cast<std::size_t>(length)));
+        if (reading.Ok())
+            start = reading.Value();
+    }
+    page.Session.Start(start);
+}
+
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* kv_pixels() {
+    return ThePage().Picture.Rgba();
+}
+
+// Brings the RGBA bytes up to date; the box that changed is then read with
+// kv_changed(0 ... 3): left, top, right, bottom.
+EMSCRIPTEN_KEEPALIVE void kv_take_changes() {
+    Page& page = ThePage();
+    page.Changed = page.Picture.TakeChanges();
+}
+
+EMSCRIPTEN_KEEPALIVE int kv_changed(int edge) {
+    const ChangedBox& box = ThePage().Changed;
+    switch (edge) {
+    case 0:
+        return box.Left;
+    case 1:
+        return box.Top;
+    case 2:
+        return box.Right;
+    default:
+        return box.Bottom;
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void kv_press(int button, int x, int y) {
+    ThePage().Session.Press(button == 2 ? PointerButton::Right : PointerButton::Left, x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void kv_move(int leftDown, int x, int y) {
+    ThePage().Session.Move(leftDown != 0, x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void kv_release(int x, int y) {
+    ThePage().Session.Release(x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE int kv_cursor() {
+    return static_cast<int>(ThePage().Session.Cursor());
+}
+
+// The vertex whose hit box holds (x, y), 0 for none.
+EMSCRIPTEN_KEEPALIVE int kv_vertex_at(int x, int y) {
+    const PlotState& plot = ThePage().Session.Plot();
+    return VertexAt(plot, x, y, plot.VertexCount);
+}
+
+EMSCRIPTEN_KEEPALIVE int kv_dragging() {
+    return ThePage().Session.DragIndex() != 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* kv_readout_text() {
+    return HandOut(ThePage().Readout.Text());
+}
+
+EMSCRIPTEN_KEEPALIVE int kv_readout_left() {
+    return ThePage().Readout.Left();
+}
+
+EMSCRIPTEN_KEEPALIVE int kv_readout_top() {
+    return ThePage().Readout.Top();
+}
+
+EMSCRIPTEN_KEEPALIVE void kv_draw_vertices() {
+    ThePage().Session.DrawVertices();
+}
+
+EMSCRIPTEN_KEEPALIVE int kv_select_method(int method) {
+    const auto chosen = method == MethodNeville  ? MethodNeville
+                        : method == MethodNewton ? MethodNewton
+                                                 : MethodLagrange;
+    return ThePage().Session.SelectMethod(chosen);
+}
+
+EMSCRIPTEN_KEEPALIVE int kv_method() {
+    return ThePage().Session.Controls().Method;
+}
+
+EMSCRIPTEN_KEEPALIVE void kv_set_points(int points) {
+    ThePage().Session.SetPoints(points);
+}
+
+EMSCRIPTEN_KEEPALIVE int kv_points() {
+    return ThePage().Session.Controls().Points;
+}
+
+EMSCRIPTEN_KEEPALIVE void kv_set_precision(int precision) {
+    ThePage().Session.SetPrecision(precision);
+}
+
+EMSCRIPTEN_KEEPALIVE int kv_precision() {
+    return ThePage().Session.Controls().Precision;
+}
+
+EMSCRIPTEN_KEEPALIVE void kv_set_show_pos(int checked) {
+    ThePage().Session.SetShowPos(checked != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE int kv_undo() {
+    return ThePage().Session.Undo();
+}
+
+EMSCRIPTEN_KEEPALIVE int kv_redo() {
+    return ThePage().Session.Redo();
+}
+
+// Reads a vertex text; on success the set is kept for kv_take_read. Returns
+// the empty text when accepted, else the reader's refusal.
+EMSCRIPTEN_KEEPALIVE const char* kv_read_text(const char* text, int length) {
+    Page& page = ThePage();
+    const std::string_view bytes(text == nullptr ? "" : text,
+                                 text == nullptr ? 0 : static_cast<std::size_t>(length));
+    const VertexTextReading reading = ReadVertexText(bytes);
+    page.Read = reading.Ok() ? reading.Value() : VertexList();
+    page.ReadHead = reading.Ok() ? LeadingComments(bytes) : std::string();
+    return HandOut(reading.Error());
+}
+
+// Where a vertex text came from: a file keeps its head comments for a save.
+enum ReadSource : int { FromFile = 0, FromPaste = 1, FromLink = 2 };
+
+// The set last read and accepted becomes the plot's, one undo step: a paste,
+// or an open of a file or a link.
+EMSCRIPTEN_KEEPALIVE void kv_take_read(int source) {
+    Page& page = ThePage();
+    if (page.Read.empty())
+        return;
+    page.Session.ReplaceVertices(
+        source == FromPaste ? ChangeKind::PasteVertices : ChangeKind::OpenVertices, page.Read);
+    if (source == FromFile) {
+        page.FileHead = page.ReadHead;
+        page.Session.MarkSaved();
+    }
+}
+
+// The set was written to a file (downloaded) as it stands.
+EMSCRIPTEN_KEEPALIVE void kv_mark_saved() {
+    ThePage().Session.MarkSaved();
+}
+
+// 1 when the set differs from the one last opened from or saved to a file.
+EMSCRIPTEN_KEEPALIVE int kv_differs_from_saved() {
+    return ThePage().Session.DiffersFromSaved();
+}
+
+// The vertex file to save: the set under the head comments of the file
+// opened last, as the window writes its file again.
+EMSCRIPTEN_KEEPALIVE const char* kv_file_text() {
+    Page& page = ThePage();
+    return HandOut(VertexTextWithHead(page.FileHead, page.Session.CurrentVertices()));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* kv_vertex_text() {
+    return HandOut(WriteVertexText(ThePage().Session.CurrentVertices()));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* kv_layout() {
+    namespace layout = main_layout;
+    std::string out = "{";
+    AppendRow(out, "Image1", layout::Image1);
+    AppendRow(out, "Label1", layout::Label1);
+    AppendRow(out, "Label2", layout::Label2);
+    AppendRow(out, "Label3", layout::Label3);
+    AppendRow(out, "Button1", layout::Button1);
+    AppendRow(out, "SpinEdit1", layout::SpinEdit1);
+    AppendRow(out, "SpinEdit2", layout::SpinEdit2);
+    AppendRow(out, "Button2", layout::Button2);
+    AppendRow(out, "Button3", layout::Button3);
+    AppendRow(out, "RadioGroup1", layout::RadioGroup1);
+    AppendRow(out, "CheckBox1", layout::CheckBox1);
+    out += ",\"MethodItems\":[";
+    for (std::size_t i = 0; i < layout::MethodItems.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        AppendJsonString(out, layout::MethodItems[i]);
+    }
+    out += "],\"ClientWidth\":" + std::to_string(layout::ClientWidth) +
+           ",\"ClientHeight\":" + std::to_string(layout::ClientHeight) +
+           ",\"PointsMin\":" + std::to_string(layout::PointsMin) +
+           ",\"PointsMax\":" + std::to_string(layout::PointsMax) +
+           ",\"PrecisionMin\":" + std::to_string(layout::PrecisionMin) +
+           ",\"PrecisionMax\":" + std::to_string(layout::PrecisionMax) + "}";
+    return HandOut(std::move(out));
+}
+
+// One measurement of the speed test over the current vertices: the count of
+// evaluations of the method in one second of the page's clock. The page runs
+// the three one after the other, so that each row shows as it is done.
+EMSCRIPTEN_KEEPALIVE int kv_speed_test(int method) {
+    Page& page = ThePage();
+    const PlotState& plot = page.Session.Plot();
+    const NewtonTable& newton = page.Session.Newton();
+    constexpr double x = SpeedTestAbscissa;
+    NevilleTable& neville = page.SpeedTestNeville;
+    switch (method) {
+    case MethodLagrange:
+        return CountEvaluations([&] { return LagrangeValue(plot, x); }, page.Ticks);
+    case MethodNeville:
+        return CountEvaluations([&] { return NevilleValue(plot, neville, x); }, page.Ticks);
+    default:
+        return CountEvaluations([&] { return NewtonValue(plot, newton, x); }, page.Ticks);
+    }
+}
+
+} // extern "C"

@@ -1,0 +1,74 @@
+// The engine compiled to WebAssembly, wrapped for the page: texts in and out
+// as JavaScript strings (or bytes), the picture as image data over the
+// engine's memory.
+
+import createKurvanoEngine from './kurvano-engine.mjs';
+
+export const PLOT_WIDTH = 410;
+export const PLOT_HEIGHT = 290;
+
+export async function loadEngine(measureReadoutText) {
+  const m = await createKurvanoEngine({ measureReadoutText });
+  const text = (pointer) => m.UTF8ToString(pointer);
+
+  // Bytes into the engine's memory for one call; freed after it.
+  function withBytes(bytes, call) {
+    const pointer = m._malloc(Math.max(bytes.length, 1));
+    try {
+      m.HEAPU8.set(bytes, pointer);
+      return call(pointer, bytes.length);
+    } finally {
+      m._free(pointer);
+    }
+  }
+
+  return {
+    start(vertexText) {
+      if (vertexText === null) m._kv_start(0, 0);
+      else withBytes(new TextEncoder().encode(vertexText), (p, n) => m._kv_start(p, n));
+    },
+    // The box of the picture changed since the last call, its pixels brought
+    // up to date in imageData(); null where nothing changed.
+    takeChanges() {
+      m._kv_take_changes();
+      const [left, top, right, bottom] = [0, 1, 2, 3].map((edge) => m._kv_changed(edge));
+      return left < right && top < bottom ? { left, top, width: right - left, height: bottom - top } : null;
+    },
+    // A fresh view each time: the engine's memory may have grown.
+    imageData() {
+      const bytes = new Uint8ClampedArray(m.HEAPU8.buffer, m._kv_pixels(), PLOT_WIDTH * PLOT_HEIGHT * 4);
+      return new ImageData(bytes, PLOT_WIDTH, PLOT_HEIGHT);
+    },
+    press: (button, x, y) => m._kv_press(button, x, y),
+    move: (leftDown, x, y) => m._kv_move(leftDown ? 1 : 0, x, y),
+    release: (x, y) => m._kv_release(x, y),
+    cursor: () => m._kv_cursor(),
+    dragging: () => m._kv_dragging() !== 0,
+    vertexAt: (x, y) => m._kv_vertex_at(x, y),
+    readout: () => ({ text: text(m._kv_readout_text()), left: m._kv_readout_left(), top: m._kv_readout_top() }),
+    drawVertices: () => m._kv_draw_vertices(),
+    selectMethod: (method) => m._kv_select_method(method),
+    method: () => m._kv_method(),
+    setPoints: (n) => m._kv_set_points(n),
+    points: () => m._kv_points(),
+    setPrecision: (n) => m._kv_set_precision(n),
+    precision: () => m._kv_precision(),
+    setShowPos: (checked) => m._kv_set_show_pos(checked ? 1 : 0),
+    undo: () => m._kv_undo() !== 0,
+    redo: () => m._kv_redo() !== 0,
+    // The reader's refusal, or '' when the bytes are a vertex text; an
+    // accepted text is then taken by take().
+    read(bytes) {
+      return withBytes(bytes, (p, n) => text(m._kv_read_text(p, n)));
+    },
+    // source: 'file', 'paste' or 'link', for the undo history and a save.
+    take: (source) => m._kv_take_read({ file: 0, paste: 1, link: 2 }[source]),
+    vertexText: () => text(m._kv_vertex_text()),
+    // The text a save writes: the set under the opened file's head comments.
+    fileText: () => text(m._kv_file_text()),
+    markSaved: () => m._kv_mark_saved(),
+    differsFromSaved: () => m._kv_differs_from_saved() !== 0,
+    layout: () => JSON.parse(text(m._kv_layout())),
+    speedTest: (method) => m._kv_speed_test(method),
+  };
+}
