@@ -1,0 +1,328 @@
+// The CPU a painted drag move costs under a real X server: the program and,
+// beside it, a minimal widget that only repaints a 410 x 290 picture on each
+// move (the toolkit's own floor), each driven by XTest pointer moves as a
+// mouse sends them, each move waited for until the window shows it.
+//
+// usage: painted_drag_bench [--moves N] [--warm-up N] [--rounds N] [--rate HZ]
+//                           KURVANO MINIMAL WORK_DIR
+//
+// Runs inside an X session (DISPLAY). The program opens a vertex file of ten
+// vertices written to WORK_DIR and vertex 4 is dragged, at Precision 10 and
+// 1 with each method, set through the keyboard as a user sets them. After
+// each drag, with "Show Pos." unticked for a last move, the plot is written
+// to WORK_DIR as NAME.ppm beside NAME.args, the kurvano-render arguments of
+// the same picture, for the caller to compare. The rounds alternate the
+// minimal widget and the program, and each figure is the best round's,
+// since the machine may be busy. Exit status 1 when a move went unpainted
+// or a program did not behave.
+
+#include "ChildProgram.h"
+#include "PaintedDragSpan.h"
+#include "XSession.h"
+
+#include <X11/keysym.h>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <fstream>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace kurvano::bench;
+using namespace std::chrono_literals;
+
+constexpr int PlotWidth = 410;
+constexpr int PlotHeight = 290;
+
+// The ten vertices of the drag (those of the offscreen drag benchmark); the
+// pointer grabs vertex 4 and moves it within its neighbours' bounds.
+const std::vector<WindowPoint> TenVertices = {{30, 189},  {56, 184},  {70, 156},  {133, 80},
+                                              {194, 157}, {228, 200}, {264, 190}, {285, 165},
+                                              {354, 120}, {380, 178}};
+constexpr std::size_t Dragged = 3;
+// Where the last, pictured move of a drag puts it.
+constexpr WindowPoint PicturedAt{120, 150};
+
+// Back and forth along a slanted line inside vertex 4's bounds (x 79 ... 185),
+// one pixel in x and three in y a move, so that every move moves the curve.
+WindowPoint DragPosition(int k) {
+    constexpr int steps = 63;
+    const int t = k % (2 * steps);
+    const int n = t <= steps ? t : 2 * steps - t;
+    return {90 + n, 40 + 3 * n};
+}
+
+struct Options {
+    DragPacing Pacing;
+    int Rounds = 3;
+    std::string Program;
+    std::string Minimal;
+    std::string WorkDir;
+};
+
+[[noreturn]] void Usage() {
+    std::fputs("usage: painted_drag_bench [--moves N] [--warm-up N] [--rounds N] [--rate HZ] "
+               "KURVANO MINIMAL WORK_DIR\n",
+               stderr);
+    std::exit(2);
+}
+
+// A whole positive number of the option, or the usage message.
+double PositiveNumber(const char* text) {
+    char* end = nullptr;
+    const double value = std::strtod(text, &end);
+    if (end == text || *end != '\0' || !(value > 0) || value > 1e6)
+        Usage();
+    return value;
+}
+
+Options ParseOptions(int argc, char** argv) {
+    Options options;
+    std::vector<std::string> positional;
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (word == "--moves" && hasValue)
+            options.Pacing.Moves = static_cast<int>(PositiveNumber(argv[++i]));
+        else if (word == "--warm-up" && hasValue)
+            options.Pacing.WarmUpMoves = static_cast<int>(PositiveNumber(argv[++i]));
+        else if (word == "--rounds" && hasValue)
+            options.Rounds = static_cast<int>(PositiveNumber(argv[++i]));
+        else if (word == "--rate" && hasValue)
+            options.Pacing.RateHz = PositiveNumber(argv[++i]);
+        else if (word.rfind("--", 0) == 0)
+            Usage();
+        else
+            positional.push_back(word);
+    }
+    if (positional.size() != 3)
+        Usage();
+    options.Program = positional[0];
+    options.Minimal = positional[1];
+    options.WorkDir = positional[2];
+    return options;
+}
+
+std::string VertexText(const std::vector<WindowPoint>& vertices, const char* apart) {
+    std::string text;
+    for (const WindowPoint& v : vertices)
+        text += std::to_string(v.X) + "," + std::to_string(v.Y) + apart;
+    return text;
+}
+
+struct DragCase {
+    std::string Name; // also the file name of its picture
+    bool Neville = false;
+    int Precision = 10;
+};
+
+const std::vector<DragCase> ProgramCases = {
+    {"lagrange-precision-10", false, 10},
+    {"lagrange-precision-1", false, 1},
+    {"neville-precision-10", true, 10},
+    {"neville-precision-1", true, 1},
+};
+const std::string MinimalCase = "minimal widget";
+
+// The best round of each case, by the program's figure.
+class BestRounds {
+public:
+    void Add(const std::string& name, const SpanFigures& figures) {
+        const auto [at, added] = best_.try_emplace(name, figures);
+        if (!added && figures.ProgramMicroseconds < at->second.ProgramMicroseconds)
+            at->second = figures;
+        if (figures.PaintedMoves != figures.Moves)
+            unpainted_ = true;
+    }
+    const SpanFigures* Find(const std::string& name) const {
+        const auto at = best_.find(name);
+        return at == best_.end() ? nullptr : &at->second;
+    }
+    bool AnyUnpainted() const { return unpainted_; }
+
+private:
+    std::map<std::string, SpanFigures> best_;
+    bool unpainted_ = false;
+};
+
+void Report(const char* what, const std::string& name, const SpanFigures& figures) {
+    std::fprintf(stderr, "  %s %-22s program %7.1f us  X server %7.1f us  painted %d of %d\n", what,
+                 name.c_str(), figures.ProgramMicroseconds, figures.ServerMicroseconds,
+                 figures.PaintedMoves, figures.Moves);
+}
+
+bool Fail(const std::string& why) {
+    std::fprintf(stderr, "painted_drag_bench: %s\n", why.c_str());
+    return false;
+}
+
+// Starts a program, waits for its window and gives it the focus.
+bool Attach(XSession& x, const ChildProgram& child, const std::string& what) {
+    if (!x.AttachToWindowOf(child.Pid(), Clock::now() + 30s))
+        return Fail(what + " showed no window");
+    x.WaitForQuiet(200ms, Clock::now() + 5s);
+    x.Focus();
+    x.WaitForQuiet(100ms, Clock::now() + 5s);
+    return true;
+}
+
+// Ends a program with Esc, as a user would; true when it ended with status 0.
+bool EndWithEsc(XSession& x, ChildProgram& child, const std::string& what) {
+    x.Key(XK_Escape);
+    const auto status = child.WaitForEnd(10s);
+    if (!status)
+        return Fail(what + " did not end on Esc");
+    if (*status != 0)
+        return Fail(what + " ended with status " + std::to_string(*status));
+    return true;
+}
+
+bool MinimalRound(XSession& x, const Options& options, BestRounds& best) {
+    ChildProgram child({options.Minimal});
+    if (!Attach(x, child, "the minimal widget"))
+        return false;
+    const WindowPoint start = TenVertices[Dragged];
+    const SpanFigures figures =
+        MeasureDragSpan(x, child.Pid(), x.ServerPid(), start, DragPosition, options.Pacing);
+    x.MoveTo(start);
+    x.WaitForDamage(Clock::now() + 1s);
+    x.LeftButton(false);
+    x.Sync();
+    Report("", MinimalCase, figures);
+    best.Add(MinimalCase, figures);
+    if (!EndWithEsc(x, child, "the minimal widget"))
+        return false;
+    // Its own count: every move with the button held, and at least as many
+    // paints (the first show adds its own).
+    long moves = -1;
+    long paints = -1;
+    if (std::sscanf(child.Output().c_str(), "moves %ld paints %ld", &moves, &paints) != 2)
+        return Fail("the minimal widget did not say what it painted");
+    const long sent = options.Pacing.WarmUpMoves + options.Pacing.Moves + 1;
+    if (moves != sent || paints < moves)
+        return Fail("the minimal widget received " + std::to_string(moves) + " of " +
+                    std::to_string(sent) + " moves and painted " + std::to_string(paints));
+    return true;
+}
+
+// Method and Precision through the keyboard: Alt+L or Alt+N, then Alt+R
+// (which selects the field's text) and the digits.
+void SetMethodAndPrecision(XSession& x, const DragCase& drag) {
+    x.Key(drag.Neville ? XK_n : XK_l, true);
+    x.Key(XK_r, true);
+    for (const char digit : std::to_string(drag.Precision))
+        x.Key(static_cast<unsigned long>(XK_0 + (digit - '0')));
+    x.Sync();
+    x.WaitForQuiet(100ms, Clock::now() + 5s);
+}
+
+// With "Show Pos." unticked (Alt+S) for one more move, so that no readout
+// covers the plot, the plot as it stands and the kurvano-render arguments of
+// the picture it must be; the box is ticked again afterwards.
+bool WritePicture(XSession& x, const Options& options, const DragCase& drag) {
+    x.Key(XK_s, true);
+    x.MoveTo(PicturedAt);
+    x.Sync();
+    x.WaitForQuiet(100ms, Clock::now() + 5s);
+    const std::string base = options.WorkDir + "/" + drag.Name;
+    if (!x.Snapshot(PlotWidth, PlotHeight, base + ".ppm"))
+        return Fail("cannot take the plot's picture into " + base + ".ppm");
+    std::vector<WindowPoint> moved = TenVertices;
+    moved[Dragged] = PicturedAt;
+    std::ofstream args(base + ".args");
+    args << "--method " << (drag.Neville ? "neville" : "lagrange") << " --step " << drag.Precision
+         << " " << VertexText(moved, " ") << "\n";
+    x.Key(XK_s, true);
+    x.Sync();
+    x.WaitForQuiet(100ms, Clock::now() + 5s);
+    return static_cast<bool>(args.flush());
+}
+
+bool ProgramRound(XSession& x, const Options& options, const std::string& vertexFile,
+                  BestRounds& best) {
+    ChildProgram child({options.Program, vertexFile});
+    if (!Attach(x, child, "the program"))
+        return false;
+    const WindowPoint start = TenVertices[Dragged];
+    for (const DragCase& drag : ProgramCases) {
+        SetMethodAndPrecision(x, drag);
+        const SpanFigures figures =
+            MeasureDragSpan(x, child.Pid(), x.ServerPid(), start, DragPosition, options.Pacing);
+        Report("", drag.Name, figures);
+        best.Add(drag.Name, figures);
+        if (!WritePicture(x, options, drag))
+            return false;
+        // Dropped where it was grabbed: every drag starts from the same set.
+        x.MoveTo(start);
+        x.WaitForDamage(Clock::now() + 1s);
+        x.LeftButton(false);
+        x.Sync();
+        x.WaitForQuiet(100ms, Clock::now() + 5s);
+    }
+    return EndWithEsc(x, child, "the program");
+}
+
+void PrintSummary(const Options& options, const BestRounds& best, bool serverKnown) {
+    std::printf("\nPainted drag move under the X server, ten vertices, vertex 4 dragged\n"
+                "(pointer moves at %.0f Hz, %d a span after %d unmeasured; CPU per move, "
+                "best of %d rounds)\n",
+                options.Pacing.RateHz, options.Pacing.Moves, options.Pacing.WarmUpMoves,
+                options.Rounds);
+    if (!serverKnown)
+        std::printf("(the X server's process is not known: its figure is left out)\n");
+    const SpanFigures* floor = best.Find(MinimalCase);
+    std::printf("  %-24s %11s %12s %9s %7s %5s\n", "what", "program us", "X server us", "painted",
+                "ratio", "goal");
+    const auto row = [&](const std::string& name, bool withRatio) {
+        const SpanFigures* figures = best.Find(name);
+        if (figures == nullptr)
+            return;
+        std::printf("  %-24s %11.1f %12.1f %5d/%-4d", name.c_str(), figures->ProgramMicroseconds,
+                    figures->ServerMicroseconds, figures->PaintedMoves, figures->Moves);
+        if (withRatio && floor != nullptr && floor->ProgramMicroseconds > 0)
+            std::printf(" %6.2f %5.1f", figures->ProgramMicroseconds / floor->ProgramMicroseconds,
+                        1.3);
+        std::printf("\n");
+    };
+    row(MinimalCase, false);
+    for (const DragCase& drag : ProgramCases)
+        row(drag.Name, true);
+    std::printf("ratio: the program's CPU per move over the minimal widget's\n");
+}
+
+int Run(const Options& options) {
+    XSession x;
+    const std::string vertexFile = options.WorkDir + "/ten-vertices.kurvano";
+    {
+        std::ofstream file(vertexFile);
+        file << "# ten vertices, vertex 4 is dragged\n" << VertexText(TenVertices, "\n");
+        if (!file.flush())
+            return Fail("cannot write " + vertexFile), 1;
+    }
+    BestRounds best;
+    bool ok = true;
+    for (int round = 1; round <= options.Rounds && ok; ++round) {
+        std::fprintf(stderr, "round %d of %d\n", round, options.Rounds);
+        ok = MinimalRound(x, options, best) && ProgramRound(x, options, vertexFile, best);
+    }
+    PrintSummary(options, best, x.ServerPid() != 0);
+    if (best.AnyUnpainted())
+        ok = Fail("some moves were not painted: their figures are not per painted move");
+    return ok ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const Options options = ParseOptions(argc, argv);
+    try {
+        return Run(options);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "painted_drag_bench: %s\n", failure.what());
+        return 1;
+    }
+}
