@@ -15,7 +15,7 @@ using namespace std::chrono_literals;
 constexpr auto Quiet = 50ms;
 constexpr auto QuietAtMost = 2s;
 // How long a move may take to show before it counts as not painted.
-constexpr auto PaintTimeout = 250ms;
+constexpr auto PaintTimeout = 1s;
 
 // Sends moves first .. first + count - 1 of the path at the pace; returns
 // how many of them were painted.

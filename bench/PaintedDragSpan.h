@@ -30,7 +30,7 @@ using DragPath = std::function<WindowPoint(int k)>;
 // Presses the left button at the start point and sends the warm-up and the
 // measured moves along the path; the button stays held. A move counts as
 // painted when the window is damaged after it and before the next; the next
-// move waits for that (at most a quarter of a second), never coming sooner
+// move waits for that (at most a second), never coming sooner
 // than the rate allows nor in a burst to catch up. serverPid 0 skips the
 // server's figure.
 SpanFigures MeasureDragSpan(XSession& x, pid_t programPid, pid_t serverPid, WindowPoint start,

@@ -58,7 +58,7 @@ WindowPoint DragPosition(int k) {
 
 struct Options {
     DragPacing Pacing;
-    int Rounds = 3;
+    int Rounds = 5;
     std::string Program;
     std::string Minimal;
     std::string WorkDir;
@@ -209,13 +209,14 @@ bool MinimalRound(XSession& x, const Options& options, BestRounds& best) {
     return true;
 }
 
-// Method and Precision through the keyboard: Alt+L or Alt+N, then Alt+R
-// (which selects the field's text) and the digits.
-void SetMethodAndPrecision(XSession& x, const DragCase& drag) {
-    x.Key(drag.Neville ? XK_n : XK_l, true);
+// Precision and method through the keyboard: Alt+R (which selects the
+// field's text) and the digits, then Alt+L or Alt+N, which also takes the
+// focus out of the field, so that no text cursor blinks during the drag.
+void SetPrecisionAndMethod(XSession& x, const DragCase& drag) {
     x.Key(XK_r, true);
     for (const char digit : std::to_string(drag.Precision))
         x.Key(static_cast<unsigned long>(XK_0 + (digit - '0')));
+    x.Key(drag.Neville ? XK_n : XK_l, true);
     x.Sync();
     x.WaitForQuiet(100ms, Clock::now() + 5s);
 }
@@ -249,7 +250,7 @@ bool ProgramRound(XSession& x, const Options& options, const std::string& vertex
         return false;
     const WindowPoint start = TenVertices[Dragged];
     for (const DragCase& drag : ProgramCases) {
-        SetMethodAndPrecision(x, drag);
+        SetPrecisionAndMethod(x, drag);
         const SpanFigures figures =
             MeasureDragSpan(x, child.Pid(), x.ServerPid(), start, DragPosition, options.Pacing);
         Report("", drag.Name, figures);
