@@ -82,8 +82,6 @@ XSession::XSession() : display_(XOpenDisplay(nullptr)) {
     }
 }
 
-// The watch on a window goes with the window, and every watch with the
-// connection: none is destroyed by hand.
 XSession::~XSession() {
     XCloseDisplay(display_);
 }
@@ -96,32 +94,39 @@ pid_t XSession::ServerPid() const {
     return peer.pid;
 }
 
-bool XSession::AttachToWindowOf(pid_t pid, Clock::time_point deadline) {
-    damage_ = 0;
-    window_ = 0;
+std::optional<XSession::Target> XSession::FindWindowOf(pid_t pid, Clock::time_point deadline) {
+    Target target;
     while (Clock::now() < deadline) {
-        window_ = FindShownWindow(display_, DefaultRootWindow(display_), pid, 1);
-        if (window_ != 0)
+        target.Id = FindShownWindow(display_, DefaultRootWindow(display_), pid, 1);
+        if (target.Id != 0)
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    if (window_ == 0)
-        return false;
+    if (target.Id == 0)
+        return std::nullopt;
     // One report per damaged rectangle: nothing to acknowledge, and so no
-    // request of ours between the program's drawing requests.
-    damage_ = XDamageCreate(display_, window_, XDamageReportRawRectangles);
+    // request of ours between the program's drawing requests. The watch
+    // goes with the window.
+    XDamageCreate(display_, target.Id, XDamageReportRawRectangles);
     // The window stays where it is shown: its place on the screen is asked
     // once, not on every move.
     Window child = 0;
-    XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), 0, 0, &origin_.X,
-                          &origin_.Y, &child);
+    XTranslateCoordinates(display_, target.Id, DefaultRootWindow(display_), 0, 0, &target.Origin.X,
+                          &target.Origin.Y, &child);
     Sync();
-    return true;
+    return target;
+}
+
+void XSession::Drive(const Target& target) {
+    driven_ = target;
+    XRaiseWindow(display_, target.Id);
+    XSetInputFocus(display_, target.Id, RevertToParent, CurrentTime);
+    Sync();
 }
 
 void XSession::MoveTo(WindowPoint at) {
-    XTestFakeMotionEvent(display_, DefaultScreen(display_), origin_.X + at.X, origin_.Y + at.Y,
-                         CurrentTime);
+    XTestFakeMotionEvent(display_, DefaultScreen(display_), driven_.Origin.X + at.X,
+                         driven_.Origin.Y + at.Y, CurrentTime);
     XFlush(display_);
 }
 
@@ -142,12 +147,6 @@ void XSession::Key(unsigned long keysym, bool withAlt) {
     XFlush(display_);
 }
 
-void XSession::Focus() {
-    XRaiseWindow(display_, window_);
-    XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
-    Sync();
-}
-
 void XSession::Sync() {
     XSync(display_, False);
 }
@@ -164,7 +163,8 @@ bool XSession::TakeDamage() {
     while (XPending(display_) > 0) {
         XEvent event;
         XNextEvent(display_, &event);
-        if (event.type == damageEvent_ + XDamageNotify)
+        if (event.type == damageEvent_ + XDamageNotify &&
+            reinterpret_cast<const XDamageNotifyEvent&>(event).drawable == driven_.Id)
             damaged = true;
     }
     return damaged;
@@ -185,7 +185,7 @@ void XSession::WaitForQuiet(Clock::duration quiet, Clock::time_point deadline) {
 }
 
 bool XSession::Snapshot(int width, int height, const std::string& path) const {
-    XImage* image = XGetImage(display_, window_, 0, 0, static_cast<unsigned>(width),
+    XImage* image = XGetImage(display_, driven_.Id, 0, 0, static_cast<unsigned>(width),
                               static_cast<unsigned>(height), AllPlanes, ZPixmap);
     if (image == nullptr)
         return false;

@@ -7,6 +7,7 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <sys/types.h>
 
@@ -32,29 +33,36 @@ public:
     // connection is not local.
     pid_t ServerPid() const;
 
-    // Waits (up to the deadline) for a shown top-level window of the process
-    // and starts watching its damage. Returns false when none appeared.
-    bool AttachToWindowOf(pid_t pid, Clock::time_point deadline);
+    // A program's window that the session drives.
+    struct Target {
+        Window Id = 0;
+        WindowPoint Origin; // its top-left corner on the screen
+    };
 
-    // The pointer to a point of the attached window (its client area).
+    // Waits (up to the deadline) for a shown top-level window of the process
+    // and starts watching its damage; nothing when none appeared.
+    std::optional<Target> FindWindowOf(pid_t pid, Clock::time_point deadline);
+    // Makes the window the one driven: raised above the others, with the
+    // keyboard focus, as a window manager would; its damage alone counts.
+    void Drive(const Target& target);
+
+    // The pointer to a point of the driven window (its client area).
     void MoveTo(WindowPoint at);
     void LeftButton(bool down);
     // A key with Alt held or not, by its key symbol (XK_...).
     void Key(unsigned long keysym, bool withAlt = false);
-    // Gives the attached window the keyboard focus, as a window manager would.
-    void Focus();
 
     // Sends what is queued and waits until the server has handled it.
     void Sync();
-    // Waits until the window is damaged or the deadline passes; true if it
-    // was. Damage that arrived earlier and was not yet taken counts.
+    // Waits until the driven window is damaged or the deadline passes; true
+    // if it was. Damage that arrived earlier and was not yet taken counts.
     bool WaitForDamage(Clock::time_point deadline);
     // Takes every damage report that has arrived; true if there was any.
     bool TakeDamage();
     // Waits until no damage has come for the quiet span, or the deadline.
     void WaitForQuiet(Clock::duration quiet, Clock::time_point deadline);
 
-    // Writes the window's top-left width x height pixels as a binary PPM
+    // Writes the driven window's top-left width x height pixels as a binary PPM
     // file. Returns false when they cannot be read or written.
     bool Snapshot(int width, int height, const std::string& path) const;
 
@@ -64,9 +72,7 @@ private:
 
     Display* display_ = nullptr;
     int damageEvent_ = 0;
-    Window window_ = 0;
-    Damage damage_ = 0;
-    WindowPoint origin_; // the window's top-left corner on the screen
+    Target driven_;
 };
 
 } // namespace kurvano::bench

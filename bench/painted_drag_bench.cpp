@@ -11,12 +11,13 @@
 // 1 with each method, set through the keyboard as a user sets them. After
 // each drag, with "Show Pos." unticked for a last move, the plot is written
 // to WORK_DIR as NAME.ppm beside NAME.args, the kurvano-render arguments of
-// the same picture, for the caller to compare. The rounds alternate the
-// minimal widget and the program, and each figure is the best round's,
-// since the machine may be busy. Exit status 1 when a move went unpainted
-// or a program did not behave.
+// the same picture, for the caller to compare. Each drag of the program
+// follows one of the minimal widget, the two running side by side; the
+// figures are the best rounds', since the machine may be busy. Exit status 1
+// when a move went unpainted or a program did not behave.
 
 #include "ChildProgram.h"
+#include "DragResults.h"
 #include "PaintedDragSpan.h"
 #include "XSession.h"
 
@@ -25,7 +26,7 @@
 #include <cstdlib>
 #include <exception>
 #include <fstream>
-#include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -126,31 +127,8 @@ const std::vector<DragCase> ProgramCases = {
     {"neville-precision-10", true, 10},
     {"neville-precision-1", true, 1},
 };
-const std::string MinimalCase = "minimal widget";
-
-// The best round of each case, by the program's figure.
-class BestRounds {
-public:
-    void Add(const std::string& name, const SpanFigures& figures) {
-        const auto [at, added] = best_.try_emplace(name, figures);
-        if (!added && figures.ProgramMicroseconds < at->second.ProgramMicroseconds)
-            at->second = figures;
-        if (figures.PaintedMoves != figures.Moves)
-            unpainted_ = true;
-    }
-    const SpanFigures* Find(const std::string& name) const {
-        const auto at = best_.find(name);
-        return at == best_.end() ? nullptr : &at->second;
-    }
-    bool AnyUnpainted() const { return unpainted_; }
-
-private:
-    std::map<std::string, SpanFigures> best_;
-    bool unpainted_ = false;
-};
-
-void Report(const char* what, const std::string& name, const SpanFigures& figures) {
-    std::fprintf(stderr, "  %s %-22s program %7.1f us  X server %7.1f us  painted %d of %d\n", what,
+void Report(const std::string& name, const SpanFigures& figures) {
+    std::fprintf(stderr, "  %-22s program %7.1f us  X server %7.1f us  painted %d of %d\n",
                  name.c_str(), figures.ProgramMicroseconds, figures.ServerMicroseconds,
                  figures.PaintedMoves, figures.Moves);
 }
@@ -160,18 +138,29 @@ bool Fail(const std::string& why) {
     return false;
 }
 
-// Starts a program, waits for its window and gives it the focus.
-bool Attach(XSession& x, const ChildProgram& child, const std::string& what) {
-    if (!x.AttachToWindowOf(child.Pid(), Clock::now() + 30s))
-        return Fail(what + " showed no window");
+// A started program's window, once it is shown and idle.
+std::optional<XSession::Target> WindowOf(XSession& x, const ChildProgram& child,
+                                         const std::string& what) {
+    const auto target = x.FindWindowOf(child.Pid(), Clock::now() + 30s);
+    if (!target) {
+        Fail(what + " showed no window");
+        return std::nullopt;
+    }
+    x.Drive(*target);
     x.WaitForQuiet(200ms, Clock::now() + 5s);
-    x.Focus();
+    return target;
+}
+
+// Drives the window, settled after being raised.
+void DriveSettled(XSession& x, const XSession::Target& target) {
+    x.Drive(target);
     x.WaitForQuiet(100ms, Clock::now() + 5s);
-    return true;
 }
 
 // Ends a program with Esc, as a user would; true when it ended with status 0.
-bool EndWithEsc(XSession& x, ChildProgram& child, const std::string& what) {
+bool EndWithEsc(XSession& x, const XSession::Target& target, ChildProgram& child,
+                const std::string& what) {
+    x.Drive(target);
     x.Key(XK_Escape);
     const auto status = child.WaitForEnd(10s);
     if (!status)
@@ -181,28 +170,22 @@ bool EndWithEsc(XSession& x, ChildProgram& child, const std::string& what) {
     return true;
 }
 
-bool MinimalRound(XSession& x, const Options& options, BestRounds& best) {
-    ChildProgram child({options.Minimal});
-    if (!Attach(x, child, "the minimal widget"))
-        return false;
-    const WindowPoint start = TenVertices[Dragged];
-    const SpanFigures figures =
-        MeasureDragSpan(x, child.Pid(), x.ServerPid(), start, DragPosition, options.Pacing);
-    x.MoveTo(start);
+// Drops the vertex where it was grabbed: every drag starts from the same set.
+void DropAtStart(XSession& x) {
+    x.MoveTo(TenVertices[Dragged]);
     x.WaitForDamage(Clock::now() + 1s);
     x.LeftButton(false);
     x.Sync();
-    Report("", MinimalCase, figures);
-    best.Add(MinimalCase, figures);
-    if (!EndWithEsc(x, child, "the minimal widget"))
-        return false;
-    // Its own count: every move with the button held, and at least as many
-    // paints (the first show adds its own).
+    x.WaitForQuiet(100ms, Clock::now() + 5s);
+}
+
+// The minimal widget's own count: every move sent with the button held,
+// and at least as many paints (the first show adds its own).
+bool CheckMinimalCount(const ChildProgram& minimal, long sent) {
     long moves = -1;
     long paints = -1;
-    if (std::sscanf(child.Output().c_str(), "moves %ld paints %ld", &moves, &paints) != 2)
+    if (std::sscanf(minimal.Output().c_str(), "moves %ld paints %ld", &moves, &paints) != 2)
         return Fail("the minimal widget did not say what it painted");
-    const long sent = options.Pacing.WarmUpMoves + options.Pacing.Moves + 1;
     if (moves != sent || paints < moves)
         return Fail("the minimal widget received " + std::to_string(moves) + " of " +
                     std::to_string(sent) + " moves and painted " + std::to_string(paints));
@@ -243,56 +226,17 @@ bool WritePicture(XSession& x, const Options& options, const DragCase& drag) {
     return static_cast<bool>(args.flush());
 }
 
-bool ProgramRound(XSession& x, const Options& options, const std::string& vertexFile,
-                  BestRounds& best) {
-    ChildProgram child({options.Program, vertexFile});
-    if (!Attach(x, child, "the program"))
-        return false;
-    const WindowPoint start = TenVertices[Dragged];
-    for (const DragCase& drag : ProgramCases) {
-        SetPrecisionAndMethod(x, drag);
-        const SpanFigures figures =
-            MeasureDragSpan(x, child.Pid(), x.ServerPid(), start, DragPosition, options.Pacing);
-        Report("", drag.Name, figures);
-        best.Add(drag.Name, figures);
-        if (!WritePicture(x, options, drag))
-            return false;
-        // Dropped where it was grabbed: every drag starts from the same set.
-        x.MoveTo(start);
-        x.WaitForDamage(Clock::now() + 1s);
-        x.LeftButton(false);
-        x.Sync();
-        x.WaitForQuiet(100ms, Clock::now() + 5s);
-    }
-    return EndWithEsc(x, child, "the program");
-}
-
-void PrintSummary(const Options& options, const BestRounds& best, bool serverKnown) {
-    std::printf("\nPainted drag move under the X server, ten vertices, vertex 4 dragged\n"
-                "(pointer moves at %.0f Hz, %d a span after %d unmeasured; CPU per move, "
-                "best of %d rounds)\n",
-                options.Pacing.RateHz, options.Pacing.Moves, options.Pacing.WarmUpMoves,
-                options.Rounds);
+std::string Heading(const Options& options, bool serverKnown) {
+    const DragPacing& pacing = options.Pacing;
+    std::string heading =
+        "Painted drag move under the X server, ten vertices, vertex 4 dragged\n(pointer moves "
+        "at " +
+        std::to_string(static_cast<int>(pacing.RateHz)) + " Hz, " + std::to_string(pacing.Moves) +
+        " a span after " + std::to_string(pacing.WarmUpMoves) +
+        " unmeasured; CPU per move, best of " + std::to_string(options.Rounds) + " rounds)";
     if (!serverKnown)
-        std::printf("(the X server's process is not known: its figure is left out)\n");
-    const SpanFigures* floor = best.Find(MinimalCase);
-    std::printf("  %-24s %11s %12s %9s %7s %5s\n", "what", "program us", "X server us", "painted",
-                "ratio", "goal");
-    const auto row = [&](const std::string& name, bool withRatio) {
-        const SpanFigures* figures = best.Find(name);
-        if (figures == nullptr)
-            return;
-        std::printf("  %-24s %11.1f %12.1f %5d/%-4d", name.c_str(), figures->ProgramMicroseconds,
-                    figures->ServerMicroseconds, figures->PaintedMoves, figures->Moves);
-        if (withRatio && floor != nullptr && floor->ProgramMicroseconds > 0)
-            std::printf(" %6.2f %5.1f", figures->ProgramMicroseconds / floor->ProgramMicroseconds,
-                        1.3);
-        std::printf("\n");
-    };
-    row(MinimalCase, false);
-    for (const DragCase& drag : ProgramCases)
-        row(drag.Name, true);
-    std::printf("ratio: the program's CPU per move over the minimal widget's\n");
+        heading += "\n(the X server's process is not known: its figure is left out)";
+    return heading;
 }
 
 int Run(const Options& options) {
@@ -304,14 +248,46 @@ int Run(const Options& options) {
         if (!file.flush())
             return Fail("cannot write " + vertexFile), 1;
     }
-    BestRounds best;
-    bool ok = true;
-    for (int round = 1; round <= options.Rounds && ok; ++round) {
+    // Both run side by side, and each drag of the program follows one of the
+    // minimal widget, so that the two are measured as close in time as can
+    // be: a busy spell of the machine spoils a pair, not one side.
+    ChildProgram minimal({options.Minimal});
+    const auto minimalWindow = WindowOf(x, minimal, "the minimal widget");
+    ChildProgram program({options.Program, vertexFile});
+    const auto programWindow = WindowOf(x, program, "the program");
+    if (!minimalWindow || !programWindow)
+        return 1;
+    const pid_t server = x.ServerPid();
+    const WindowPoint start = TenVertices[Dragged];
+    DragResults results;
+    for (int round = 1; round <= options.Rounds; ++round) {
         std::fprintf(stderr, "round %d of %d\n", round, options.Rounds);
-        ok = MinimalRound(x, options, best) && ProgramRound(x, options, vertexFile, best);
+        for (const DragCase& drag : ProgramCases) {
+            DriveSettled(x, *minimalWindow);
+            const SpanFigures floor =
+                MeasureDragSpan(x, minimal.Pid(), server, start, DragPosition, options.Pacing);
+            DropAtStart(x);
+            Report("minimal widget", floor);
+
+            DriveSettled(x, *programWindow);
+            SetPrecisionAndMethod(x, drag);
+            const SpanFigures figures =
+                MeasureDragSpan(x, program.Pid(), server, start, DragPosition, options.Pacing);
+            Report(drag.Name, figures);
+            const bool pictured = WritePicture(x, options, drag);
+            DropAtStart(x);
+            if (!pictured)
+                return 1;
+            results.Add(drag.Name, figures, floor);
+        }
     }
-    PrintSummary(options, best, x.ServerPid() != 0);
-    if (best.AnyUnpainted())
+    results.Print(Heading(options, server != 0));
+    bool ok = EndWithEsc(x, *programWindow, program, "the program");
+    ok = EndWithEsc(x, *minimalWindow, minimal, "the minimal widget") && ok;
+    const long sent = static_cast<long>(options.Rounds) * static_cast<long>(ProgramCases.size()) *
+                      (options.Pacing.WarmUpMoves + options.Pacing.Moves + 1);
+    ok = ok && CheckMinimalCount(minimal, sent);
+    if (results.AnyUnpainted())
         ok = Fail("some moves were not painted: their figures are not per painted move");
     return ok ? 0 : 1;
 }
