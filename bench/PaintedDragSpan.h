@@ -12,8 +12,8 @@
 namespace kurvano::bench {
 
 struct DragPacing {
-    int Moves = 500;      // measured moves
-    int WarmUpMoves = 50; // moves before the measurement, not counted
+    int Moves = 200;      // measured moves
+    int WarmUpMoves = 25; // moves before the measurement, not counted
     double RateHz = 125;  // the pointer's report rate
 };
 

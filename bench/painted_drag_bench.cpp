@@ -59,7 +59,7 @@ WindowPoint DragPosition(int k) {
 
 struct Options {
     DragPacing Pacing;
-    int Rounds = 5;
+    int Rounds = 8;
     std::string Program;
     std::string Minimal;
     std::string WorkDir;
