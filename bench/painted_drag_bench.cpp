@@ -72,7 +72,7 @@ struct Options {
     std::exit(2);
 }
 
-// A whole positive number of the option, or the usage message.
+// The option's value, a positive number, or the usage message.
 double PositiveNumber(const char* text) {
     char* end = nullptr;
     const double value = std::strtod(text, &end);
@@ -127,6 +127,7 @@ const std::vector<DragCase> ProgramCases = {
     {"neville-precision-10", true, 10},
     {"neville-precision-1", true, 1},
 };
+
 void Report(const std::string& name, const SpanFigures& figures) {
     std::fprintf(stderr, "  %-22s program %7.1f us  X server %7.1f us  painted %d of %d\n",
                  name.c_str(), figures.ProgramMicroseconds, figures.ServerMicroseconds,
