@@ -3,6 +3,7 @@
 // vertices, vertex 4 grabbed (and under the pointer, so that the readout
 // follows it), with the Precision and method given.
 
+#include "../tests/main/TForm1TestAccess.h"
 #include "main/EngineState.h"
 #include "main/TForm1.h"
 #include "picture/PlotWidget.h"
@@ -29,8 +30,8 @@ struct DraggingWindow {
         const Vertex vertices[] = {{30, 189},  {56, 184},  {70, 156},  {133, 80},  {194, 157},
                                    {228, 200}, {264, 190}, {285, 165}, {354, 120}, {380, 178}};
         SetVertices(plot, vertices);
-        form.SpinEdit2->SetValue(precision);
-        form.RadioGroup1->SetItemIndex(method);
+        TForm1TestAccess::Of(form).SpinEdit2->SetValue(precision);
+        TForm1TestAccess::Of(form).RadioGroup1->SetItemIndex(method);
         form.RysujPole();
         form.Interpolate(0);
         plot.HoverIndex = 4;
@@ -48,7 +49,7 @@ struct DraggingWindow {
 
     // One pointer move with the left button held, as the plot receives it.
     void Move() {
-        PlotWidget* plot = form.Image1;
+        PlotWidget* plot = &form.PlotView();
         const QPointF at = Next();
         QMouseEvent move(QEvent::MouseMove, at, plot->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
                          Qt::NoModifier);

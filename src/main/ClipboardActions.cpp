@@ -1,32 +1,34 @@
 #include "main/ClipboardActions.h"
 
 #include "curve/VertexText.h"
+#include "editor/VertexSetEditor.h"
 #include "exact/Formula.h"
-#include "main/TForm1.h"
-#include "picture/PlotWidget.h"
 #include "widgets/Application.h"
 #include "widgets/KeyAction.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMimeData>
+#include <QWidget>
 
 namespace kurvano {
 
-ClipboardActions::ClipboardActions(TForm1& window) : window_(window) {
-    AddKeyAction(window, QKeySequence::Copy, [this] { Copy(); });
-    AddKeyAction(window, QKeySequence::Paste, [this] { Paste(); });
+ClipboardActions::ClipboardActions(ActionHost& host, VertexSetEditor& editor)
+    : host_(host), editor_(editor) {
+    AddKeyAction(host.HostWidget(), QKeySequence::Copy, [this] { Copy(); });
+    AddKeyAction(host.HostWidget(), QKeySequence::Paste, [this] { Paste(); });
 }
 
 QString ClipboardActions::CopiedText() const {
-    const VertexList vertices = window_.CurrentVertices();
+    const VertexList vertices = editor_.Vertices();
     return QString::fromStdString(WriteVertexText(vertices) + "#\n" +
                                   FormulaComment(ExactFormula(vertices)));
 }
 
 void ClipboardActions::Copy() {
     auto* data = new QMimeData;
-    data->setImageData(window_.Image1->Picture().Image());
+    data->setImageData(host_.ShownPicture());
     data->setText(CopiedText());
     QGuiApplication::clipboard()->setMimeData(data);
 }
@@ -46,7 +48,7 @@ void ClipboardActions::Paste() {
                 .arg(QString::fromStdString(reading.Error)));
         return;
     }
-    window_.PasteVertices(reading.Vertices);
+    editor_.Replace(ChangeKind::PasteVertices, reading.Vertices);
 }
 
 } // namespace kurvano

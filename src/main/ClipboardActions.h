@@ -3,22 +3,24 @@
 // shown, together with text: the vertex list in the vertex file form and the
 // exact formula of the curve as comment lines, so that the text reads back
 // as a vertex list. Ctrl+V pastes a vertex list from the clipboard's text as
-// one undo step; text that breaks a rule of the vertex set changes nothing
-// and a message box names the line and the rule.
+// one change; text that breaks a rule of the vertex set changes nothing and
+// a message box names the line and the rule.
+
+#include "main/ActionHost.h"
 
 #include <QObject>
 #include <QString>
 
 namespace kurvano {
 
-class TForm1;
+class VertexSetEditor;
 
 class ClipboardActions : public QObject {
     Q_OBJECT
 
 public:
-    // Adds the keys to the window.
-    explicit ClipboardActions(TForm1& window);
+    // Adds the keys to the host's window.
+    ClipboardActions(ActionHost& host, VertexSetEditor& editor);
 
     void Copy();
     void Paste();
@@ -27,7 +29,8 @@ public:
     QString CopiedText() const;
 
 private:
-    TForm1& window_;
+    ActionHost& host_;
+    VertexSetEditor& editor_;
 };
 
 } // namespace kurvano

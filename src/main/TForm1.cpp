@@ -3,6 +3,7 @@
 #include "ProgramInfo.h"
 #include "curve/CurveSampler.h"
 #include "main/ClipboardActions.h"
+#include "main/FieldEditKeys.h"
 #include "main/MainLayout.h"
 #include "main/VertexFileActions.h"
 #include "picture/PlotWidget.h"
@@ -56,7 +57,7 @@ TForm1::TForm1(EngineState& engine, const TimeOfDayClock& clock, QWidget* parent
     : Form(layout::ClientWidth, layout::ClientHeight, parent), engine_(engine), clock_(clock) {
     setWindowTitle(QString::fromLatin1(program_info::Title));
     setCursor(Qt::ArrowCursor);
-    undoStack_.setUndoLimit(UndoLimit);
+    editor_.AddListener(*this);
     BuildControls();
     SetTabOrder();
     ConnectHandlers();
@@ -150,9 +151,14 @@ void TForm1::ConnectHandlers() {
     connect(Image1, &PlotWidget::MouseMove, this,
             [this](const PlotMouse& e) { Image1MouseMove(e.Buttons, e.X, e.Y); });
     AddKeyAction(*this, QKeySequence::Undo, [this] { EditUndo(); });
-    AddKeyAction(*this, QKeySequence::Redo, [this] { EditRedo(); });
-    files_ = std::make_unique<VertexFileActions>(*this);
-    clipboard_ = std::make_unique<ClipboardActions>(*this);
+    AddKeyAction(*this, RedoKeys(), [this] { EditRedo(); });
+    ActionHost& host = *this;
+    files_ = std::make_unique<VertexFileActions>(host, editor_);
+    clipboard_ = std::make_unique<ClipboardActions>(host, editor_);
+    fieldEditKeys_ = std::make_unique<FieldEditKeys>(
+        std::initializer_list<QLineEdit*>{SpinEdit1, SpinEdit2},
+        VertexSetEditCommands{[this] { EditUndo(); }, [this] { EditRedo(); },
+                              [this] { clipboard_->Paste(); }});
 }
 
 int TForm1::PointsValue() const {
@@ -185,17 +191,10 @@ void TForm1::FormActivate() {
     Label3->SetText({});
 }
 
+// Reached from the keyboard during a drag, the new set ends the drag: the
+// dragged entry may no longer exist. The drag so far is a change of its own.
 void TForm1::Button1Click() {
-    engine_.Plot.HoverIndex = 0;
-    // Reached from the keyboard during a drag, the new set ends the drag:
-    // the dragged entry may no longer exist. The drag so far is a step of
-    // its own.
-    FinishDragStep();
-    engine_.Plot.DragIndex = 0;
-    VertexList before = CurrentVertices();
-    Losuj();
-    Redraw(0);
-    RecordStep<DrawVerticesCommand>(std::move(before));
+    editor_.DrawVertices(engine_.Seed, PointsValue());
 }
 
 void TForm1::RysujPole() {
@@ -253,6 +252,11 @@ void TForm1::SpinEdit2Exit() {
 
 void TForm1::Button2Click() {
     Close();
+}
+
+void TForm1::reject() {
+    if (IsShownModally() || files_->MayClose())
+        Form::reject();
 }
 
 void TForm1::RadioGroup1Click() {

@@ -1,31 +1,37 @@
 #pragma once
 // The main window: the plot, the method selector, the Points and Precision
 // fields and the buttons, tied to the curve engine and the plot renderer.
-// Every change of the picture is a full redraw: Redraw.
+// The vertex-set editor holds the rules of editing and the history; the
+// window forwards the pointer to it and shows what it changed. Every change
+// of the picture is a full redraw: Redraw.
 
 #include "curve/RandomVertices.h"
+#include "editor/VertexSetEditor.h"
+#include "main/ActionHost.h"
 #include "main/EngineState.h"
-#include "main/VertexSetCommands.h"
 #include "picture/ReadoutWidget.h"
 #include "widgets/Form.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QUndoStack>
 #include <cstdint>
 #include <memory>
 
 namespace kurvano {
 
 class ClipboardActions;
+class FieldEditKeys;
 class PlotWidget;
 class RadioGroup;
 class SpinEdit;
 class VertexFileActions;
 
-class TForm1 : public Form {
+class TForm1 : public Form, private EditorListener, private ActionHost {
     Q_OBJECT
+
+    // The window's tests reach the controls through this.
+    friend struct TForm1TestAccess;
 
 public:
     // The window works on the given engine state and reseeds the random
@@ -36,30 +42,21 @@ public:
     // The vertex set of the start-up picture in place of the random one (a
     // vertex file named on the command line); set before the window is
     // shown. The vertices obey the vertex-set rules.
-    void SetStartVertices(VertexList vertices) { startVertices_ = std::move(vertices); }
+    void SetStartVertices(VertexList vertices) override { startVertices_ = std::move(vertices); }
 
     // The window that "Help" and F1 show modally; not owned.
     void SetHelpWindow(Form* helpWindow) { helpWindow_ = helpWindow; }
 
     EngineState& Engine() const { return engine_; }
+    // The vertex set, its history and the drag in progress.
+    VertexSetEditor& Editor() { return editor_; }
+    // The plot, where the pointer edits the vertex set.
+    PlotWidget& PlotView() const { return *Image1; }
 
     // Ctrl+S, Ctrl+Shift+S, Ctrl+O and the drops of vertex files; Ctrl+C and
     // Ctrl+V.
     VertexFileActions& Files() { return *files_; }
     ClipboardActions& Clipboard() { return *clipboard_; }
-
-    // The controls.
-    PlotWidget* Image1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    SpinEdit* SpinEdit1 = nullptr;
-    SpinEdit* SpinEdit2 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* Button3 = nullptr;
-    RadioGroup* RadioGroup1 = nullptr;
-    ReadoutWidget* Label3 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
 
     // Sets up the vertex set and draws the start-up picture; runs once, when
     // the window is first shown.
@@ -113,24 +110,40 @@ public:
     // The readout on Label3, as the renderer writes it.
     ReadoutWidget& Readout() { return *Label3; }
 
-    // Undo and redo of the vertex set (TForm1History.cpp): Ctrl+Z and the
-    // platform's redo keys. Nothing is undone or redone during a drag.
+    // Undo and redo of the vertex set (TForm1Edits.cpp): Ctrl+Z, Ctrl+Y and
+    // the platform's redo keys. Nothing is undone or redone during a drag.
     void EditUndo();
     void EditRedo();
-    const QUndoStack& UndoStack() const { return undoStack_; }
-    // The live vertices in table order.
-    VertexList CurrentVertices() const;
-    // Makes the vertices the vertex set and shows them as after a finished
-    // change: Points shows the count, full-precision redraw, readout and
-    // cursor for the pointer where it is. The vertices obey the vertex-set
-    // rules.
-    void ShowVertices(const VertexList& vertices);
-    // An opened or a pasted vertex set, as one undo step; a drag in
-    // progress ends.
-    void OpenVertices(const VertexList& vertices);
-    void PasteVertices(const VertexList& vertices);
+
+protected:
+    // Every way of closing the window comes here (Esc, "Exit", the close
+    // box): a set that differs from its file asks first.
+    void reject() override;
 
 private:
+    // The controls.
+    PlotWidget* Image1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    SpinEdit* SpinEdit1 = nullptr;
+    SpinEdit* SpinEdit2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    RadioGroup* RadioGroup1 = nullptr;
+    ReadoutWidget* Label3 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+
+    // What the editor changed, shown (TForm1Edits.cpp).
+    void VertexSetChanged(SetChange change, ChangeKind kind) override;
+    void DragMoved() override;
+    // A whole new set: Points shows the count, full-precision redraw, and
+    // the readout and cursor for the pointer where it is.
+    void ShowReplacedSet();
+
+    QWidget& HostWidget() override { return *this; }
+    const QImage& ShownPicture() const override;
+
     void RecordShownReadout();
     void BuildControls();
     void SetTabOrder();
@@ -141,32 +154,15 @@ private:
 
     // The vertex set := vertices; the Points field shows the count.
     void TakeVertices(const VertexList& vertices);
-    // The step of the drag in progress: it starts at the press that grabs or
-    // adds a vertex and is recorded when the drag ends.
-    void BeginDragStep(bool adds);
-    void FinishDragStep();
-    // Pushes the change from before to the current set, if there is one.
-    template <class Command> void RecordStep(VertexList before);
-    template <class Command> void ReplaceVertices(const VertexList& vertices);
 
     EngineState& engine_;
     const TimeOfDayClock& clock_;
     Form* helpWindow_ = nullptr;
     VertexList startVertices_;
-    // The steps on the stack refer to showVertices_, which outlives them.
-    const ShowVertexSet showVertices_ = [this](const VertexList& v) { ShowVertices(v); };
-    QUndoStack undoStack_;
+    VertexSetEditor editor_{engine_.Plot};
     std::unique_ptr<VertexFileActions> files_;
     std::unique_ptr<ClipboardActions> clipboard_;
-    VertexList dragStep_;
-    bool dragAdds_ = false;
-    bool dragStepOpen_ = false;
+    std::unique_ptr<FieldEditKeys> fieldEditKeys_;
 };
-
-template <class Command> void TForm1::RecordStep(VertexList before) {
-    VertexList after = CurrentVertices();
-    if (after != before)
-        undoStack_.push(new Command(showVertices_, std::move(before), std::move(after)));
-}
 
 } // namespace kurvano

@@ -1,15 +1,19 @@
 #include "main/VertexFileActions.h"
 
+#include "editor/VertexSetEditor.h"
+#include "io/OutputFile.h"
 #include "io/VertexFile.h"
-#include "main/TForm1.h"
+#include "main/VertexFileHead.h"
 #include "widgets/Application.h"
 #include "widgets/KeyAction.h"
 
 #include <QDir>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTimer>
 #include <QUrl>
 
@@ -45,8 +49,53 @@ QString DraggedFile(const QMimeData* data) {
     return urls.constFirst().toLocalFile();
 }
 
+// A drop is taken only as a copy, so that the source never deletes its file
+// after a drop it took for a move.
+bool AcceptAsCopy(QDropEvent& drop) {
+    if (DraggedFile(drop.mimeData()).isEmpty() || !drop.possibleActions().testFlag(Qt::CopyAction))
+        return false;
+    drop.setDropAction(Qt::CopyAction);
+    drop.accept();
+    return true;
+}
+
 QString Native(const QString& path) {
     return QDir::toNativeSeparators(path);
+}
+
+// The file's bytes, or none when it cannot be read (gone, say).
+std::optional<QByteArray> FileBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+UnsavedChangesAnswer AskAboutUnsavedChanges(QWidget& parent, const QString& file) {
+    const auto answer = QMessageBox::question(
+        &parent, QString(),
+        QStringLiteral("The vertices differ from %1.\nSave the changes?").arg(Native(file)),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save)
+        return UnsavedChangesAnswer::Save;
+    if (answer == QMessageBox::Discard)
+        return UnsavedChangesAnswer::Discard;
+    return UnsavedChangesAnswer::Cancel;
+}
+
+bool AskToOverwriteChanged(QWidget& parent, const QString& file) {
+    QMessageBox box(QMessageBox::Warning, QString(),
+                    QStringLiteral("%1 has changed on disk since it was opened or saved.\n"
+                                   "Overwrite it?")
+                        .arg(Native(file)),
+                    QMessageBox::Cancel, &parent);
+    QPushButton* overwrite = box.addButton(QStringLiteral("Overwrite"), QMessageBox::AcceptRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == overwrite;
 }
 
 } // namespace
@@ -62,8 +111,14 @@ VertexFileDialogs StandardVertexFileDialogs() {
     };
 }
 
-VertexFileActions::VertexFileActions(TForm1& window, VertexFileDialogs dialogs)
-    : window_(window), dialogs_(std::move(dialogs)) {
+VertexFileQuestions StandardVertexFileQuestions() {
+    return {AskAboutUnsavedChanges, AskToOverwriteChanged};
+}
+
+VertexFileActions::VertexFileActions(ActionHost& host, VertexSetEditor& editor,
+                                     VertexFileDialogs dialogs, VertexFileQuestions questions)
+    : host_(host), editor_(editor), dialogs_(std::move(dialogs)), questions_(std::move(questions)) {
+    QWidget& window = host.HostWidget();
     AddKeyAction(window, QKeySequence::Save, [this] { Save(); });
     AddKeyAction(window, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, [this] { SaveAs(); });
     AddKeyAction(window, QKeySequence::Open, [this] { Open(); });
@@ -71,32 +126,47 @@ VertexFileActions::VertexFileActions(TForm1& window, VertexFileDialogs dialogs)
     window.installEventFilter(this);
 }
 
-void VertexFileActions::Save() {
+bool VertexFileActions::Save() {
     if (currentFile_.isEmpty())
-        SaveAs();
-    else
-        SaveTo(currentFile_);
+        return SaveAs();
+    if (ChangedOnDisk(currentFile_) &&
+        !questions_.OverwriteChanged(host_.HostWidget(), currentFile_))
+        return false;
+    return SaveTo(currentFile_);
 }
 
-void VertexFileActions::SaveAs() {
-    const QString path = dialogs_.SaveName(window_, currentFile_);
-    if (!path.isEmpty())
-        SaveTo(path);
+bool VertexFileActions::SaveAs() {
+    const QString path = dialogs_.SaveName(host_.HostWidget(), currentFile_);
+    return !path.isEmpty() && SaveTo(path);
 }
 
 bool VertexFileActions::SaveTo(const QString& path) {
-    const std::string failure = WriteVertexFile(path, window_.CurrentVertices());
-    if (!failure.empty()) {
+    const VertexList vertices = editor_.Vertices();
+    const QByteArray bytes = QByteArray::fromStdString(VertexTextWithHead(head_, vertices));
+    if (const auto failure = WriteWholeFile(path, bytes)) {
         Application::ShowErrorMessage(QStringLiteral("The vertices could not be saved to %1:\n%2")
-                                          .arg(Native(path), QString::fromStdString(failure)));
+                                          .arg(Native(path), *failure));
         return false;
     }
-    currentFile_ = path;
+    RememberFile(path, bytes);
+    editor_.MarkSaved(vertices);
     return true;
 }
 
+void VertexFileActions::RememberFile(const QString& path, const QByteArray& bytes) {
+    currentFile_ = path;
+    currentBytes_ = bytes;
+}
+
+// Told by the file's bytes: another program may write it within the same
+// tick of the file clock, and touching it alone changes nothing to lose.
+bool VertexFileActions::ChangedOnDisk(const QString& path) const {
+    const std::optional<QByteArray> now = FileBytes(path);
+    return now.has_value() && *now != currentBytes_;
+}
+
 void VertexFileActions::Open() {
-    const QString path = dialogs_.OpenName(window_, currentFile_);
+    const QString path = dialogs_.OpenName(host_.HostWidget(), currentFile_);
     if (!path.isEmpty())
         OpenFile(path);
 }
@@ -107,21 +177,41 @@ bool VertexFileActions::OpenFile(const QString& path) {
         ShowRefusal(path, reading.Error);
         return false;
     }
-    window_.OpenVertices(reading.Vertices);
-    currentFile_ = path;
+    const QByteArray bytes = FileBytes(path).value_or(QByteArray());
+    editor_.Replace(ChangeKind::OpenVertices, reading.Vertices);
+    editor_.MarkSaved(reading.Vertices);
+    RememberFile(path, bytes);
+    head_ = LeadingComments(bytes.toStdString());
     return true;
 }
 
 bool VertexFileActions::StartWith(const QString& path) {
     const VertexTextReading reading = ReadVertexFile(path);
     if (!reading.Ok()) {
-        QTimer::singleShot(0, &window_,
+        QTimer::singleShot(0, &host_.HostWidget(),
                            [path, error = reading.Error] { ShowRefusal(path, error); });
         return false;
     }
-    window_.SetStartVertices(reading.Vertices);
-    currentFile_ = path;
+    const QByteArray bytes = FileBytes(path).value_or(QByteArray());
+    host_.SetStartVertices(reading.Vertices);
+    editor_.MarkSaved(reading.Vertices);
+    RememberFile(path, bytes);
+    head_ = LeadingComments(bytes.toStdString());
     return true;
+}
+
+bool VertexFileActions::MayClose() {
+    if (!editor_.DiffersFromSaved())
+        return true;
+    switch (questions_.UnsavedChanges(host_.HostWidget(), currentFile_)) {
+    case UnsavedChangesAnswer::Save:
+        return Save();
+    case UnsavedChangesAnswer::Discard:
+        return true;
+    case UnsavedChangesAnswer::Cancel:
+        break;
+    }
+    return false;
 }
 
 void VertexFileActions::ShowRefusal(const QString& path, const std::string& reason) {
@@ -132,24 +222,18 @@ void VertexFileActions::ShowRefusal(const QString& path, const std::string& reas
 // A drop opens the file once the drop is over, so that the message about a
 // refused file does not hold up the program the file came from.
 bool VertexFileActions::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &window_)
+    if (watched != &host_.HostWidget())
         return false;
     switch (event->type()) {
     case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto& drag = static_cast<QDragMoveEvent&>(*event);
-        if (DraggedFile(drag.mimeData()).isEmpty())
-            return false;
-        drag.acceptProposedAction();
-        return true;
-    }
+    case QEvent::DragMove:
+        return AcceptAsCopy(static_cast<QDragMoveEvent&>(*event));
     case QEvent::Drop: {
         auto& drop = static_cast<QDropEvent&>(*event);
-        const QString path = DraggedFile(drop.mimeData());
-        if (path.isEmpty())
+        if (!AcceptAsCopy(drop))
             return false;
-        drop.acceptProposedAction();
-        QTimer::singleShot(0, this, [this, path] { OpenFile(path); });
+        QTimer::singleShot(0, this,
+                           [this, path = DraggedFile(drop.mimeData())] { OpenFile(path); });
         return true;
     }
     default:

@@ -2,22 +2,29 @@
 // Vertex files in the main window: Ctrl+S saves the vertex set (asking for a
 // file the first time, to the same file afterwards), Ctrl+Shift+S asks for a
 // file anew, Ctrl+O opens one, and a vertex file dropped on the window opens
-// it. Opening makes the file's vertices the vertex set as one undo step; the
-// file opened or saved last is the one Ctrl+S writes. A file that cannot be
-// read or breaks a rule of the vertex set changes nothing: a message box
-// names the file, the line and the rule. A failed save says why and leaves
-// the file on disk as it was.
+// it. Opening makes the file's vertices the vertex set as one change; the
+// file opened or saved last is the one Ctrl+S writes, with the comment lines
+// at the head of the file opened written back above the vertices. A file
+// that cannot be read or breaks a rule of the vertex set changes nothing: a
+// message box names the file, the line and the rule. A failed save says why
+// and leaves the file on disk as it was. Ctrl+S asks before it overwrites a
+// file that changed on disk since it was opened or saved, and closing the
+// window asks whether to save a set that differs from its file.
 
+#include "main/ActionHost.h"
+
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 
 class QWidget;
 
 namespace kurvano {
 
-class TForm1;
+class VertexSetEditor;
 
 // The file name ending of vertex files.
 inline constexpr const char* VertexFileSuffix = "kurvano";
@@ -32,18 +39,35 @@ struct VertexFileDialogs {
 // The toolkit's file dialogs, for vertex files and all files.
 VertexFileDialogs StandardVertexFileDialogs();
 
+// The answer to the question whether to save changes before the end.
+enum class UnsavedChangesAnswer { Save, Discard, Cancel };
+
+// The questions of saving, each naming the file concerned.
+struct VertexFileQuestions {
+    // The set differs from the file: save, discard or cancel the close?
+    std::function<UnsavedChangesAnswer(QWidget& parent, const QString& file)> UnsavedChanges;
+    // The file changed on disk since it was opened or saved: true to
+    // overwrite it.
+    std::function<bool(QWidget& parent, const QString& file)> OverwriteChanged;
+};
+
+// The toolkit's message boxes: Save, Discard and Cancel; Overwrite and Cancel.
+VertexFileQuestions StandardVertexFileQuestions();
+
 class VertexFileActions : public QObject {
     Q_OBJECT
 
 public:
-    // Adds the keys to the window and takes the drops on it.
-    explicit VertexFileActions(TForm1& window,
-                               VertexFileDialogs dialogs = StandardVertexFileDialogs());
+    // Adds the keys to the host's window and takes the drops on it.
+    VertexFileActions(ActionHost& host, VertexSetEditor& editor,
+                      VertexFileDialogs dialogs = StandardVertexFileDialogs(),
+                      VertexFileQuestions questions = StandardVertexFileQuestions());
 
-    void Save();
-    void SaveAs();
+    // Each true when the set was written.
+    bool Save();
+    bool SaveAs();
     void Open();
-    // Opens the file at path as an undo step; false (with the message shown)
+    // Opens the file at path as a change; false (with the message shown)
     // when it is refused.
     bool OpenFile(const QString& path);
     // A vertex file named on the command line: its vertices become those of
@@ -52,7 +76,13 @@ public:
     // window is shown.
     bool StartWith(const QString& path);
 
+    // Whether the window may close: true at once when the set is as its file
+    // holds it (or never touched a file); else the user is asked, and Save
+    // closes only once the set is written, Cancel not at all.
+    bool MayClose();
+
     void SetDialogs(VertexFileDialogs dialogs) { dialogs_ = std::move(dialogs); }
+    void SetQuestions(VertexFileQuestions questions) { questions_ = std::move(questions); }
 
     // The file that Ctrl+S writes; empty before the first save or open.
     const QString& CurrentFile() const { return currentFile_; }
@@ -62,11 +92,19 @@ protected:
 
 private:
     bool SaveTo(const QString& path);
+    // The file's bytes as this program last read or wrote them.
+    void RememberFile(const QString& path, const QByteArray& bytes);
+    bool ChangedOnDisk(const QString& path) const;
     static void ShowRefusal(const QString& path, const std::string& reason);
 
-    TForm1& window_;
+    ActionHost& host_;
+    VertexSetEditor& editor_;
     VertexFileDialogs dialogs_;
+    VertexFileQuestions questions_;
     QString currentFile_;
+    QByteArray currentBytes_;
+    // The comment lines at the head of the file opened last.
+    std::string head_;
 };
 
 } // namespace kurvano

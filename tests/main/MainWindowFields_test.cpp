@@ -17,12 +17,12 @@ TEST_F(MainWindowTest, DrawVertexReadsPointsThroughTheReadingRule) {
     for (const Qt::KeyboardModifiers mods :
          {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::AltModifier)}) {
         for (const auto& [text, count] : cases) {
-            Form1().SpinEdit1->setFocus();
-            Form1().SpinEdit1->setText(text);
+            Ui().SpinEdit1->setFocus();
+            Ui().SpinEdit1->setText(text);
             Press(mods ? Qt::Key_D : Qt::Key_Return, mods);
             EXPECT_EQ(Engine().Plot.VertexCount, count) << '"' << text.toStdString() << '"';
-            EXPECT_EQ(Focus(), Form1().SpinEdit1);
-            EXPECT_EQ(Form1().SpinEdit1->text(), text) << "the field is not corrected";
+            EXPECT_EQ(Focus(), Ui().SpinEdit1);
+            EXPECT_EQ(Ui().SpinEdit1->text(), text) << "the field is not corrected";
         }
     }
 }
@@ -33,8 +33,8 @@ TEST_F(MainWindowTest, LeavingAFieldCorrectsItsText) {
         QString text;
         QString after;
     };
-    SpinEdit* points = Form1().SpinEdit1;
-    SpinEdit* precision = Form1().SpinEdit2;
+    SpinEdit* points = Ui().SpinEdit1;
+    SpinEdit* precision = Ui().SpinEdit2;
     const std::vector<Case> cases = {
         {points, QString(), QStringLiteral("1")},
         {points, QStringLiteral("0"), QStringLiteral("1")},
@@ -64,7 +64,7 @@ TEST_F(MainWindowTest, APlainRedrawSamplesAtOnePixelADragAtThePrecisionStep) {
         {QStringLiteral("x"), 1}, {QStringLiteral("20"), 20},
     };
     for (const auto& [text, step] : cases) {
-        Form1().SpinEdit2->setText(text);
+        Ui().SpinEdit2->setText(text);
         Form1().Redraw(1);
         EXPECT_EQ(Engine().Plot.SampleStep, step) << '"' << text.toStdString() << '"';
         Form1().Redraw(0);
@@ -74,7 +74,7 @@ TEST_F(MainWindowTest, APlainRedrawSamplesAtOnePixelADragAtThePrecisionStep) {
 
 TEST_F(MainWindowTest, DrawVertexScattersNewVerticesFromTheClockSeed) {
     const PlotState before = Engine().Plot;
-    Form1().SpinEdit1->setText(QStringLiteral("5"));
+    Ui().SpinEdit1->setText(QStringLiteral("5"));
     Press(Qt::Key_Return);
     const PlotState& after = Engine().Plot;
     EXPECT_EQ(after.VertexCount, 5);

@@ -11,7 +11,7 @@ namespace kurvano::testing {
 namespace {
 
 TEST_F(MainWindowTest, NewtonTurnsIntoNevillAndDrawsTheLimeCurveTwice) {
-    RadioGroup* group = Form1().RadioGroup1;
+    RadioGroup* group = Ui().RadioGroup1;
     QSignalSpy runs(group, &RadioGroup::clicked);
 
     // By Alt+E, by a click and by the arrow keys.
@@ -50,26 +50,26 @@ TEST_F(MainWindowTest, UntickingShowPosDuringADragEmptiesTheReadout) {
     plot.DragIndex = 3; // a vertex is being dragged
     plot.HoverIndex = 3;
     Form1().WriteVec();
-    ASSERT_EQ(Form1().Label3->text(), QStringLiteral("[3] (264,190)"));
+    ASSERT_EQ(Ui().Label3->text(), QStringLiteral("[3] (264,190)"));
 
     Press(Qt::Key_S, Qt::AltModifier);
-    EXPECT_FALSE(Form1().CheckBox1->isChecked());
-    EXPECT_EQ(Focus(), Form1().CheckBox1);
-    EXPECT_TRUE(Form1().Label3->text().isEmpty());
+    EXPECT_FALSE(Ui().CheckBox1->isChecked());
+    EXPECT_EQ(Focus(), Ui().CheckBox1);
+    EXPECT_TRUE(Ui().Label3->text().isEmpty());
     EXPECT_EQ(plot.ShownHoverIndex, ForceReadoutRewrite);
     // The drag's redraws keep it empty.
     Form1().Redraw(1);
-    EXPECT_TRUE(Form1().Label3->text().isEmpty());
+    EXPECT_TRUE(Ui().Label3->text().isEmpty());
 
     // Ticking it again, or unticking it with no drag, leaves the readout.
     plot.ShownHoverIndex = 0;
     Press(Qt::Key_S);
-    EXPECT_TRUE(Form1().CheckBox1->isChecked());
+    EXPECT_TRUE(Ui().CheckBox1->isChecked());
     EXPECT_EQ(plot.ShownHoverIndex, ForceReadoutRewrite);
     plot.DragIndex = 0;
     Form1().WriteVec();
     Press(Qt::Key_S);
-    EXPECT_EQ(Form1().Label3->text(), QStringLiteral("[3] (264,190)"));
+    EXPECT_EQ(Ui().Label3->text(), QStringLiteral("[3] (264,190)"));
 }
 
 // "Draw vertex" from the keyboard during a drag ends the drag: the new set
@@ -78,20 +78,20 @@ TEST_F(MainWindowTest, DrawVertexDuringADragEndsTheDrag) {
     PlotState& plot = Engine().Plot;
     plot.DragIndex = 5;
     plot.HoverIndex = 5;
-    Form1().SpinEdit1->setFocus();
-    Form1().SpinEdit1->setText(QStringLiteral("2"));
+    Ui().SpinEdit1->setFocus();
+    Ui().SpinEdit1->setText(QStringLiteral("2"));
     Press(Qt::Key_Return);
     EXPECT_EQ(plot.VertexCount, 2);
     EXPECT_EQ(plot.DragIndex, 0);
     EXPECT_EQ(plot.HoverIndex, 0);
-    EXPECT_TRUE(Form1().Label3->text().isEmpty());
+    EXPECT_TRUE(Ui().Label3->text().isEmpty());
 }
 
 TEST_F(MainWindowTest, F1WithAnyModifiersOpensTheHelpWindowAndChangesNothing) {
     PlotState& plot = Engine().Plot;
     plot.HoverIndex = 2;
     Form1().WriteVec();
-    const QString readout = Form1().Label3->text();
+    const QString readout = Ui().Label3->text();
     const QImage picture = run->Picture();
     const PlotState before = plot;
 
@@ -102,7 +102,7 @@ TEST_F(MainWindowTest, F1WithAnyModifiersOpensTheHelpWindowAndChangesNothing) {
                                                           Qt::ControlModifier, Qt::AltModifier,
                                                           Qt::ShiftModifier | Qt::ControlModifier};
     for (const Qt::KeyboardModifiers mods : modifiers) {
-        Form1().SpinEdit2->setFocus();
+        Ui().SpinEdit2->setFocus();
         Press(Qt::Key_F1, mods);
     }
     EXPECT_EQ(watcher.Showings(), 5);
@@ -110,8 +110,8 @@ TEST_F(MainWindowTest, F1WithAnyModifiersOpensTheHelpWindowAndChangesNothing) {
     EXPECT_TRUE(run->Picture() == picture);
     EXPECT_EQ(plot.VertexTable, before.VertexTable);
     EXPECT_EQ(plot.VertexCount, before.VertexCount);
-    EXPECT_EQ(Form1().Label3->text(), readout);
-    EXPECT_EQ(Form1().SpinEdit2->text(), QStringLiteral("10"));
+    EXPECT_EQ(Ui().Label3->text(), readout);
+    EXPECT_EQ(Ui().SpinEdit2->text(), QStringLiteral("10"));
 }
 
 TEST_F(MainWindowTest, TheStartupRunsOnlyOnce) {
@@ -138,10 +138,10 @@ TEST_F(MainWindowTest, TheStartupRunsOnlyOnce) {
 
 TEST_F(MainWindowTest, EnterOnHelpOpensTheHelpWindow) {
     HelpWatcher watcher(run->help);
-    Form1().Button3->setFocus();
+    Ui().Button3->setFocus();
     Press(Qt::Key_Return);
     EXPECT_EQ(watcher.Showings(), 1);
-    EXPECT_EQ(Focus(), Form1().Button3);
+    EXPECT_EQ(Focus(), Ui().Button3);
     EXPECT_TRUE(Form1().isVisible());
 }
 
@@ -154,14 +154,18 @@ TEST(MainWindowEnd, EscEnterOnExitAndTheCloseBoxCloseTheWindow) {
         Qt::KeyboardModifiers mods;
     };
     const std::vector<Case> cases = {
-        {"Esc in Points", [](TForm1& f) { return f.SpinEdit1; }, Qt::Key_Escape, {}},
-        {"Esc in Precision", [](TForm1& f) { return f.SpinEdit2; }, Qt::Key_Escape, {}},
-        {"Esc on a method", [](TForm1& f) { return f.RadioGroup1->Item(0); }, Qt::Key_Escape, {}},
-        {"Esc on Show Pos.", [](TForm1& f) { return f.CheckBox1; }, Qt::Key_Escape, {}},
-        {"Esc on Help", [](TForm1& f) { return f.Button3; }, Qt::Key_Escape, {}},
-        {"Enter on Exit", [](TForm1& f) { return f.Button2; }, Qt::Key_Return, {}},
-        {"X on Draw vertex", [](TForm1& f) { return f.Button1; }, Qt::Key_X, {}},
-        {"Alt+X in Points", [](TForm1& f) { return f.SpinEdit1; }, Qt::Key_X, Qt::AltModifier},
+        {"Esc in Points", [](TForm1& f) { return ControlsOf(f).SpinEdit1; }, Qt::Key_Escape, {}},
+        {"Esc in Precision", [](TForm1& f) { return ControlsOf(f).SpinEdit2; }, Qt::Key_Escape, {}},
+        {"Esc on a method",
+         [](TForm1& f) { return ControlsOf(f).RadioGroup1->Item(0); },
+         Qt::Key_Escape,
+         {}},
+        {"Esc on Show Pos.", [](TForm1& f) { return ControlsOf(f).CheckBox1; }, Qt::Key_Escape, {}},
+        {"Esc on Help", [](TForm1& f) { return ControlsOf(f).Button3; }, Qt::Key_Escape, {}},
+        {"Enter on Exit", [](TForm1& f) { return ControlsOf(f).Button2; }, Qt::Key_Return, {}},
+        {"X on Draw vertex", [](TForm1& f) { return ControlsOf(f).Button1; }, Qt::Key_X, {}},
+        {"Alt+X in Points", [](TForm1& f) { return ControlsOf(f).SpinEdit1; }, Qt::Key_X,
+         Qt::AltModifier},
         {"close box", nullptr, Qt::Key_unknown, {}},
     };
     for (const Case& c : cases) {
@@ -181,7 +185,7 @@ TEST(MainWindowEnd, EscEnterOnExitAndTheCloseBoxCloseTheWindow) {
 
 TEST_F(MainWindowTest, EscWithAModifierDoesNotEndTheRun) {
     QSignalSpy finished(&Form1(), &QDialog::finished);
-    Form1().SpinEdit1->setFocus();
+    Ui().SpinEdit1->setFocus();
     Press(Qt::Key_Escape, Qt::ShiftModifier);
     Press(Qt::Key_Escape, Qt::ControlModifier);
     EXPECT_EQ(finished.count(), 0);

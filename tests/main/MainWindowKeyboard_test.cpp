@@ -12,13 +12,13 @@ namespace {
 
 TEST_F(MainWindowTest, TabGoesRoundTheControlsFromTheSelectedMethod) {
     TForm1& f = Form1();
-    const std::vector<QWidget*> order = {f.RadioGroup1->Item(0),
-                                         f.Button1,
-                                         f.SpinEdit1,
-                                         f.SpinEdit2,
-                                         f.CheckBox1,
-                                         f.Button3,
-                                         f.Button2};
+    const std::vector<QWidget*> order = {ControlsOf(f).RadioGroup1->Item(0),
+                                         ControlsOf(f).Button1,
+                                         ControlsOf(f).SpinEdit1,
+                                         ControlsOf(f).SpinEdit2,
+                                         ControlsOf(f).CheckBox1,
+                                         ControlsOf(f).Button3,
+                                         ControlsOf(f).Button2};
     ASSERT_EQ(Focus(), order[0]);
     for (std::size_t i = 1; i <= order.size(); ++i) {
         Press(Qt::Key_Tab);
@@ -29,15 +29,15 @@ TEST_F(MainWindowTest, TabGoesRoundTheControlsFromTheSelectedMethod) {
         EXPECT_EQ(Focus(), order[i]) << "Shift+Tab to " << i;
     }
     // With Nevill selected the group is entered on Nevill.
-    f.RadioGroup1->SetItemIndex(MethodNeville);
-    f.Button2->setFocus();
+    ControlsOf(f).RadioGroup1->SetItemIndex(MethodNeville);
+    ControlsOf(f).Button2->setFocus();
     Press(Qt::Key_Tab);
-    EXPECT_EQ(Focus(), f.RadioGroup1->Item(MethodNeville));
+    EXPECT_EQ(Focus(), ControlsOf(f).RadioGroup1->Item(MethodNeville));
 }
 
 TEST_F(MainWindowTest, PushButtonAcceleratorsClickWithoutMovingTheFocus) {
     TForm1& f = Form1();
-    QSignalSpy draws(f.Button1, &QPushButton::clicked);
+    QSignalSpy draws(ControlsOf(f).Button1, &QPushButton::clicked);
     HelpWatcher watcher(run->help);
     struct Case {
         QWidget* focus;
@@ -47,12 +47,12 @@ TEST_F(MainWindowTest, PushButtonAcceleratorsClickWithoutMovingTheFocus) {
         int helps;
     };
     const std::vector<Case> cases = {
-        {f.Button3, Qt::Key_D, {}, 1, 0},
-        {f.CheckBox1, Qt::Key_D, {}, 1, 0},
-        {f.RadioGroup1->Item(0), Qt::Key_H, {}, 0, 1},
-        {f.SpinEdit1, Qt::Key_D, Qt::AltModifier, 1, 0},
-        {f.SpinEdit2, Qt::Key_H, Qt::AltModifier, 0, 1},
-        {f.SpinEdit1, Qt::Key_D, {}, 0, 0}, // typed into the field, refused there
+        {ControlsOf(f).Button3, Qt::Key_D, {}, 1, 0},
+        {ControlsOf(f).CheckBox1, Qt::Key_D, {}, 1, 0},
+        {ControlsOf(f).RadioGroup1->Item(0), Qt::Key_H, {}, 0, 1},
+        {ControlsOf(f).SpinEdit1, Qt::Key_D, Qt::AltModifier, 1, 0},
+        {ControlsOf(f).SpinEdit2, Qt::Key_H, Qt::AltModifier, 0, 1},
+        {ControlsOf(f).SpinEdit1, Qt::Key_D, {}, 0, 0}, // typed into the field, refused there
     };
     for (const Case& c : cases) {
         draws.clear();
@@ -63,15 +63,16 @@ TEST_F(MainWindowTest, PushButtonAcceleratorsClickWithoutMovingTheFocus) {
         EXPECT_EQ(watcher.Showings() - helpsBefore, c.helps);
         EXPECT_EQ(Focus(), c.focus);
     }
-    EXPECT_EQ(f.SpinEdit1->text(), QStringLiteral("5"));
+    EXPECT_EQ(ControlsOf(f).SpinEdit1->text(), QStringLiteral("5"));
 }
 
 TEST_F(MainWindowTest, EnterWithShiftCtrlOrAltClicksNoButton) {
     TForm1& f = Form1();
-    QSignalSpy draws(f.Button1, &QPushButton::clicked);
-    QSignalSpy exits(f.Button2, &QPushButton::clicked);
+    QSignalSpy draws(ControlsOf(f).Button1, &QPushButton::clicked);
+    QSignalSpy exits(ControlsOf(f).Button2, &QPushButton::clicked);
     HelpWatcher watcher(run->help);
-    for (QPushButton* button : {f.Button1, f.Button2, f.Button3})
+    for (QPushButton* button :
+         {ControlsOf(f).Button1, ControlsOf(f).Button2, ControlsOf(f).Button3})
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
             for (const Qt::KeyboardModifiers mods :
                  {Qt::KeyboardModifiers(Qt::ShiftModifier),
@@ -88,14 +89,14 @@ TEST_F(MainWindowTest, EnterWithShiftCtrlOrAltClicksNoButton) {
     EXPECT_TRUE(f.isVisible());
 
     // Unmodified, the same key clicks the focused button.
-    f.Button1->setFocus();
+    ControlsOf(f).Button1->setFocus();
     Press(Qt::Key_Return);
     EXPECT_EQ(draws.count(), 1);
 }
 
 TEST_F(MainWindowTest, AltWithADigitTypesNothingIntoAField) {
     TForm1& f = Form1();
-    for (SpinEdit* field : {f.SpinEdit1, f.SpinEdit2}) {
+    for (SpinEdit* field : {ControlsOf(f).SpinEdit1, ControlsOf(f).SpinEdit2}) {
         field->setFocus();
         field->end(false);
         const QString before = field->text();
@@ -111,33 +112,33 @@ TEST_F(MainWindowTest, AltWithADigitTypesNothingIntoAField) {
 TEST_F(MainWindowTest, FieldAndMethodAcceleratorsMoveTheFocus) {
     TForm1& f = Form1();
     Press(Qt::Key_P);
-    EXPECT_EQ(Focus(), f.SpinEdit1);
-    EXPECT_EQ(f.SpinEdit1->selectedText(), QStringLiteral("5"));
+    EXPECT_EQ(Focus(), ControlsOf(f).SpinEdit1);
+    EXPECT_EQ(ControlsOf(f).SpinEdit1->selectedText(), QStringLiteral("5"));
     Press(Qt::Key_R, Qt::AltModifier);
-    EXPECT_EQ(Focus(), f.SpinEdit2);
-    EXPECT_EQ(f.SpinEdit2->selectedText(), QStringLiteral("10"));
+    EXPECT_EQ(Focus(), ControlsOf(f).SpinEdit2);
+    EXPECT_EQ(ControlsOf(f).SpinEdit2->selectedText(), QStringLiteral("10"));
     Press(Qt::Key_N, Qt::AltModifier);
-    EXPECT_EQ(Focus(), f.RadioGroup1->Item(MethodNeville));
-    EXPECT_EQ(f.RadioGroup1->ItemIndex(), MethodNeville);
+    EXPECT_EQ(Focus(), ControlsOf(f).RadioGroup1->Item(MethodNeville));
+    EXPECT_EQ(ControlsOf(f).RadioGroup1->ItemIndex(), MethodNeville);
     Press(Qt::Key_L);
-    EXPECT_EQ(Focus(), f.RadioGroup1->Item(MethodLagrange));
-    EXPECT_EQ(f.RadioGroup1->ItemIndex(), MethodLagrange);
+    EXPECT_EQ(Focus(), ControlsOf(f).RadioGroup1->Item(MethodLagrange));
+    EXPECT_EQ(ControlsOf(f).RadioGroup1->ItemIndex(), MethodLagrange);
     Press(Qt::Key_E);
-    EXPECT_EQ(Focus(), f.RadioGroup1->Item(MethodNewton));
-    EXPECT_EQ(f.RadioGroup1->ItemIndex(), MethodNeville);
+    EXPECT_EQ(Focus(), ControlsOf(f).RadioGroup1->Item(MethodNewton));
+    EXPECT_EQ(ControlsOf(f).RadioGroup1->ItemIndex(), MethodNeville);
     Press(Qt::Key_Tab);
-    EXPECT_EQ(Focus(), f.Button1);
+    EXPECT_EQ(Focus(), ControlsOf(f).Button1);
 }
 
 TEST_F(MainWindowTest, UpAndDownStepTheFieldsWithinTheirRanges) {
     TForm1& f = Form1();
-    f.SpinEdit1->setFocus();
+    ControlsOf(f).SpinEdit1->setFocus();
     for (int i = 0; i < 7; ++i)
         Press(Qt::Key_Up);
-    EXPECT_EQ(f.SpinEdit1->text(), QStringLiteral("10"));
-    f.SpinEdit2->setFocus();
+    EXPECT_EQ(ControlsOf(f).SpinEdit1->text(), QStringLiteral("10"));
+    ControlsOf(f).SpinEdit2->setFocus();
     Press(Qt::Key_Down);
-    EXPECT_EQ(f.SpinEdit2->text(), QStringLiteral("9"));
+    EXPECT_EQ(ControlsOf(f).SpinEdit2->text(), QStringLiteral("9"));
     EXPECT_EQ(Engine().Plot.VertexCount, 5) << "a change of the text triggers nothing";
 }
 

@@ -24,7 +24,7 @@ using HelpTask = std::function<void()>;
 TEST_F(WindowMouseTest, ALeftPressCapturesThePointerUntilTheRelease) {
     UseVertices({{100, 150}, {200, 150}, {300, 150}});
     std::vector<PlotMouse> moves;
-    QObject::connect(Form1().Image1, &PlotWidget::MouseMove,
+    QObject::connect(Ui().Image1, &PlotWidget::MouseMove,
                      [&](const PlotMouse& e) { moves.push_back(e); });
 
     QTest::mouseMove(Window(), QPoint(100, 150));
@@ -61,7 +61,7 @@ TEST_F(WindowMouseTest, ALeftPressCapturesThePointerUntilTheRelease) {
 TEST_F(WindowMouseTest, TheButtonFlagsAreTheStateAtEachEvent) {
     UseVertices({{100, 150}, {200, 150}, {300, 150}});
     std::vector<PlotMouse> downs;
-    QObject::connect(Form1().Image1, &PlotWidget::MouseDown,
+    QObject::connect(Ui().Image1, &PlotWidget::MouseDown,
                      [&](const PlotMouse& e) { downs.push_back(e); });
 
     // The right button pressed while the left one drags vertex 2.

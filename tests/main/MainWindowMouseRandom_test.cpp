@@ -151,9 +151,9 @@ protected:
             what = text.str();
             return;
         }
-        const QUndoStack& history = Form1().UndoStack();
-        if (draw.OneIn(30) && (history.canUndo() || history.canRedo())) {
-            const bool undo = history.canUndo() && (!history.canRedo() || draw.OneIn(2));
+        const EditHistory& history = Form1().Editor().History();
+        if (draw.OneIn(30) && (history.CanUndo() || history.CanRedo())) {
+            const bool undo = history.CanUndo() && (!history.CanRedo() || draw.OneIn(2));
             text << (undo ? "undo" : "redo");
             if (undo)
                 Form1().EditUndo();
@@ -184,19 +184,19 @@ protected:
             Send(QEvent::MouseButtonRelease, button, flags, at);
         } else if (kind < 96) {
             const int points = int(draw.Between(-1, 12));
-            Form1().SpinEdit1->setText(QString::number(points));
+            Ui().SpinEdit1->setText(QString::number(points));
             text << "Draw vertex with Points " << points;
-            Form1().Button1->click();
+            Ui().Button1->click();
         } else if (kind < 98) {
             const int method = int(draw.Below(3));
             text << "method " << method;
-            Form1().RadioGroup1->Item(method)->click();
+            Ui().RadioGroup1->Item(method)->click();
         } else if (kind < 99) {
             text << "Show Pos. toggled";
-            Form1().CheckBox1->toggle();
+            Ui().CheckBox1->toggle();
         } else {
             const int precision = int(draw.Between(-2, 25));
-            Form1().SpinEdit2->setText(QString::number(precision));
+            Ui().SpinEdit2->setText(QString::number(precision));
             text << "Precision " << precision;
         }
         what = text.str();
@@ -246,7 +246,7 @@ TEST_F(RandomMouseTest, NoEventSequenceBreaksTheVertexSetOrThePolyline) {
             const bool mouseChangedCount =
                 Plot().VertexCount != countBefore && what.find("Draw vertex") == std::string::npos;
             if (mouseChangedCount) {
-                ASSERT_EQ(Form1().SpinEdit1->Value(), Plot().VertexCount) << where;
+                ASSERT_EQ(Ui().SpinEdit1->Value(), Plot().VertexCount) << where;
             }
             // The help window and a deactivation take the pointer away.
             const bool interrupted = what.find("help opened") != std::string::npos ||
@@ -264,10 +264,9 @@ TEST_F(RandomMouseTest, NoEventSequenceBreaksTheVertexSetOrThePolyline) {
                 ASSERT_EQ(Plot().VertexCount, countBefore) << where;
             } else if (history) {
                 ++historySteps;
-                ASSERT_EQ(Form1().SpinEdit1->Value(), Plot().VertexCount) << where;
+                ASSERT_EQ(Ui().SpinEdit1->Value(), Plot().VertexCount) << where;
                 ASSERT_EQ(Plot().SampleStep, 1) << where;
-                const auto method =
-                    static_cast<InterpolationMethod>(Form1().RadioGroup1->ItemIndex());
+                const auto method = static_cast<InterpolationMethod>(Ui().RadioGroup1->ItemIndex());
                 ASSERT_TRUE(Picture() == RenderedPlot(LiveVertices(Plot()), method, 1)) << where;
             }
             // A drop leaves the full-precision picture of the set.
@@ -275,8 +274,7 @@ TEST_F(RandomMouseTest, NoEventSequenceBreaksTheVertexSetOrThePolyline) {
                 (interrupted || what.find("release") != std::string::npos)) {
                 ++drops;
                 ASSERT_EQ(Plot().SampleStep, 1) << where;
-                const auto method =
-                    static_cast<InterpolationMethod>(Form1().RadioGroup1->ItemIndex());
+                const auto method = static_cast<InterpolationMethod>(Ui().RadioGroup1->ItemIndex());
                 ASSERT_TRUE(Picture() == RenderedPlot(LiveVertices(Plot()), method, 1)) << where;
             }
         }

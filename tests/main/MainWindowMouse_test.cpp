@@ -36,7 +36,7 @@ TEST_F(MouseTest, ALeftPressAddsOnlyInsideTheAddAreaAndOffTakenColumns) {
         LeftPress({double(c.x), double(c.y)});
         if (c.added) {
             EXPECT_EQ(Plot().VertexCount, 3) << where;
-            EXPECT_EQ(Form1().SpinEdit1->Value(), 3) << where;
+            EXPECT_EQ(Ui().SpinEdit1->Value(), 3) << where;
             ASSERT_NE(Plot().DragIndex, 0) << where;
             EXPECT_EQ(Plot().Entry(Plot().DragIndex), (Vertex{c.x, c.y})) << where;
             EXPECT_EQ(Screen::Cursor(), crSizeAll) << where;
@@ -47,7 +47,7 @@ TEST_F(MouseTest, ALeftPressAddsOnlyInsideTheAddAreaAndOffTakenColumns) {
             EXPECT_EQ(hovering, Qt::CrossCursor) << "free field shows the cross hair " << where;
         } else {
             EXPECT_EQ(Plot().VertexCount, 2) << where;
-            EXPECT_EQ(Form1().SpinEdit1->Value(), 2) << where;
+            EXPECT_EQ(Ui().SpinEdit1->Value(), 2) << where;
             EXPECT_EQ(Plot().DragIndex, 0) << where;
             EXPECT_TRUE(Picture() == before) << where;
             EXPECT_EQ(CursorOverPlot(), hovering) << "the press leaves the cursor " << where;
@@ -161,11 +161,11 @@ TEST_F(MouseTest, APressAndAReleaseWithoutAMoveStoreThePointerNotTheGrabOffset) 
     QCoreApplication::processEvents();
     EXPECT_EQ(Plot().DragIndex, 2);
     EXPECT_EQ(Plot().Entry(2), (Vertex{200, 150})) << "a grab moves nothing";
-    EXPECT_EQ(paints.Of(Form1().Image1), 0) << "the press draws nothing";
+    EXPECT_EQ(paints.Of(Ui().Image1), 0) << "the press draws nothing";
     EXPECT_TRUE(Picture() == before);
 
     // The last sampling was a drag's, so that the release's step shows.
-    Form1().SpinEdit2->SetValue(7);
+    Ui().SpinEdit2->SetValue(7);
     Form1().Redraw(1);
     ASSERT_EQ(Plot().SampleStep, 7);
     LeftRelease({205, 150});
@@ -200,9 +200,9 @@ TEST_F(MouseTest, EveryDragMoveRedrawsThePlotAndNothingElse) {
         EXPECT_TRUE(Picture() == RenderedPlot(LiveVertices(Plot()), MethodLagrange, 10)) << y;
         QCoreApplication::processEvents();
     }
-    EXPECT_EQ(paints.Of(Form1().Image1), 10) << "one repaint per move";
+    EXPECT_EQ(paints.Of(Ui().Image1), 10) << "one repaint per move";
     for (const auto& [widget, count] : paints.All()) {
-        const bool onThePlot = widget == Form1().Image1 || widget == Form1().Label3;
+        const bool onThePlot = widget == Ui().Image1 || widget == Ui().Label3;
         EXPECT_TRUE(onThePlot) << widget->metaObject()->className() << " repainted " << count;
     }
 }
@@ -233,7 +233,7 @@ TEST_F(MouseTest, TheScreenShowsWhatAFullRepaintShowsAfterEveryDragStep) {
     LeftPress(path[0]);
     QCoreApplication::processEvents();
     for (int precision : {10, 1}) {
-        Form1().SpinEdit2->SetValue(precision);
+        Ui().SpinEdit2->SetValue(precision);
         for (std::size_t k = 1; k < std::size(path); ++k) {
             LeftDragTo(path[k]);
             QCoreApplication::processEvents();
@@ -256,7 +256,7 @@ TEST_F(MouseTest, TheReadoutFollowsTheDragOnlyWhileShowPosIsTicked) {
     EXPECT_EQ(Readout(), QStringLiteral("[2] (220,160)"));
     LeftRelease({220, 160});
 
-    Form1().CheckBox1->setChecked(false);
+    Ui().CheckBox1->setChecked(false);
     Hover({300, 150});
     EXPECT_EQ(Readout(), QStringLiteral("[3] (300,150)")) << "hovering still shows it";
     LeftPress({300, 150});
@@ -281,7 +281,7 @@ TEST_F(MouseTest, ARightPressOnTheOnlyVertexOrOffAnyVertexDoesNothing) {
     Send(QEvent::MouseButtonPress, Qt::MiddleButton, Qt::MiddleButton, {200, 150});
     EXPECT_EQ(Plot().VertexCount, 1);
     EXPECT_EQ(Plot().DragIndex, 0);
-    EXPECT_EQ(Form1().SpinEdit1->Value(), 1);
+    EXPECT_EQ(Ui().SpinEdit1->Value(), 1);
     EXPECT_EQ(Readout(), QStringLiteral("[1] (200,150)"));
     EXPECT_TRUE(Picture() == before);
 }
@@ -292,7 +292,7 @@ TEST_F(MouseTest, ARightPressOnAVertexRemovesIt) {
     ASSERT_EQ(Readout(), QStringLiteral("[2] (120,200)"));
     RightPress({121, 198});
     EXPECT_EQ(Plot().VertexCount, 4);
-    EXPECT_EQ(Form1().SpinEdit1->Value(), 4);
+    EXPECT_EQ(Ui().SpinEdit1->Value(), 4);
     EXPECT_EQ(LiveVertices(Plot()),
               (std::vector<Vertex>{{50, 100}, {190, 100}, {260, 200}, {330, 100}}));
     EXPECT_EQ(Plot().HoverIndex, 0);
@@ -304,7 +304,7 @@ TEST_F(MouseTest, ARightPressOnAVertexRemovesIt) {
 
     RightPress({330, 100}); // the last entry
     EXPECT_EQ(LiveVertices(Plot()), (std::vector<Vertex>{{50, 100}, {190, 100}, {260, 200}}));
-    EXPECT_EQ(Form1().SpinEdit1->Value(), 3);
+    EXPECT_EQ(Ui().SpinEdit1->Value(), 3);
 }
 
 // A press with both buttons down over a vertex grabs it and then removes it,
@@ -387,7 +387,7 @@ TEST_F(MouseTest, HoverShowsTheVertexUnderThePointerAndTheCursorForAPress) {
     // Near the right edge the readout stands left of its vertex.
     Hover({395, 100});
     const int width = Form1().Readout().TextWidth("[3] (395,100)");
-    EXPECT_EQ(Form1().Label3->geometry(), QRect(385 - width, 93, width, ReadoutHeight));
+    EXPECT_EQ(Ui().Label3->geometry(), QRect(385 - width, 93, width, ReadoutHeight));
 }
 
 TEST_F(MouseTest, HoverRewritesTheReadoutOnlyWhenTheVertexUnderThePointerChanges) {
@@ -402,7 +402,7 @@ TEST_F(MouseTest, HoverRewritesTheReadoutOnlyWhenTheVertexUnderThePointerChanges
     Hover({160, 60}); // free field again
     EXPECT_EQ(Readout(), QStringLiteral("marker"));
     // "Show Pos." clicked: the next move rewrites it.
-    Form1().CheckBox1->setChecked(false);
+    Ui().CheckBox1->setChecked(false);
     Hover({161, 60});
     EXPECT_TRUE(Readout().isEmpty());
 }
@@ -438,7 +438,7 @@ TEST_F(MouseTest, AfterAnAddADropAndARemovalTheReadoutTellsTheTruth) {
     // A new set under a pointer that named vertex 1 of the old one.
     UseVertices({{100, 150}, {300, 150}});
     Hover({100, 150});
-    Form1().SpinEdit1->SetValue(1);
+    Ui().SpinEdit1->SetValue(1);
     Form1().Button1Click();
     const Vertex only = Plot().Entry(1);
     Hover(QPointF(only.X, only.Y));

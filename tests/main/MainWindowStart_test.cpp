@@ -23,11 +23,11 @@ TEST_F(MainWindowTest, StartsWithTheStartupPictureAnEmptyReadoutAndLagrange) {
     EXPECT_EQ(Engine().Seed.Value, FixedClockSeed) << "reseeded from the clock afterwards";
 
     EXPECT_TRUE(run->Picture() == StartupPicture());
-    EXPECT_TRUE(Form1().Label3->text().isEmpty());
-    EXPECT_EQ(Form1().RadioGroup1->ItemIndex(), MethodLagrange);
-    EXPECT_EQ(Focus(), Form1().RadioGroup1->Item(MethodLagrange));
+    EXPECT_TRUE(Ui().Label3->text().isEmpty());
+    EXPECT_EQ(Ui().RadioGroup1->ItemIndex(), MethodLagrange);
+    EXPECT_EQ(Focus(), Ui().RadioGroup1->Item(MethodLagrange));
     Press(Qt::Key_Tab);
-    EXPECT_EQ(Focus(), Form1().Button1);
+    EXPECT_EQ(Focus(), Ui().Button1);
 }
 
 TEST(MainWindowStart, TwoStartsShowTheSamePicture) {
@@ -63,14 +63,14 @@ TEST_F(MainWindowTest, FollowsTheLayoutTable) {
         QString caption;
     };
     const std::vector<Row> rows = {
-        {f.Image1, layout::Image1, {}},
-        {f.Button1, layout::Button1, f.Button1->text()},
-        {f.SpinEdit1, layout::SpinEdit1, {}},
-        {f.SpinEdit2, layout::SpinEdit2, {}},
-        {f.Button2, layout::Button2, f.Button2->text()},
-        {f.Button3, layout::Button3, f.Button3->text()},
-        {f.RadioGroup1, layout::RadioGroup1, f.RadioGroup1->title()},
-        {f.CheckBox1, layout::CheckBox1, f.CheckBox1->text()},
+        {ControlsOf(f).Image1, layout::Image1, {}},
+        {ControlsOf(f).Button1, layout::Button1, ControlsOf(f).Button1->text()},
+        {ControlsOf(f).SpinEdit1, layout::SpinEdit1, {}},
+        {ControlsOf(f).SpinEdit2, layout::SpinEdit2, {}},
+        {ControlsOf(f).Button2, layout::Button2, ControlsOf(f).Button2->text()},
+        {ControlsOf(f).Button3, layout::Button3, ControlsOf(f).Button3->text()},
+        {ControlsOf(f).RadioGroup1, layout::RadioGroup1, ControlsOf(f).RadioGroup1->title()},
+        {ControlsOf(f).CheckBox1, layout::CheckBox1, ControlsOf(f).CheckBox1->text()},
     };
     for (const Row& row : rows) {
         const char* name = row.control->metaObject()->className();
@@ -82,30 +82,30 @@ TEST_F(MainWindowTest, FollowsTheLayoutTable) {
             EXPECT_EQ(row.caption, QString::fromLatin1(row.place.Caption)) << name;
         }
     }
-    EXPECT_EQ(f.Label1->pos(), QPoint(432, 119));
-    EXPECT_EQ(f.Label2->pos(), QPoint(432, 167));
-    EXPECT_EQ(f.Label1->buddy(), f.SpinEdit1);
-    EXPECT_EQ(f.Label2->buddy(), f.SpinEdit2);
-    EXPECT_EQ(f.DefaultButton(), f.Button1);
-    EXPECT_EQ(f.CancelButton(), f.Button2);
-    EXPECT_TRUE(f.CheckBox1->isChecked());
-    EXPECT_EQ(f.SpinEdit1->text(), QStringLiteral("5"));
-    EXPECT_EQ(f.SpinEdit2->text(), QStringLiteral("10"));
-    EXPECT_EQ(f.SpinEdit1->MaxValue(), 10);
-    EXPECT_EQ(f.SpinEdit2->MaxValue(), 20);
-    EXPECT_EQ(f.SpinEdit1->maxLength(), 2);
+    EXPECT_EQ(ControlsOf(f).Label1->pos(), QPoint(432, 119));
+    EXPECT_EQ(ControlsOf(f).Label2->pos(), QPoint(432, 167));
+    EXPECT_EQ(ControlsOf(f).Label1->buddy(), ControlsOf(f).SpinEdit1);
+    EXPECT_EQ(ControlsOf(f).Label2->buddy(), ControlsOf(f).SpinEdit2);
+    EXPECT_EQ(f.DefaultButton(), ControlsOf(f).Button1);
+    EXPECT_EQ(f.CancelButton(), ControlsOf(f).Button2);
+    EXPECT_TRUE(ControlsOf(f).CheckBox1->isChecked());
+    EXPECT_EQ(ControlsOf(f).SpinEdit1->text(), QStringLiteral("5"));
+    EXPECT_EQ(ControlsOf(f).SpinEdit2->text(), QStringLiteral("10"));
+    EXPECT_EQ(ControlsOf(f).SpinEdit1->MaxValue(), 10);
+    EXPECT_EQ(ControlsOf(f).SpinEdit2->MaxValue(), 20);
+    EXPECT_EQ(ControlsOf(f).SpinEdit1->maxLength(), 2);
     const QStringList items = {QStringLiteral("&Lagrange"), QStringLiteral("&Nevill"),
                                QStringLiteral("N&ewton")};
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(f.RadioGroup1->Item(i)->text(), items[i]);
+        EXPECT_EQ(ControlsOf(f).RadioGroup1->Item(i)->text(), items[i]);
 
     // The plot takes no focus and shows the cross hair; the readout lies
     // above it and lets it show through.
-    EXPECT_EQ(f.Image1->focusPolicy(), Qt::NoFocus);
-    EXPECT_EQ(f.Image1->cursor().shape(), Qt::CrossCursor);
-    EXPECT_FALSE(f.Label3->autoFillBackground());
+    EXPECT_EQ(ControlsOf(f).Image1->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(ControlsOf(f).Image1->cursor().shape(), Qt::CrossCursor);
+    EXPECT_FALSE(ControlsOf(f).Label3->autoFillBackground());
     const QObjectList& stack = f.children();
-    EXPECT_GT(stack.indexOf(f.Label3), stack.indexOf(f.Image1));
+    EXPECT_GT(stack.indexOf(ControlsOf(f).Label3), stack.indexOf(ControlsOf(f).Image1));
 }
 
 } // namespace

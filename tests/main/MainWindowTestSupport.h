@@ -4,6 +4,7 @@
 // keyboard helper and reference pictures drawn straight from the engine and
 // the renderer.
 
+#include "TForm1TestAccess.h"
 #include "help/TForm2.h"
 #include "main/EngineState.h"
 #include "main/TForm1.h"
@@ -131,7 +132,7 @@ struct StartedWindow {
         form.activateWindow();
         active = QTest::qWaitForWindowActive(&form);
     }
-    const QImage& Picture() { return form.Image1->Picture().Image(); }
+    const QImage& Picture() { return ControlsOf(form).Image1->Picture().Image(); }
 
     EngineState engine;
     FixedClock clock;
@@ -147,6 +148,7 @@ protected:
         ASSERT_TRUE(run->active);
     }
     TForm1& Form1() { return run->form; }
+    TForm1TestAccess::Controls Ui() { return ControlsOf(run->form); }
     EngineState& Engine() { return run->engine; }
     void Press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         testing::Press(&run->form, key, mods);

@@ -38,7 +38,7 @@ TEST_F(UndoTest, EveryFinishedChangeIsOneStepThatUndoAndRedoRestore) {
     };
     for (const Case& c : cases) {
         UseVertices({{100, 150}, {200, 150}, {300, 150}});
-        Form1().SpinEdit1->SetValue(7); // Points need not show the count
+        Ui().SpinEdit1->SetValue(7); // Points need not show the count
         const std::vector<Vertex> before = LiveVertices(Plot());
         const int steps = Steps();
 
@@ -145,7 +145,7 @@ TEST_F(UndoTest, ChangesDuringADragAreStepsOfTheirOwn) {
 
     LeftPress({200, 150});
     LeftDragTo({210, 100});
-    Form1().SpinEdit1->SetValue(2);
+    Ui().SpinEdit1->SetValue(2);
     Press(Qt::Key_D, Qt::AltModifier);
     const std::vector<Vertex> drawn = LiveVertices(Plot());
     Undo();
@@ -159,18 +159,18 @@ TEST_F(UndoTest, ChangesDuringADragAreStepsOfTheirOwn) {
 
 TEST_F(UndoTest, AtLeastAThousandStepsCanBeUndone) {
     std::vector<std::vector<Vertex>> sets{LiveVertices(Plot())};
-    for (int i = 0; i <= UndoLimit; ++i) {
+    for (int i = 0; i <= int(HistoryLimit); ++i) {
         Form1().Button1Click();
         sets.push_back(LiveVertices(Plot()));
     }
-    ASSERT_GE(UndoLimit, 1000);
-    EXPECT_EQ(Form1().UndoStack().count(), UndoLimit) << "the oldest step went";
-    for (int i = 0; i < UndoLimit; ++i)
+    ASSERT_GE(int(HistoryLimit), 1000);
+    EXPECT_EQ(int(Form1().Editor().History().Count()), int(HistoryLimit)) << "the oldest step went";
+    for (int i = 0; i < int(HistoryLimit); ++i)
         Form1().EditUndo();
     EXPECT_EQ(LiveVertices(Plot()), sets[1]);
     Form1().EditUndo();
     EXPECT_EQ(LiveVertices(Plot()), sets[1]);
-    for (int i = 0; i < UndoLimit; ++i)
+    for (int i = 0; i < int(HistoryLimit); ++i)
         Form1().EditRedo();
     EXPECT_EQ(LiveVertices(Plot()), sets.back());
 }
@@ -180,7 +180,7 @@ TEST_F(UndoTest, AtLeastAThousandStepsCanBeUndone) {
 TEST_F(UndoTest, TheReadoutAndTheCursorFollowThePointerAfterAnUndo) {
     UseVertices({{100, 150}, {200, 150}, {300, 150}});
     RightPress({200, 150});
-    QCursor::setPos(Form1().Image1->mapToGlobal(QPoint(203, 148)));
+    QCursor::setPos(Ui().Image1->mapToGlobal(QPoint(203, 148)));
     Undo();
     EXPECT_EQ(Plot().HoverIndex, 2);
     EXPECT_EQ(Readout(), QStringLiteral("[2] (200,150)"));
@@ -188,7 +188,7 @@ TEST_F(UndoTest, TheReadoutAndTheCursorFollowThePointerAfterAnUndo) {
     Hover({203, 148});
     EXPECT_EQ(Readout(), QStringLiteral("[2] (200,150)"));
 
-    QCursor::setPos(Form1().Image1->mapToGlobal(QPoint(100, 60)));
+    QCursor::setPos(Ui().Image1->mapToGlobal(QPoint(100, 60)));
     Redo();
     EXPECT_EQ(Plot().HoverIndex, 0);
     EXPECT_TRUE(Readout().isEmpty());
@@ -201,17 +201,17 @@ TEST_F(UndoTest, TheReadoutAndTheCursorFollowThePointerAfterAnUndo) {
 TEST_F(UndoTest, InASpinFieldTheKeysUndoItsText) {
     UseVertices({{100, 150}, {200, 150}, {300, 150}});
     RightPress({300, 150});
-    Form1().SpinEdit2->setFocus();
-    Form1().SpinEdit2->selectAll();
+    Ui().SpinEdit2->setFocus();
+    Ui().SpinEdit2->selectAll();
     Press(Qt::Key_7);
-    ASSERT_EQ(Form1().SpinEdit2->text(), QStringLiteral("7"));
+    ASSERT_EQ(Ui().SpinEdit2->text(), QStringLiteral("7"));
     Undo();
-    EXPECT_EQ(Form1().SpinEdit2->text(), QStringLiteral("10"));
+    EXPECT_EQ(Ui().SpinEdit2->text(), QStringLiteral("10"));
     EXPECT_EQ(LiveVertices(Plot()), (std::vector<Vertex>{{100, 150}, {200, 150}}));
     Redo();
-    EXPECT_EQ(Form1().SpinEdit2->text(), QStringLiteral("7"));
+    EXPECT_EQ(Ui().SpinEdit2->text(), QStringLiteral("7"));
     EXPECT_EQ(Steps(), 1);
-    EXPECT_EQ(Form1().UndoStack().index(), 1);
+    EXPECT_EQ(int(Form1().Editor().History().Index()), 1);
 }
 
 } // namespace

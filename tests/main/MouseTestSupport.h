@@ -49,7 +49,7 @@ protected:
 
     PlotState& Plot() { return Engine().Plot; }
     const QImage& Picture() { return run->Picture(); }
-    QString Readout() { return Form1().Label3->text(); }
+    QString Readout() { return Ui().Label3->text(); }
 
     // Replaces the vertex set and redraws, as after "Draw vertex": no drag,
     // no vertex under the pointer, the cursor the plot's own.
@@ -59,14 +59,14 @@ protected:
         plot.DragIndex = 0;
         plot.HoverIndex = 0;
         plot.ShownHoverIndex = 0;
-        Form1().SpinEdit1->SetValue(plot.VertexCount);
+        Ui().SpinEdit1->SetValue(plot.VertexCount);
         Form1().Redraw(0);
         Screen::SetCursor(crDefault);
     }
 
     // One mouse event delivered to the plot, positions in plot pixels.
     void Send(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, QPointF at) {
-        PlotWidget* plot = Form1().Image1;
+        PlotWidget* plot = Ui().Image1;
         QMouseEvent event(type, at, plot->mapToGlobal(at), button, buttons, Qt::NoModifier);
         QApplication::sendEvent(plot, &event);
     }
@@ -101,7 +101,7 @@ protected:
     // plot's own cross hair when there is none.
     Qt::CursorShape CursorOverPlot() {
         const QCursor* override = QGuiApplication::overrideCursor();
-        return override != nullptr ? override->shape() : Form1().Image1->cursor().shape();
+        return override != nullptr ? override->shape() : Ui().Image1->cursor().shape();
     }
 };
 

@@ -26,14 +26,14 @@ protected:
     }
     void Redo() { Redo(QKeySequence::keyBindings(QKeySequence::Redo).value(0)); }
     // The steps that can be undone.
-    int Steps() { return Form1().UndoStack().index(); }
+    int Steps() { return int(Form1().Editor().History().Index()); }
 
     // The window shows exactly this set as after a finished change: the
     // table, Points, no drag, the picture of a full-precision redraw and,
     // with the pointer away from the plot, an empty readout.
     void ExpectShown(const std::vector<Vertex>& vertices, const std::string& what) {
         EXPECT_EQ(LiveVertices(Plot()), vertices) << what;
-        EXPECT_EQ(Form1().SpinEdit1->Value(), int(vertices.size())) << what;
+        EXPECT_EQ(Ui().SpinEdit1->Value(), int(vertices.size())) << what;
         EXPECT_EQ(Plot().DragIndex, 0) << what;
         EXPECT_EQ(Plot().SampleStep, 1) << what;
         EXPECT_TRUE(Picture() == RenderedPlot(vertices, MethodLagrange, 1)) << what;

@@ -1,0 +1,35 @@
+#pragma once
+// What a front end hears from the vertex-set editor. Each call comes after
+// the editor has made the change in the plot state, so that the listener
+// shows the state as it now is.
+
+#include "editor/EditHistory.h"
+
+namespace kurvano {
+
+// How the vertex set changed, as a front end shows it.
+enum class SetChange : unsigned char {
+    VertexAdded,      // a press added a vertex and grabbed it; the count grew
+    VertexRemoved,    // a vertex went; the count shrank
+    VertexDropped,    // a drag ended: the vertex lies where it was dropped
+    VerticesDrawn,    // "Draw vertex": as many random vertices as were asked for
+    VerticesReplaced, // a whole set from outside: opened or pasted
+    Undone,           // a change undone: the set before it is back
+    Redone,           // a change redone: the set after it is back
+};
+
+class EditorListener {
+public:
+    // The vertex set changed; kind is the change it belongs to (for Undone
+    // and Redone the change that was undone or redone).
+    virtual void VertexSetChanged(SetChange change, ChangeKind kind) = 0;
+    // The dragged vertex moved; the drag goes on.
+    virtual void DragMoved() {}
+    // A change was recorded, undone or redone.
+    virtual void HistoryChanged() {}
+
+protected:
+    ~EditorListener() = default;
+};
+
+} // namespace kurvano

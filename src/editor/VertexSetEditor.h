@@ -1,0 +1,133 @@
+#pragma once
+// The vertex-set editor: the rules of editing a vertex set with a pointer,
+// the history of its changes and the drag in progress, over the plot state it
+// is given. Plain C++, so that every front end (the window, a web page, the
+// tests) drives the same rules; the front end keeps the cursor, the drawing
+// and the readout, and learns what changed from its listeners.
+//
+// Pointer editing: a left press grabs the vertex under the pointer, or adds
+// one on free field and grabs it; a right press on a vertex removes it while
+// another one remains. Moves with the left button drag the grabbed vertex,
+// held in the field and 9 pixels from its neighbours in x; the release of any
+// button drops it. Without a drag, moves track the vertex under the pointer.
+//
+// History: a drag is one change from its press to its drop, and a removal,
+// "Draw vertex", an open and a paste are one each. Nothing is undone or
+// redone while a vertex is dragged.
+
+#include "curve/PlotState.h"
+#include "curve/RandomVertices.h"
+#include "editor/EditHistory.h"
+#include "editor/EditorListener.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace kurvano {
+
+// The buttons held at a pointer event, the pressed one included. Only the
+// left and the right button take part in editing.
+struct PointerButtons {
+    bool Left = false;
+    bool Right = false;
+};
+
+// What a press did; a press that meets no rule does nothing.
+struct PressOutcome {
+    bool Grabbed = false; // a vertex under the pointer is now dragged
+    bool Added = false;   // a vertex was added there and is now dragged
+    bool Removed = false; // the vertex under the pointer went
+    // The press started a drag (which a removal may have ended again).
+    bool StartedDrag() const { return Grabbed || Added; }
+};
+
+// What a move did.
+enum class MoveOutcome : unsigned char {
+    Dragged,      // the dragged vertex moved
+    HoverChanged, // no drag; the vertex under the pointer is another one
+    HoverSame,    // no drag; the same vertex (or none) as before is under it
+};
+
+// What a press at a place would do, for the front end's pointer shape.
+enum class PointerPlace : unsigned char {
+    OffPlot,     // outside the plot
+    OnVertex,    // on the vertex under the pointer: a press grabs or removes it
+    TakenColumn, // within 8 pixels in x of a vertex: a press adds nothing
+    FreeField,   // a left press adds a vertex
+};
+
+class VertexSetEditor {
+public:
+    // Works on plot, which must outlive the editor.
+    explicit VertexSetEditor(PlotState& plot);
+
+    VertexSetEditor(const VertexSetEditor&) = delete;
+    VertexSetEditor& operator=(const VertexSetEditor&) = delete;
+
+    // Listeners are told in the order they were added; each must stay alive
+    // until it is removed or the editor goes.
+    void AddListener(EditorListener& listener);
+    void RemoveListener(EditorListener& listener);
+
+    const PlotState& Plot() const { return plot_; }
+    // The live vertices in table order.
+    VertexList Vertices() const;
+    bool Dragging() const { return plot_.DragIndex != 0; }
+
+    // Pointer editing, positions in plot pixels.
+    PressOutcome Press(PointerButtons held, std::int32_t x, std::int32_t y);
+    MoveOutcome Move(PointerButtons held, std::int32_t x, std::int32_t y);
+    // Ends a drag with the vertex dropped at (x, y), held in the field; true
+    // when a drag ended. Without a drag nothing happens.
+    bool Release(std::int32_t x, std::int32_t y);
+    // What a press at (x, y) would do, given the vertex under the pointer
+    // that the last move found.
+    PointerPlace PlaceAt(std::int32_t x, std::int32_t y) const;
+
+    // Removes vertex k (1-based) as one change, as a right press on it does;
+    // false, with nothing changed, when k names no vertex or it is the last.
+    bool RemoveVertex(std::uint8_t k);
+
+    // Changes of the whole set; each ends a drag in progress, whose moves so
+    // far are a change of their own. The vertices obey the vertex-set rules.
+    // "Draw vertex": count random vertices from seed.
+    void DrawVertices(GeneratorSeed& seed, int count);
+    // A set from outside (an opened file, a paste) as a change of that kind.
+    void Replace(ChangeKind kind, const VertexList& vertices);
+
+    // Undo and redo; false when there is nothing to take back or to do
+    // again, or a vertex is being dragged.
+    bool Undo();
+    bool Redo();
+    const EditHistory& History() const { return history_; }
+
+    // The set as it was last written to or read from a file, compared without
+    // regard to order; none while the set never touched a file.
+    void MarkSaved(const VertexList& vertices);
+    void MarkSaved() { MarkSaved(Vertices()); }
+    bool HasSavedSnapshot() const { return saved_.has_value(); }
+    // The set differs from the one last written or read; false without one.
+    bool DiffersFromSaved() const;
+
+private:
+    void BeginDragChange(bool adds);
+    void FinishDragChange();
+    void RecordChange(ChangeKind kind, VertexList before);
+    void ShowSet(const VertexList& vertices, SetChange change, ChangeKind kind);
+    void TellSetChanged(SetChange change, ChangeKind kind);
+    void TellDragMoved();
+    void TellHistoryChanged();
+
+    PlotState& plot_;
+    EditHistory history_;
+    std::vector<EditorListener*> listeners_;
+    // The drag in progress: the set at its press, and whether the press added
+    // the dragged vertex. Recorded as one change when the drag ends.
+    VertexList dragStart_;
+    bool dragAdds_ = false;
+    bool dragChangeOpen_ = false;
+    std::optional<VertexList> saved_;
+};
+
+} // namespace kurvano
