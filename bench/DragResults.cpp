@@ -7,23 +7,19 @@ namespace kurvano::bench {
 
 namespace {
 
-// The best of some spans: the one whose program used the least CPU per
-// move, the machine being shared; with the painted moves of all of them.
-struct Best {
-    SpanFigures Figures;
-    int Moves = 0;
-    int PaintedMoves = 0;
-};
-
-template <typename Figures> Best BestOf(const std::vector<Figures>& spans) {
-    Best best;
+DragRow BestOf(const std::string& name, const std::vector<SpanFigures>& spans) {
+    DragRow row;
+    row.Name = name;
     for (const SpanFigures& span : spans) {
-        if (best.Moves == 0 || span.ProgramMicroseconds < best.Figures.ProgramMicroseconds)
-            best.Figures = span;
-        best.Moves += span.Moves;
-        best.PaintedMoves += span.PaintedMoves;
+        // A span that measured nothing (its process gone) is no best.
+        const bool measured = span.ProgramMicroseconds > 0;
+        if (measured && (row.Best.ProgramMicroseconds <= 0 ||
+                         span.ProgramMicroseconds < row.Best.ProgramMicroseconds))
+            row.Best = span;
+        row.Moves += span.Moves;
+        row.PaintedMoves += span.PaintedMoves;
     }
-    return best;
+    return row;
 }
 
 double Median(std::vector<double> values) {
@@ -34,9 +30,14 @@ double Median(std::vector<double> values) {
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-void PrintRow(const std::string& name, const Best& best) {
-    std::printf("  %-24s %10.1f %11.1f %10d/%-5d", name.c_str(), best.Figures.ProgramMicroseconds,
-                best.Figures.ServerMicroseconds, best.PaintedMoves, best.Moves);
+// A ratio of CPU figures; 0 where the floor is unknown.
+double Over(double program, double floor) {
+    return floor > 0 ? program / floor : 0.0;
+}
+
+void PrintFigures(const DragRow& row) {
+    std::printf("  %-24s %10.1f %11.1f %10d/%-5d", row.Name.c_str(), row.Best.ProgramMicroseconds,
+                row.Best.ServerMicroseconds, row.PaintedMoves, row.Moves);
 }
 
 } // namespace
@@ -57,33 +58,43 @@ bool DragResults::AnyUnpainted() const {
     return false;
 }
 
-void DragResults::Print(const std::string& heading) const {
+DragRow DragResults::Floor() const {
     std::vector<SpanFigures> floors;
-    for (const auto& [name, pairs] : pairs_)
-        for (const Pair& pair : pairs)
+    for (const std::string& name : order_)
+        for (const Pair& pair : pairs_.at(name))
             floors.push_back(pair.Floor);
-    const Best floor = BestOf(floors);
+    return BestOf("minimal widget", floors);
+}
+
+std::vector<DragRow> DragResults::Rows() const {
+    const double floor = Floor().Best.ProgramMicroseconds;
+    std::vector<DragRow> rows;
+    for (const std::string& name : order_) {
+        std::vector<SpanFigures> spans;
+        std::vector<double> ratios;
+        for (const Pair& pair : pairs_.at(name)) {
+            spans.push_back(pair.Program);
+            if (pair.Floor.ProgramMicroseconds > 0)
+                ratios.push_back(
+                    Over(pair.Program.ProgramMicroseconds, pair.Floor.ProgramMicroseconds));
+        }
+        DragRow row = BestOf(name, spans);
+        row.Ratio = Over(row.Best.ProgramMicroseconds, floor);
+        row.Paired = Median(ratios);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void DragResults::Print(const std::string& heading) const {
     std::printf("\n%s\n", heading.c_str());
     std::printf("  %-24s %10s %11s %16s %6s %6s %5s\n", "what", "program us", "X server us",
                 "painted moves", "ratio", "paired", "goal");
-    PrintRow("minimal widget", floor);
+    PrintFigures(Floor());
     std::printf("\n");
-    for (const std::string& name : order_) {
-        const std::vector<Pair>& pairs = pairs_.at(name);
-        std::vector<SpanFigures> spans;
-        std::vector<double> ratios;
-        for (const Pair& pair : pairs) {
-            spans.push_back(pair.Program);
-            if (pair.Floor.ProgramMicroseconds > 0)
-                ratios.push_back(pair.Program.ProgramMicroseconds / pair.Floor.ProgramMicroseconds);
-        }
-        const Best best = BestOf(spans);
-        PrintRow(name, best);
-        const double floorMicroseconds = floor.Figures.ProgramMicroseconds;
-        std::printf(" %6.2f %6.2f %5.1f\n",
-                    floorMicroseconds > 0 ? best.Figures.ProgramMicroseconds / floorMicroseconds
-                                          : 0.0,
-                    Median(ratios), 1.3);
+    for (const DragRow& row : Rows()) {
+        PrintFigures(row);
+        std::printf(" %6.2f %6.2f %5.1f\n", row.Ratio, row.Paired, 1.3);
     }
     std::printf("ratio: the program's best CPU per move over the minimal widget's best; paired: "
                 "the median\nof each span's over the minimal widget's span just before it\n");

@@ -4,25 +4,13 @@
 // until the window shows it; the CPU time of the program and of the X server
 // over the span, per move.
 
+#include "DragFigures.h"
 #include "XSession.h"
 
 #include <functional>
 #include <sys/types.h>
 
 namespace kurvano::bench {
-
-struct DragPacing {
-    int Moves = 200;      // measured moves
-    int WarmUpMoves = 25; // moves before the measurement, not counted
-    double RateHz = 125;  // the pointer's report rate
-};
-
-struct SpanFigures {
-    double ProgramMicroseconds = 0; // per move
-    double ServerMicroseconds = 0;  // per move; 0 when the server is not known
-    int Moves = 0;
-    int PaintedMoves = 0; // moves after which the window was damaged
-};
 
 // The pointer position of move k of a drag.
 using DragPath = std::function<WindowPoint(int k)>;

@@ -4,6 +4,8 @@
 // XTest as a mouse and a keyboard would, and watches the window's damage, so
 // that the benchmark knows when a move has been painted.
 
+#include "DragFigures.h"
+
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <chrono>
@@ -14,11 +16,6 @@
 namespace kurvano::bench {
 
 using Clock = std::chrono::steady_clock;
-
-struct WindowPoint {
-    int X = 0;
-    int Y = 0;
-};
 
 class XSession {
 public:
