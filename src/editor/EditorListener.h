@@ -9,9 +9,9 @@ namespace kurvano {
 
 // How the vertex set changed, as a front end shows it.
 enum class SetChange : unsigned char {
-    VertexAdded,      // a press added a vertex and grabbed it; the count grew
+    VertexAdded,      // a vertex was added (a press also grabs it); the count grew
     VertexRemoved,    // a vertex went; the count shrank
-    VertexDropped,    // a drag ended: the vertex lies where it was dropped
+    VertexDropped,    // a drag ended, or a vertex was moved: it lies where it was put
     VerticesDrawn,    // "Draw vertex": as many random vertices as were asked for
     VerticesReplaced, // a whole set from outside: opened or pasted
     Undone,           // a change undone: the set before it is back

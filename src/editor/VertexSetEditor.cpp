@@ -127,6 +127,30 @@ bool VertexSetEditor::RemoveVertex(std::uint8_t k) {
     return true;
 }
 
+bool VertexSetEditor::MoveVertex(std::uint8_t k, std::int32_t x, std::int32_t y) {
+    if (Dragging() || k == 0 || k > plot_.LiveCount())
+        return false;
+    const Vertex moved = ClampDragPosition(plot_, k, x, y);
+    if (moved == plot_.Entry(k))
+        return false;
+    VertexList before = Vertices();
+    plot_.Entry(k) = moved;
+    TellSetChanged(SetChange::VertexDropped, ChangeKind::MoveVertex);
+    RecordChange(ChangeKind::MoveVertex, std::move(before));
+    return true;
+}
+
+bool VertexSetEditor::AddVertex(std::int32_t x, std::int32_t y) {
+    if (Dragging() || !CanAddVertex(plot_, x, y))
+        return false;
+    VertexList before = Vertices();
+    ++plot_.VertexCount;
+    plot_.Entry(plot_.VertexCount) = {x, y};
+    TellSetChanged(SetChange::VertexAdded, ChangeKind::AddVertex);
+    RecordChange(ChangeKind::AddVertex, std::move(before));
+    return true;
+}
+
 // Reached from the keyboard during a drag, the new set ends the drag: the
 // dragged entry may no longer exist.
 void VertexSetEditor::DrawVertices(GeneratorSeed& seed, int count) {
@@ -207,21 +231,21 @@ void VertexSetEditor::ShowSet(const VertexList& vertices, SetChange change, Chan
     TellSetChanged(change, kind);
 }
 
-// Listeners are told from a copy of the list, so that one may remove itself
-// while it is told.
+// Told by index, without a copy of the list on every drag move; a listener
+// added while the others are told hears the same news.
 void VertexSetEditor::TellSetChanged(SetChange change, ChangeKind kind) {
-    for (EditorListener* listener : std::vector(listeners_))
-        listener->VertexSetChanged(change, kind);
+    for (std::size_t i = 0; i < listeners_.size(); ++i)
+        listeners_[i]->VertexSetChanged(change, kind);
 }
 
 void VertexSetEditor::TellDragMoved() {
-    for (EditorListener* listener : std::vector(listeners_))
-        listener->DragMoved();
+    for (std::size_t i = 0; i < listeners_.size(); ++i)
+        listeners_[i]->DragMoved();
 }
 
 void VertexSetEditor::TellHistoryChanged() {
-    for (EditorListener* listener : std::vector(listeners_))
-        listener->HistoryChanged();
+    for (std::size_t i = 0; i < listeners_.size(); ++i)
+        listeners_[i]->HistoryChanged();
 }
 
 } // namespace kurvano

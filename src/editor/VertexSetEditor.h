@@ -66,7 +66,8 @@ public:
     VertexSetEditor& operator=(const VertexSetEditor&) = delete;
 
     // Listeners are told in the order they were added; each must stay alive
-    // until it is removed or the editor goes.
+    // until it is removed or the editor goes, and none is removed while the
+    // listeners are being told.
     void AddListener(EditorListener& listener);
     void RemoveListener(EditorListener& listener);
 
@@ -88,6 +89,14 @@ public:
     // Removes vertex k (1-based) as one change, as a right press on it does;
     // false, with nothing changed, when k names no vertex or it is the last.
     bool RemoveVertex(std::uint8_t k);
+    // Editing without a pointer (the keyboard, say), one change each under
+    // the rules of the pointer; false, with nothing changed, when a vertex is
+    // being dragged or the rule leaves nothing to do.
+    // Moves vertex k of the sorted table to (x, y), held in the field and 9
+    // pixels from its neighbours in x, as a drop there would.
+    bool MoveVertex(std::uint8_t k, std::int32_t x, std::int32_t y);
+    // Adds a vertex at (x, y) where a left press would add one.
+    bool AddVertex(std::int32_t x, std::int32_t y);
 
     // Changes of the whole set; each ends a drag in progress, whose moves so
     // far are a change of their own. The vertices obey the vertex-set rules.

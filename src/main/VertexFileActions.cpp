@@ -1,5 +1,6 @@
 #include "main/VertexFileActions.h"
 
+#include "curve/VertexText.h"
 #include "editor/VertexSetEditor.h"
 #include "io/OutputFile.h"
 #include "io/VertexFile.h"
@@ -63,12 +64,14 @@ QString Native(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
-// The file's bytes, or none when it cannot be read (gone, say).
-std::optional<QByteArray> FileBytes(const QString& path) {
+// The file's first bytes, at most limit of them, or none when it cannot be
+// read (gone, say).
+std::optional<QByteArray> FileBytes(const QString& path,
+                                    qint64 limit = qint64{MaxVertexTextBytes}) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray bytes = file.readAll();
+    QByteArray bytes = file.read(limit);
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
     return bytes;
@@ -159,9 +162,10 @@ void VertexFileActions::RememberFile(const QString& path, const QByteArray& byte
 }
 
 // Told by the file's bytes: another program may write it within the same
-// tick of the file clock, and touching it alone changes nothing to lose.
+// tick of the file clock, and touching it alone changes nothing to lose. One
+// byte more than this program wrote tells a longer file.
 bool VertexFileActions::ChangedOnDisk(const QString& path) const {
-    const std::optional<QByteArray> now = FileBytes(path);
+    const std::optional<QByteArray> now = FileBytes(path, currentBytes_.size() + 1);
     return now.has_value() && *now != currentBytes_;
 }
 

@@ -56,9 +56,11 @@ TEST_F(UndoTest, EveryFinishedChangeIsOneStepThatUndoAndRedoRestore) {
     }
 }
 
-TEST_F(UndoTest, EveryRedoKeyOfThePlatformRedoes) {
-    const QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
+TEST_F(UndoTest, EveryRedoKeyOfThePlatformAndCtrlYRedo) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
     ASSERT_FALSE(keys.isEmpty());
+    if (!keys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        keys << QKeySequence(Qt::CTRL | Qt::Key_Y);
     UseVertices({{100, 150}, {200, 150}, {300, 150}});
     for (const QKeySequence& key : keys) {
         RightPress({200, 150});

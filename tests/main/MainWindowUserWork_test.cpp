@@ -5,8 +5,11 @@
 #include "FileTestSupport.h"
 #include "main/VertexFileHead.h"
 
+#include <QAbstractButton>
 #include <QDropEvent>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QTimer>
 #include <QUrl>
 #include <functional>
 
@@ -191,6 +194,56 @@ TEST_F(FileTest, CtrlSAsksBeforeItOverwritesAFileChangedOnDisk) {
     Press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(overwriteAsked, 2) << "what this program wrote is no change on disk";
     EXPECT_NE(ours, Read(path));
+
+    // Lines added at the end are a change as well.
+    Write("shared.kurvano", Read(path) + "# a note\n");
+    Press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(overwriteAsked, 3);
+}
+
+// The toolkit's message boxes behind the questions, answered by a timer that
+// clicks the button of the given text: the buttons offered and the answer
+// each gives.
+TEST(VertexFileQuestions, OfferTheStandardButtonsAndTellWhichWasClicked) {
+    QWidget parent;
+    QStringList offered;
+    QString click;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        offered.clear();
+        QAbstractButton* wanted = nullptr;
+        for (QAbstractButton* button : box->buttons()) {
+            offered << button->text().remove(QLatin1Char('&'));
+            if (offered.back() == click)
+                wanted = button;
+        }
+        if (wanted != nullptr)
+            wanted->click();
+    });
+    answer.start(5);
+    const VertexFileQuestions questions = StandardVertexFileQuestions();
+    const QString file = QStringLiteral("/tmp/set.kurvano");
+
+    const std::pair<const char*, UnsavedChangesAnswer> unsaved[] = {
+        {"Save", UnsavedChangesAnswer::Save},
+        {"Discard", UnsavedChangesAnswer::Discard},
+        {"Cancel", UnsavedChangesAnswer::Cancel},
+    };
+    for (const auto& [button, expected] : unsaved) {
+        click = QString::fromLatin1(button);
+        EXPECT_EQ(questions.UnsavedChanges(parent, file), expected) << button;
+        offered.sort();
+        EXPECT_EQ(offered, (QStringList{"Cancel", "Discard", "Save"})) << button;
+    }
+    for (const bool overwrite : {true, false}) {
+        click = QString::fromLatin1(overwrite ? "Overwrite" : "Cancel");
+        EXPECT_EQ(questions.OverwriteChanged(parent, file), overwrite);
+        offered.sort();
+        EXPECT_EQ(offered, (QStringList{"Cancel", "Overwrite"}));
+    }
 }
 
 } // namespace

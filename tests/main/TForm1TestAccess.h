@@ -6,18 +6,19 @@
 namespace kurvano {
 
 struct TForm1TestAccess {
+    // Each of the type the window declares it with.
     struct Controls {
-        PlotWidget* Image1;
-        QPushButton* Button1;
-        SpinEdit* SpinEdit1;
-        SpinEdit* SpinEdit2;
-        QLabel* Label1;
-        QLabel* Label2;
-        QPushButton* Button2;
-        QPushButton* Button3;
-        RadioGroup* RadioGroup1;
-        ReadoutWidget* Label3;
-        QCheckBox* CheckBox1;
+        decltype(TForm1::Image1) Image1;
+        decltype(TForm1::Button1) Button1;
+        decltype(TForm1::SpinEdit1) SpinEdit1;
+        decltype(TForm1::SpinEdit2) SpinEdit2;
+        decltype(TForm1::Label1) Label1;
+        decltype(TForm1::Label2) Label2;
+        decltype(TForm1::Button2) Button2;
+        decltype(TForm1::Button3) Button3;
+        decltype(TForm1::RadioGroup1) RadioGroup1;
+        decltype(TForm1::Label3) Label3;
+        decltype(TForm1::CheckBox1) CheckBox1;
     };
     static Controls Of(const TForm1& form) {
         return {form.Image1,      form.Button1, form.SpinEdit1, form.SpinEdit2,
