@@ -45,8 +45,10 @@ const std::vector<WindowPoint> TenVertices = {{30, 189},  {56, 184},  {70, 156},
                                               {194, 157}, {228, 200}, {264, 190}, {285, 165},
                                               {354, 120}, {380, 178}};
 constexpr std::size_t Dragged = 3;
-// Where the last, pictured move of a drag puts it.
+// Where the last, pictured move of a drag puts it, and how long the window
+// must be quiet before it is pictured.
 constexpr WindowPoint PicturedAt{120, 150};
+constexpr auto PictureQuiet = 300ms;
 
 // Back and forth along a slanted line inside vertex 4's bounds (x 79 ... 185),
 // one pixel in x and three in y a move, so that every move moves the curve.
@@ -209,10 +211,16 @@ void SetPrecisionAndMethod(XSession& x, const DragCase& drag) {
 // covers the plot, the plot as it stands and the kurvano-render arguments of
 // the picture it must be; the box is ticked again afterwards.
 bool WritePicture(XSession& x, const Options& options, const DragCase& drag) {
+    // Settled long enough that a busy machine's late paint of the box is not
+    // taken for the move's.
     x.Key(XK_s, true);
-    x.MoveTo(PicturedAt);
     x.Sync();
-    x.WaitForQuiet(100ms, Clock::now() + 5s);
+    x.WaitForQuiet(PictureQuiet, Clock::now() + 5s);
+    x.TakeDamage();
+    x.MoveTo(PicturedAt);
+    if (!x.WaitForDamage(Clock::now() + 5s))
+        return Fail("the move before the picture was not painted");
+    x.WaitForQuiet(PictureQuiet, Clock::now() + 5s);
     const std::string base = options.WorkDir + "/" + drag.Name;
     if (!x.Snapshot(PlotWidth, PlotHeight, base + ".ppm"))
         return Fail("cannot take the plot's picture into " + base + ".ppm");
