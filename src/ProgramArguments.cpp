@@ -1,6 +1,7 @@
 #include "ProgramArguments.h"
 
 #include "ProgramInfo.h"
+#include "io/FileName.h"
 
 namespace kurvano {
 
@@ -8,34 +9,41 @@ namespace {
 
 const QString Program = QStringLiteral("kurvano");
 
-ProgramArguments Answer(ProgramAction action, QString error = {}) {
-    return {action, std::move(error), {}};
+ProgramArguments Answer(ProgramAction action) {
+    ProgramArguments answer;
+    answer.Action = action;
+    return answer;
 }
 
 } // namespace
 
-ProgramArguments ParseProgramArguments(const QStringList& args) {
+Result<ProgramArguments> ParseProgramArguments(const QStringList& args) {
     QCommandLineParser parser;
     AddOptions(parser, ProgramOptions);
-    const bool parsed = parser.parse(QStringList{Program} + args);
-    // Before Qt has taken its options out, they are unknown options here;
-    // any other fault (such as "--version=2") is refused at once.
-    if (!parsed && parser.unknownOptionNames().isEmpty())
-        return Answer(ProgramAction::Refuse, ParseErrorMessage(parser, args, Program));
+    if (!parser.parse(QStringList{Program} + args))
+        return FailWith(ParseErrorMessage(parser, args, Program));
     if (parser.isSet(QStringLiteral("help")))
         return Answer(ProgramAction::ShowHelp);
     if (parser.isSet(QStringLiteral("version")))
         return Answer(ProgramAction::ShowVersion);
-    if (!parsed)
-        return Answer(ProgramAction::Refuse, ParseErrorMessage(parser, args, Program));
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        return Answer(ProgramAction::Refuse,
-                      QStringLiteral("unexpected argument '%1' after the vertex file; see "
-                                     "'kurvano --help'")
-                          .arg(files[1]));
+        return FailWith(QStringLiteral("unexpected argument '%1' after the vertex file; see "
+                                       "'kurvano --help'")
+                            .arg(files[1]));
     }
     ProgramArguments run = Answer(ProgramAction::Run);
+    if (parser.isSet(QStringLiteral("zoom"))) {
+        const QString value = parser.value(QStringLiteral("zoom"));
+        // One digit 0-9: no sign, no blanks, nothing else.
+        const char16_t c = value.size() == 1 ? value[0].unicode() : u' ';
+        run.Zoom = c >= u'0' && c <= u'9' ? c - u'0' : 0;
+        if (run.Zoom < MinZoom || run.Zoom > MaxZoom) {
+            return FailWith(QStringLiteral("--zoom '%1': the zoom must be a whole number 1 ... "
+                                           "4; see 'kurvano --help'")
+                                .arg(value));
+        }
+    }
     if (!files.isEmpty())
         run.VertexFile = files.first();
     return run;

@@ -3,8 +3,10 @@
 //   kurvano [OPTION]... [FILE]
 // FILE is a vertex file whose vertices the window starts with.
 // Qt's own options (-platform NAME, -style NAME, ...) are the application
-// object's: it takes them out of the arguments before the second reading.
+// object's: they are left out of the first reading (before the application
+// object exists) and taken out by it before the second.
 
+#include "curve/Result.h"
 #include "io/CommandLine.h"
 
 #include <QString>
@@ -15,22 +17,26 @@ namespace kurvano {
 // The options, in the order the help lists them. A new option is one more row
 // here and its reading in ParseProgramArguments.
 inline constexpr CommandLineOption ProgramOptions[] = {
+    {nullptr, "zoom", "N", "show the whole window N times as large (1 ... 4)"},
     {"h", "help", nullptr, "show this help and exit"},
     {nullptr, "version", nullptr, "show the version and exit"},
 };
 
-enum class ProgramAction { Run, ShowHelp, ShowVersion, Refuse };
+// The range of --zoom: whole factors, so that every plot pixel becomes N x N.
+inline constexpr int MinZoom = 1;
+inline constexpr int MaxZoom = 4;
+
+enum class ProgramAction { Run, ShowHelp, ShowVersion };
 
 struct ProgramArguments {
-    ProgramAction Action = ProgramAction::Refuse;
-    QString Error;      // for Refuse: one line that names the offending argument
+    ProgramAction Action = ProgramAction::Run;
     QString VertexFile; // for Run: the vertex file to start with, or empty
+    int Zoom = MinZoom; // for Run: the window's scale factor
 };
 
-// Reads the arguments after the program name. A request for help or the
-// version is answered even beside unknown options, so that it can be read
-// before Qt has taken its own options out.
-ProgramArguments ParseProgramArguments(const QStringList& args);
+// Reads the arguments after the program name, without Qt's own options. A
+// bad command line fails with one line that names the offending argument.
+Result<ProgramArguments> ParseProgramArguments(const QStringList& args);
 
 // The text of --help and of --version.
 QString ProgramHelp();

@@ -4,11 +4,14 @@
 
 #include "ProgramArguments.h"
 #include "help/TForm2.h"
+#include "io/FileName.h"
 #include "main/EngineState.h"
 #include "main/TForm1.h"
 #include "main/VertexFileActions.h"
 #include "system/DisplayCheck.h"
+#include "system/FileSizeLimit.h"
 #include "system/RuntimeDirNotice.h"
+#include "system/TerminationRequest.h"
 #include "system/UtcTimeOfDayClock.h"
 #include "widgets/Application.h"
 
@@ -19,38 +22,50 @@ namespace {
 
 using namespace kurvano;
 
-QStringList ArgumentsAfterTheName(int argc, char** argv) {
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
-    return args;
+int Refuse(const std::string& message) {
+    std::fprintf(stderr, "kurvano: %s\n", message.c_str());
+    return 2;
+}
+
+// --zoom scales the whole window as the toolkit's scale factor does, on top
+// of a factor the environment sets already.
+void ApplyZoom(int zoom) {
+    if (zoom == 1)
+        return;
+    bool set = false;
+    const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&set);
+    const double scaled = set && factor > 0 ? factor * zoom : zoom;
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(scaled));
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    // Help and version are answered before the application object exists,
-    // so that they need no display.
-    const ProgramArguments early = ParseProgramArguments(ArgumentsAfterTheName(argc, argv));
-    if (early.Action == ProgramAction::ShowHelp)
+    IgnoreFileSizeSignal();
+    // Help, version and a bad command line are answered before the
+    // application object exists, so that they need no display.
+    const Result<ProgramArguments> early =
+        ParseProgramArguments(WithoutToolkitOptions(ArgumentsAfterTheName(argc, argv)));
+    if (!early.Ok())
+        return Refuse(early.Error());
+    if (early.Value().Action == ProgramAction::ShowHelp)
         return AnswerOnStandardOutput(ProgramHelp(), QStringLiteral("kurvano"));
-    if (early.Action == ProgramAction::ShowVersion)
+    if (early.Value().Action == ProgramAction::ShowVersion)
         return AnswerOnStandardOutput(ProgramVersion(), QStringLiteral("kurvano"));
+    ApplyZoom(early.Value().Zoom);
 
     IgnoreRuntimeDirNotice();
     // The application takes Qt's own options out of the arguments; what
-    // remains must be ours.
+    // remains must be ours (the arguments are read again from argv, which
+    // keeps a file name's bytes).
     Application app(argc, argv);
-    const ProgramArguments parsed = ParseProgramArguments(QCoreApplication::arguments().mid(1));
-    if (parsed.Action != ProgramAction::Run) {
-        std::fprintf(stderr, "kurvano: %s\n", qPrintable(parsed.Error));
-        return 2;
-    }
+    const Result<ProgramArguments> parsed =
+        ParseProgramArguments(ArgumentsAfterTheName(argc, argv));
+    if (!parsed.Ok())
+        return Refuse(parsed.Error());
     // Where nothing can be drawn, say so instead of failing in the first paint.
-    if (!CanPaintOnDisplay()) {
-        std::fputs("kurvano: cannot draw on this display: the toolkit has no pixel format for it "
-                   "(8-bit colour-mapped displays are not supported)\n",
-                   stderr);
+    if (const Status screen = CheckPrimaryScreen(); !screen.Ok()) {
+        std::fprintf(stderr, "kurvano: cannot draw on this display: %s\n", screen.Error().c_str());
         return 1;
     }
     SetUpApplication();
@@ -60,11 +75,13 @@ int main(int argc, char** argv) {
     TForm1 form1(engine, clock);
     TForm2 form2(engine.Plot, engine.Newton);
     form1.SetHelpWindow(&form2);
-    if (!parsed.VertexFile.isEmpty())
-        form1.Files().StartWith(parsed.VertexFile);
+    if (const QString& file = parsed.Value().VertexFile; !file.isEmpty())
+        form1.Files().StartWith(file);
 
     // Closing the main window (Exit, Esc, the close box, Alt+F4) ends the run.
     QObject::connect(&form1, &QDialog::finished, &app, &QCoreApplication::quit);
+    // A request from outside (SIGTERM, SIGINT) closes the window as Exit does.
+    const TerminationRequest termination([&form1] { form1.close(); });
     form1.show();
     return Application::exec();
 }

@@ -1,6 +1,7 @@
 #include "tools/RenderArguments.h"
 
 #include "curve/VertexText.h"
+#include "io/FileName.h"
 #include "io/VertexFile.h"
 
 #include <charconv>
@@ -39,23 +40,25 @@ class Parser {
 public:
     explicit Parser(const QStringList& args) : args_(args) {}
 
-    RenderArguments Run() {
+    Result<RenderArguments> Run() {
         QCommandLineParser parser;
         AddOptions(parser, RenderOptions);
         parser.addPositionalArgument(QStringLiteral("X,Y"), {}, QStringLiteral("[X,Y]..."));
         if (!parser.parse(QStringList{Program} + args_))
-            return Failure(ParseErrorMessage(parser, args_, Program));
+            return FailWith(ParseErrorMessage(parser, args_, Program));
         if (parser.isSet(QStringLiteral("help")))
             return Action(RenderAction::ShowHelp);
         if (parser.isSet(QStringLiteral("version")))
             return Action(RenderAction::ShowVersion);
 
-        if (parser.isSet(QStringLiteral("method")) &&
-            !ParseMethod(parser.value(QStringLiteral("method"))))
-            return Failure();
-        if (parser.isSet(QStringLiteral("step")) &&
-            !ParseStep(parser.value(QStringLiteral("step"))))
-            return Failure();
+        if (parser.isSet(QStringLiteral("method"))) {
+            if (Status method = ParseMethod(parser.value(QStringLiteral("method"))); !method.Ok())
+                return Fail(method.Error());
+        }
+        if (parser.isSet(QStringLiteral("step"))) {
+            if (Status step = ParseStep(parser.value(QStringLiteral("step"))); !step.Ok())
+                return Fail(step.Error());
+        }
 
         QStringList positional = parser.positionalArguments();
         QString& output = result_.Request.OutputPath;
@@ -63,31 +66,34 @@ public:
         if (outputOption) {
             output = parser.value(QStringLiteral("output"));
             if (output.isEmpty())
-                return Failure(QStringLiteral("--output: empty output path"));
+                return FailWith(QStringLiteral("--output: empty output path"));
         } else if (!positional.isEmpty() && NamesPicture(positional.back())) {
             output = positional.takeLast();
         }
         for (const QString& arg : positional) {
-            if (!CheckPositional(arg, outputOption) || !AddVertex(arg))
-                return Failure();
+            if (Status positionalVertex = CheckPositional(arg, outputOption);
+                !positionalVertex.Ok())
+                return Fail(positionalVertex.Error());
+            if (Status added = AddVertex(arg); !added.Ok())
+                return Fail(added.Error());
         }
         result_.Request.PrintFormula = parser.isSet(QStringLiteral("formula"));
         if (output.isEmpty() && !result_.Request.PrintFormula)
-            return Failure(QStringLiteral("missing output path: name it with -o FILE or as a last "
-                                          "argument ending in .png"));
+            return FailWith(QStringLiteral("missing output path: name it with -o FILE or as a "
+                                           "last argument ending in .png"));
         if (output.startsWith(QLatin1Char('-')) && output != QLatin1String(StandardOutputPath))
-            return Failure(QStringLiteral("output path %1: write a file name that begins with "
-                                          "'-' as ./%2")
-                               .arg(Quoted(output), output));
+            return FailWith(QStringLiteral("output path %1: write a file name that begins with "
+                                           "'-' as ./%2")
+                                .arg(Quoted(output), output));
         if (output == QLatin1String(StandardOutputPath) && result_.Request.PrintFormula)
-            return Failure(QStringLiteral("--formula and -o -: the formula and the picture "
-                                          "cannot both go to standard output"));
+            return FailWith(QStringLiteral("--formula and -o -: the formula and the picture "
+                                           "cannot both go to standard output"));
         if (parser.isSet(QStringLiteral("points"))) {
             if (!result_.Request.Vertices.empty())
-                return Failure(QStringLiteral("--points: give the vertices in the file or on "
-                                              "the command line, not both"));
-            if (!ReadPoints(parser.value(QStringLiteral("points"))))
-                return Failure();
+                return FailWith(QStringLiteral("--points: give the vertices in the file or on "
+                                               "the command line, not both"));
+            if (Status points = ReadPoints(parser.value(QStringLiteral("points"))); !points.Ok())
+                return Fail(points.Error());
         }
         return Action(RenderAction::Render);
     }
@@ -98,83 +104,72 @@ private:
         return result_;
     }
 
-    RenderArguments Failure(QString message = {}) {
-        if (!message.isEmpty())
-            result_.Error = std::move(message);
-        result_.Action = RenderAction::Refuse;
-        return result_;
-    }
-
-    bool Fail(QString message) {
-        result_.Error = std::move(message);
-        return false;
-    }
-
-    bool ParseMethod(const QString& value) {
+    Status ParseMethod(const QString& value) {
         if (value == QLatin1String("lagrange"))
             result_.Request.Method = MethodLagrange;
         else if (value == QLatin1String("neville"))
             result_.Request.Method = MethodNeville;
         else
-            return Fail(
+            return FailWith(
                 QStringLiteral("--method %1: expected lagrange or neville").arg(Quoted(value)));
-        return true;
+        return {};
     }
 
-    bool ParseStep(const QString& value) {
+    Status ParseStep(const QString& value) {
         const auto step = ParseInteger(value.toStdString());
         if (!step)
-            return Fail(QStringLiteral("--step %1: not an integer").arg(Quoted(value)));
+            return FailWith(QStringLiteral("--step %1: not an integer").arg(Quoted(value)));
         if (*step < MinStep || *step > MaxStep)
-            return Fail(QStringLiteral("--step %1: the step must be 1 ... 20").arg(Quoted(value)));
+            return FailWith(
+                QStringLiteral("--step %1: the step must be 1 ... 20").arg(Quoted(value)));
         result_.Request.Step = static_cast<std::uint8_t>(*step);
-        return true;
+        return {};
     }
 
     // A positional argument that is not the output must be a vertex; the
     // parser leaves "-" and whatever follows "--" to us.
-    bool CheckPositional(const QString& arg, bool outputOption) {
+    static Status CheckPositional(const QString& arg, bool outputOption) {
         if (arg == QLatin1String(StandardOutputPath))
-            return Fail(QStringLiteral("argument '-': to write to standard output, use -o -"));
+            return FailWith(QStringLiteral("argument '-': to write to standard output, use -o -"));
         if (arg.startsWith(QLatin1Char('-')))
-            return Fail(QStringLiteral("argument %1: write a file name that begins with '-' as "
-                                       "./%2")
-                            .arg(Quoted(arg), arg));
+            return FailWith(QStringLiteral("argument %1: write a file name that begins with '-' "
+                                           "as ./%2")
+                                .arg(Quoted(arg), arg));
         if (outputOption && NamesPicture(arg))
-            return Fail(QStringLiteral("argument %1: the output is already named by --output")
-                            .arg(Quoted(arg)));
-        return true;
+            return FailWith(QStringLiteral("argument %1: the output is already named by --output")
+                                .arg(Quoted(arg)));
+        return {};
     }
 
-    bool AddVertex(const QString& arg) {
+    Status AddVertex(const QString& arg) {
         auto& vertices = result_.Request.Vertices;
         const QString quoted = QStringLiteral("vertex ") + Quoted(arg);
-        const ParsedVertex parsed = ParseVertex(arg.toStdString());
+        const Result<Vertex> parsed = ParseVertex(FileNameBytes(arg).toStdString());
         if (!parsed.Ok())
-            return Fail(quoted + QStringLiteral(": ") + QString::fromStdString(parsed.Error));
-        const VertexRuleCheck check = CheckFurtherVertex(vertices, parsed.Value);
+            return FailWith(quoted + QStringLiteral(": ") + MessageText(parsed.Error()));
+        const VertexRuleCheck check = CheckFurtherVertex(vertices, parsed.Value());
         if (check.Rule == VertexRule::TooClose)
-            return Fail(quoted + QStringLiteral(": within 8 pixels in x of ") +
-                        Quoted(vertexText_[static_cast<qsizetype>(check.Neighbour)]));
+            return FailWith(quoted + QStringLiteral(": within 8 pixels in x of ") +
+                            Quoted(vertexText_[static_cast<qsizetype>(check.Neighbour)]));
         if (check.Rule != VertexRule::Kept)
-            return Fail(quoted + QStringLiteral(": ") +
-                        QString::fromUtf8(DescribeRule(check.Rule)));
-        vertices.push_back(parsed.Value);
+            return FailWith(quoted + QStringLiteral(": ") +
+                            QString::fromUtf8(DescribeRule(check.Rule)));
+        vertices.push_back(parsed.Value());
         vertexText_.push_back(arg);
-        return true;
+        return {};
     }
 
     // The vertices of a vertex file; a file that cannot be read or breaks a
     // rule is a bad argument like a bad vertex.
-    bool ReadPoints(const QString& path) {
+    Status ReadPoints(const QString& path) {
         if (path.isEmpty())
-            return Fail(QStringLiteral("--points: empty file name"));
+            return FailWith(QStringLiteral("--points: empty file name"));
         VertexTextReading reading = ReadVertexFile(path);
         if (!reading.Ok())
-            return Fail(QStringLiteral("--points %1: %2")
-                            .arg(Quoted(path), QString::fromStdString(reading.Error)));
-        result_.Request.Vertices = std::move(reading.Vertices);
-        return true;
+            return FailWith(
+                QStringLiteral("--points %1: %2").arg(Quoted(path), MessageText(reading.Error())));
+        result_.Request.Vertices = std::move(reading).Value();
+        return {};
     }
 
     const QStringList& args_;
@@ -184,7 +179,7 @@ private:
 
 } // namespace
 
-RenderArguments ParseRenderArguments(const QStringList& args) {
+Result<RenderArguments> ParseRenderArguments(const QStringList& args) {
     return Parser(args).Run();
 }
 

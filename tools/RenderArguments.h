@@ -7,6 +7,7 @@
 
 #include "curve/CurveSampler.h"
 #include "curve/PlotState.h"
+#include "curve/Result.h"
 #include "io/CommandLine.h"
 
 #include <QString>
@@ -36,7 +37,7 @@ inline constexpr int RenderExitBadArguments = 2;
 // The output path that means standard output.
 inline constexpr char StandardOutputPath[] = "-";
 
-enum class RenderAction { Render, ShowHelp, ShowVersion, Refuse };
+enum class RenderAction { Render, ShowHelp, ShowVersion };
 
 struct RenderRequest {
     InterpolationMethod Method = MethodLagrange;
@@ -47,13 +48,13 @@ struct RenderRequest {
 };
 
 struct RenderArguments {
-    RenderAction Action = RenderAction::Refuse;
+    RenderAction Action = RenderAction::Render;
     RenderRequest Request; // for Render
-    QString Error;         // for Refuse: one line that names the offending argument
 };
 
-// Parses the arguments after the program name.
-RenderArguments ParseRenderArguments(const QStringList& args);
+// Parses the arguments after the program name; a bad command line fails with
+// one line that names the offending argument.
+Result<RenderArguments> ParseRenderArguments(const QStringList& args);
 
 // The text of --help.
 QString RenderHelp();

@@ -8,9 +8,11 @@
 #include "curve/PlotState.h"
 #include "curve/RandomVertices.h"
 #include "exact/Formula.h"
+#include "io/FileName.h"
 #include "io/OutputFile.h"
 #include "picture/PlotPicture.h"
 #include "render/PlotRenderer.h"
+#include "system/FileSizeLimit.h"
 #include "system/RuntimeDirNotice.h"
 #include "tools/RenderArguments.h"
 
@@ -28,7 +30,7 @@ namespace {
 using namespace kurvano;
 
 void PrintError(const QString& message) {
-    std::fprintf(stderr, "kurvano-render: %s\n", qPrintable(message));
+    std::fprintf(stderr, "kurvano-render: %s\n", FileNameBytes(message).constData());
 }
 
 PlotState VertexSet(const RenderRequest& request) {
@@ -67,10 +69,11 @@ int WritePicture(const PlotState& state, const RenderRequest& request) {
         return RenderExitWriteFailed;
     }
     const bool toStandardOutput = request.OutputPath == QLatin1String(StandardOutputPath);
-    const auto failure =
+    const Status written =
         toStandardOutput ? WriteStandardOutput(png) : WriteWholeFile(request.OutputPath, png);
-    if (failure) {
-        PrintError(QStringLiteral("cannot write '%1': %2").arg(request.OutputPath, *failure));
+    if (!written.Ok()) {
+        PrintError(QStringLiteral("cannot write '%1': %2")
+                       .arg(request.OutputPath, MessageText(written.Error())));
         return RenderExitWriteFailed;
     }
     return RenderExitWritten;
@@ -79,8 +82,9 @@ int WritePicture(const PlotState& state, const RenderRequest& request) {
 int PrintFormula(const PlotState& state) {
     const std::span<const Vertex> vertices(state.VertexTable.data(), state.VertexCount);
     const std::string listing = FormulaListing(ExactFormula(vertices));
-    if (const auto failure = WriteStandardOutput(QByteArray::fromStdString(listing))) {
-        PrintError(QStringLiteral("cannot write the formula: ") + *failure);
+    if (const Status written = WriteStandardOutput(QByteArray::fromStdString(listing));
+        !written.Ok()) {
+        PrintError(QStringLiteral("cannot write the formula: ") + MessageText(written.Error()));
         return RenderExitWriteFailed;
     }
     return RenderExitWritten;
@@ -103,20 +107,21 @@ QString Version() {
 } // namespace
 
 int main(int argc, char** argv) {
+    IgnoreFileSizeSignal();
     // The arguments are checked before Qt sees them, so that a bad command
-    // line writes nothing and needs no display.
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
-    const RenderArguments parsed = ParseRenderArguments(args);
+    // line writes nothing and needs no display. File names keep their bytes.
+    const Result<RenderArguments> arguments =
+        ParseRenderArguments(ArgumentsAfterTheName(argc, argv));
+    if (!arguments.Ok()) {
+        PrintError(MessageText(arguments.Error()));
+        return RenderExitBadArguments;
+    }
+    const RenderArguments& parsed = arguments.Value();
     switch (parsed.Action) {
     case RenderAction::ShowHelp:
         return AnswerOnStandardOutput(RenderHelp(), QStringLiteral("kurvano-render"));
     case RenderAction::ShowVersion:
         return AnswerOnStandardOutput(Version(), QStringLiteral("kurvano-render"));
-    case RenderAction::Refuse:
-        PrintError(parsed.Error);
-        return RenderExitBadArguments;
     case RenderAction::Render:
         break;
     }

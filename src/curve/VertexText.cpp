@@ -15,22 +15,23 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// A number of the vertex form, or an empty string and the value.
-std::string ParseCoordinate(std::string_view text, std::int32_t& value) {
+// A number of the vertex form.
+Result<std::int32_t> ParseCoordinate(std::string_view text) {
     if (!text.empty() && (text.front() == '+' || text.front() == '-'))
-        return "X and Y take no sign";
+        return Fail("X and Y take no sign");
     if (text.empty())
-        return "X and Y must be whole numbers in the digits 0-9";
+        return Fail("X and Y must be whole numbers in the digits 0-9");
     for (char c : text) {
         if (!IsDigit(c))
-            return "X and Y must be whole numbers in the digits 0-9";
+            return Fail("X and Y must be whole numbers in the digits 0-9");
     }
+    std::int32_t value = 0;
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec == std::errc::result_out_of_range)
-        return "a number beyond 32 bits";
+        return Fail("a number beyond 32 bits");
     if (ec != std::errc{} || ptr != text.data() + text.size())
-        return "X and Y must be whole numbers in the digits 0-9";
-    return {};
+        return Fail("X and Y must be whole numbers in the digits 0-9");
+    return value;
 }
 
 // Length of the well-formed UTF-8 sequence at the start of text, or 0:
@@ -59,19 +60,19 @@ std::size_t Utf8SequenceLength(std::string_view text) {
     return 0;
 }
 
-// Why a line (without its line end) cannot be read as text, or empty.
-std::string TextFault(std::string_view line) {
+// Whether a line (without its line end) can be read as text.
+Status CheckText(std::string_view line) {
     if (line.size() > MaxVertexLineBytes)
-        return "longer than " + std::to_string(MaxVertexLineBytes) + " bytes";
+        return Fail("longer than " + std::to_string(MaxVertexLineBytes) + " bytes");
     for (std::size_t i = 0; i < line.size();) {
         const unsigned char c = static_cast<unsigned char>(line[i]);
         if (c == '\r')
-            return "a carriage return without a line feed";
+            return Fail("a carriage return without a line feed");
         if ((c < 0x20 && c != '\t') || c == 0x7F)
-            return "a control character";
+            return Fail("a control character");
         const std::size_t length = Utf8SequenceLength(line.substr(i));
         if (length == 0)
-            return "bytes that are not UTF-8";
+            return Fail("bytes that are not UTF-8");
         i += length;
     }
     return {};
@@ -85,12 +86,10 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-VertexTextReading Refusal(int line, std::string_view why) {
-    VertexTextReading reading;
-    reading.Line = line;
-    reading.Error =
-        line > 0 ? "line " + std::to_string(line) + ": " + std::string(why) : std::string(why);
-    return reading;
+// A refusal of line `line`, or of the text as a whole for line 0.
+Failure Refusal(int line, std::string_view why) {
+    return Fail(line > 0 ? "line " + std::to_string(line) + ": " + std::string(why)
+                         : std::string(why));
 }
 
 std::string VertexWritten(Vertex v) {
@@ -99,17 +98,17 @@ std::string VertexWritten(Vertex v) {
 
 } // namespace
 
-ParsedVertex ParseVertex(std::string_view text) {
-    ParsedVertex parsed;
+Result<Vertex> ParseVertex(std::string_view text) {
     const std::size_t comma = text.find(',');
-    if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos) {
-        parsed.Error = "expected X,Y";
-        return parsed;
-    }
-    parsed.Error = ParseCoordinate(text.substr(0, comma), parsed.Value.X);
-    if (parsed.Ok())
-        parsed.Error = ParseCoordinate(text.substr(comma + 1), parsed.Value.Y);
-    return parsed;
+    if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos)
+        return Fail("expected X,Y");
+    const Result<std::int32_t> x = ParseCoordinate(text.substr(0, comma));
+    if (!x.Ok())
+        return Fail(x.Error());
+    const Result<std::int32_t> y = ParseCoordinate(text.substr(comma + 1));
+    if (!y.Ok())
+        return Fail(y.Error());
+    return Vertex{x.Value(), y.Value()};
 }
 
 VertexRuleCheck CheckFurtherVertex(std::span<const Vertex> accepted, Vertex v) {
@@ -144,7 +143,7 @@ VertexTextReading ReadVertexText(std::string_view bytes) {
     if (bytes.starts_with(ByteOrderMark))
         bytes.remove_prefix(ByteOrderMark.size());
 
-    VertexTextReading reading;
+    std::vector<Vertex> vertices;
     std::vector<int> vertexLines;
     int lineNumber = 0;
     while (!bytes.empty()) {
@@ -155,35 +154,35 @@ VertexTextReading ReadVertexText(std::string_view bytes) {
         if (end != std::string_view::npos && line.ends_with('\r'))
             line.remove_suffix(1);
 
-        if (const std::string fault = TextFault(line); !fault.empty())
-            return Refusal(lineNumber, fault);
+        if (const Status text = CheckText(line); !text.Ok())
+            return Refusal(lineNumber, text.Error());
         const std::string_view content = Trimmed(line.substr(0, line.find('#')));
         if (content.empty())
             continue;
 
-        const ParsedVertex parsed = ParseVertex(content);
+        const Result<Vertex> parsed = ParseVertex(content);
         if (!parsed.Ok()) {
             std::string why = "'";
-            why.append(content).append("': ").append(parsed.Error);
+            why.append(content).append("': ").append(parsed.Error());
             return Refusal(lineNumber, why);
         }
-        const VertexRuleCheck check = CheckFurtherVertex(reading.Vertices, parsed.Value);
+        const Vertex v = parsed.Value();
+        const VertexRuleCheck check = CheckFurtherVertex(vertices, v);
         if (check.Rule == VertexRule::TooClose) {
             const std::size_t k = check.Neighbour;
-            return Refusal(lineNumber, VertexWritten(parsed.Value) +
-                                           " is within 8 pixels in x of " +
-                                           VertexWritten(reading.Vertices[k]) + " on line " +
+            return Refusal(lineNumber, VertexWritten(v) + " is within 8 pixels in x of " +
+                                           VertexWritten(vertices[k]) + " on line " +
                                            std::to_string(vertexLines[k]));
         }
         if (check.Rule != VertexRule::Kept)
-            return Refusal(lineNumber, VertexWritten(parsed.Value) + ": " +
-                                           std::string(DescribeRule(check.Rule)));
-        reading.Vertices.push_back(parsed.Value);
+            return Refusal(lineNumber,
+                           VertexWritten(v) + ": " + std::string(DescribeRule(check.Rule)));
+        vertices.push_back(v);
         vertexLines.push_back(lineNumber);
     }
-    if (reading.Vertices.empty())
+    if (vertices.empty())
         return Refusal(0, "no vertex: a vertex set holds 1 ... 10 vertices");
-    return reading;
+    return vertices;
 }
 
 std::string WriteVertexText(std::span<const Vertex> vertices) {

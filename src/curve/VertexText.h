@@ -6,6 +6,7 @@
 // refuses it with a message that names the line and the rule.
 
 #include "curve/PlotState.h"
+#include "curve/Result.h"
 
 #include <cstddef>
 #include <span>
@@ -23,13 +24,8 @@ inline constexpr std::size_t MaxVertexLineBytes = 256;
 inline constexpr std::int32_t MinVertexGap = 9;
 
 // One vertex written "X,Y": two whole numbers in the digits 0-9 (no sign, no
-// spaces, no exponent, within 32 bits) around one comma.
-struct ParsedVertex {
-    Vertex Value;
-    std::string Error; // empty when the text is a vertex; else why not
-    bool Ok() const { return Error.empty(); }
-};
-ParsedVertex ParseVertex(std::string_view text);
+// spaces, no exponent, within 32 bits) around one comma. Fails with why not.
+Result<Vertex> ParseVertex(std::string_view text);
 
 // The vertex-set rule that a further vertex would break.
 enum class VertexRule {
@@ -49,12 +45,9 @@ VertexRuleCheck CheckFurtherVertex(std::span<const Vertex> accepted, Vertex v);
 // The rule in words, e.g. "outside the field 10 ... 400 x 10 ... 280".
 std::string_view DescribeRule(VertexRule rule);
 
-struct VertexTextReading {
-    std::vector<Vertex> Vertices; // in the order of the text; empty when refused
-    int Line = 0;                 // the refused line (1-based), 0 for the text as a whole
-    std::string Error;            // empty when accepted, e.g. "line 3: ..."
-    bool Ok() const { return Error.empty(); }
-};
+// The vertices of a vertex text in the order of the text, or why it is
+// refused: "line 3: ...", or without a line for the text as a whole.
+using VertexTextReading = Result<std::vector<Vertex>>;
 
 // Reads a whole vertex text (the bytes of a file or a paste).
 VertexTextReading ReadVertexText(std::string_view bytes);

@@ -5,6 +5,7 @@
 #include <QCommandLineOption>
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 namespace kurvano {
 
@@ -38,7 +39,53 @@ QString WrittenAs(const QString& name, const QStringList& arguments) {
     return QLatin1Char('-') + name;
 }
 
+// The options the toolkit takes out of the command line: its own, its
+// widgets' and those of the X11 platform.
+constexpr std::string_view ToolkitOptionsWithValue[] = {
+    "platform",    "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "style",  "stylesheet",
+    "display",     "geometry",           "title",         "icon",   "name",
+    "visual",
+};
+constexpr std::string_view ToolkitFlags[] = {
+    "reverse", "testability", "widgetcount", "nograb", "dograb", "sync",
+};
+
+bool Listed(std::span<const std::string_view> names, const QString& name) {
+    return std::any_of(names.begin(), names.end(), [&](std::string_view listed) {
+        return name == QLatin1String(listed.data(), static_cast<qsizetype>(listed.size()));
+    });
+}
+
 } // namespace
+
+QStringList WithoutToolkitOptions(const QStringList& arguments) {
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--")) {
+            kept += arguments.mid(i);
+            break;
+        }
+        QString name = argument;
+        if (name.startsWith(QLatin1String("--")))
+            name.remove(0, 1);
+        if (!name.startsWith(QLatin1Char('-'))) {
+            kept << argument;
+            continue;
+        }
+        name.remove(0, 1);
+        const bool hasValue = name.contains(QLatin1Char('='));
+        name = name.section(QLatin1Char('='), 0, 0);
+        if (Listed(ToolkitOptionsWithValue, name)) {
+            if (!hasValue)
+                ++i; // the value follows as an argument of its own
+        } else if (!Listed(ToolkitFlags, name) || hasValue) {
+            kept << argument;
+        }
+    }
+    return kept;
+}
 
 void AddOptions(QCommandLineParser& parser, std::span<const CommandLineOption> options) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -78,9 +125,9 @@ QString ParseErrorMessage(const QCommandLineParser& parser, const QStringList& a
 }
 
 int AnswerOnStandardOutput(const QString& text, const QString& program) {
-    if (const auto failure = WriteStandardOutput(text.toLocal8Bit())) {
+    if (const Status written = WriteStandardOutput(text.toUtf8()); !written.Ok()) {
         std::fprintf(stderr, "%s: cannot write standard output: %s\n", qPrintable(program),
-                     qPrintable(*failure));
+                     written.Error().c_str());
         return 1;
     }
     return 0;

@@ -31,6 +31,12 @@ QString OptionsHelp(std::span<const CommandLineOption> options);
 QString ParseErrorMessage(const QCommandLineParser& parser, const QStringList& arguments,
                           const QString& program);
 
+// The arguments without the toolkit's own options (-platform NAME, -style
+// NAME, -reverse, ... also written with two dashes or as -option=VALUE), as
+// the application object will take them out. Lets a program check its own
+// options before the application object, and so a display, exists.
+QStringList WithoutToolkitOptions(const QStringList& arguments);
+
 // Writes a --help or --version text to standard output and returns the exit
 // status: 0, or 1 with a message on standard error when it cannot be written.
 int AnswerOnStandardOutput(const QString& text, const QString& program);

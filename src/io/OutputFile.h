@@ -2,9 +2,10 @@
 // Writing a program's output: a file is written as a whole or not at all, and
 // a failure is reported, never taken for success.
 
+#include "curve/Result.h"
+
 #include <QByteArray>
 #include <QString>
-#include <optional>
 
 namespace kurvano {
 
@@ -14,11 +15,10 @@ namespace kurvano {
 // file and an existing one untouched. An existing target that is not a
 // regular file (a device such as /dev/full, a pipe) is written directly and is
 // never replaced, and so is one of the program's own open descriptors named as
-// /dev/stdout, /dev/stderr or /dev/fd/N. Returns why it failed, or nothing on
-// success.
-std::optional<QString> WriteWholeFile(const QString& path, const QByteArray& bytes);
+// /dev/stdout, /dev/stderr or /dev/fd/N. Fails with the system's reason.
+Status WriteWholeFile(const QString& path, const QByteArray& bytes);
 
-// Writes bytes to standard output. Returns why it failed, or nothing.
-std::optional<QString> WriteStandardOutput(const QByteArray& bytes);
+// Writes bytes to standard output. Fails with the system's reason.
+Status WriteStandardOutput(const QByteArray& bytes);
 
 } // namespace kurvano

@@ -7,17 +7,16 @@
 
 #include <QString>
 #include <span>
-#include <string>
 
 namespace kurvano {
 
 // Reads and checks the vertex file at path; a file that cannot be opened or
-// read is refused like a bad one (Line 0, the system's reason in Error).
+// read is refused like a bad one, with the system's reason.
 VertexTextReading ReadVertexFile(const QString& path);
 
 // Writes the vertex text of the vertices to path as a whole (WriteWholeFile):
 // an existing file is replaced only once the new text is completely on disk,
-// and stays as it was when writing fails. Empty on success, else the reason.
-std::string WriteVertexFile(const QString& path, std::span<const Vertex> vertices);
+// and stays as it was when writing fails, with the reason.
+Status WriteVertexFile(const QString& path, std::span<const Vertex> vertices);
 
 } // namespace kurvano

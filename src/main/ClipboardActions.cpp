@@ -45,10 +45,10 @@ void ClipboardActions::Paste() {
     if (!reading.Ok()) {
         Application::ShowErrorMessage(
             QStringLiteral("The clipboard holds no vertex list that can be pasted:\n%1")
-                .arg(QString::fromStdString(reading.Error)));
+                .arg(QString::fromStdString(reading.Error())));
         return;
     }
-    editor_.Replace(ChangeKind::PasteVertices, reading.Vertices);
+    editor_.Replace(ChangeKind::PasteVertices, reading.Value());
 }
 
 } // namespace kurvano

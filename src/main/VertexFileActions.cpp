@@ -146,9 +146,10 @@ bool VertexFileActions::SaveAs() {
 bool VertexFileActions::SaveTo(const QString& path) {
     const VertexList vertices = editor_.Vertices();
     const QByteArray bytes = QByteArray::fromStdString(VertexTextWithHead(head_, vertices));
-    if (const auto failure = WriteWholeFile(path, bytes)) {
-        Application::ShowErrorMessage(QStringLiteral("The vertices could not be saved to %1:\n%2")
-                                          .arg(Native(path), *failure));
+    if (const Status written = WriteWholeFile(path, bytes); !written.Ok()) {
+        Application::ShowErrorMessage(
+            QStringLiteral("The vertices could not be saved to %1:\n%2")
+                .arg(Native(path), QString::fromStdString(written.Error())));
         return false;
     }
     RememberFile(path, bytes);
@@ -178,12 +179,12 @@ void VertexFileActions::Open() {
 bool VertexFileActions::OpenFile(const QString& path) {
     const VertexTextReading reading = ReadVertexFile(path);
     if (!reading.Ok()) {
-        ShowRefusal(path, reading.Error);
+        ShowRefusal(path, reading.Error());
         return false;
     }
     const QByteArray bytes = FileBytes(path).value_or(QByteArray());
-    editor_.Replace(ChangeKind::OpenVertices, reading.Vertices);
-    editor_.MarkSaved(reading.Vertices);
+    editor_.Replace(ChangeKind::OpenVertices, reading.Value());
+    editor_.MarkSaved(reading.Value());
     RememberFile(path, bytes);
     head_ = LeadingComments(bytes.toStdString());
     return true;
@@ -193,12 +194,12 @@ bool VertexFileActions::StartWith(const QString& path) {
     const VertexTextReading reading = ReadVertexFile(path);
     if (!reading.Ok()) {
         QTimer::singleShot(0, &host_.HostWidget(),
-                           [path, error = reading.Error] { ShowRefusal(path, error); });
+                           [path, error = reading.Error()] { ShowRefusal(path, error); });
         return false;
     }
     const QByteArray bytes = FileBytes(path).value_or(QByteArray());
-    host_.SetStartVertices(reading.Vertices);
-    editor_.MarkSaved(reading.Vertices);
+    host_.SetStartVertices(reading.Value());
+    editor_.MarkSaved(reading.Value());
     RememberFile(path, bytes);
     head_ = LeadingComments(bytes.toStdString());
     return true;

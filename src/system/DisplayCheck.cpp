@@ -1,22 +1,23 @@
 #include "system/DisplayCheck.h"
 
-#include <QBackingStore>
-#include <QPaintDevice>
-#include <QWindow>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace kurvano {
 
-bool CanPaintOnDisplay() {
-    QWindow probe;
-    probe.setSurfaceType(QSurface::RasterSurface);
-    probe.resize(1, 1);
-    probe.create();
-    QBackingStore buffer(&probe);
-    buffer.resize(probe.size());
-    // A buffer without a pixel format has no paint engine. (Asked before any
-    // paint begins, as beginning one would warn about it.)
-    const QPaintDevice* device = buffer.paintDevice();
-    return device != nullptr && device->paintEngine() != nullptr;
+Status CheckScreen(const QScreen* screen) {
+    if (screen == nullptr)
+        return Fail("the toolkit found no screen");
+    const int depth = screen->depth();
+    if (depth < MinScreenDepth) {
+        return Fail("the toolkit has no pixel format for it "
+                    "(8-bit colour-mapped displays are not supported)");
+    }
+    return {};
+}
+
+Status CheckPrimaryScreen() {
+    return CheckScreen(QGuiApplication::primaryScreen());
 }
 
 } // namespace kurvano

@@ -61,9 +61,9 @@ TEST(ReadVertexText, AcceptsEveryFormOfAValidSet) {
     };
     for (const GoodText& c : cases) {
         const VertexTextReading reading = ReadVertexText(c.text);
-        EXPECT_TRUE(reading.Ok()) << c.name << ": " << reading.Error;
-        EXPECT_EQ(reading.Vertices, c.vertices) << c.name;
-        EXPECT_EQ(reading.Line, 0) << c.name;
+        ASSERT_TRUE(reading.Ok()) << c.name << ": " << reading.Error();
+        EXPECT_EQ(reading.Value(), c.vertices) << c.name;
+        EXPECT_EQ(reading.Error(), "") << c.name;
     }
 }
 
@@ -154,10 +154,11 @@ TEST(ReadVertexText, RefusesWithTheLineAndTheRule) {
     };
     for (const BadText& c : cases) {
         const VertexTextReading reading = ReadVertexText(c.text);
-        EXPECT_FALSE(reading.Ok()) << c.name;
-        EXPECT_EQ(reading.Error, c.message) << c.name;
-        EXPECT_EQ(reading.Line, c.line) << c.name;
-        EXPECT_TRUE(reading.Vertices.empty()) << c.name;
+        ASSERT_FALSE(reading.Ok()) << c.name;
+        EXPECT_EQ(reading.Error(), c.message) << c.name;
+        // The refused line leads the message; the text as a whole has none.
+        const std::string lead = c.line > 0 ? "line " + std::to_string(c.line) + ": " : "line ";
+        EXPECT_EQ(reading.Error().starts_with(lead), c.line > 0) << c.name;
     }
 }
 
@@ -180,18 +181,21 @@ TEST(WriteVertexText, ReadsBackAsTheSameVerticesInTheSameOrder) {
         const std::string text = WriteVertexText(set);
         EXPECT_TRUE(text.ends_with('\n'));
         const VertexTextReading reading = ReadVertexText(text);
-        ASSERT_TRUE(reading.Ok()) << reading.Error << "\n" << text;
-        EXPECT_EQ(reading.Vertices, set);
+        ASSERT_TRUE(reading.Ok()) << reading.Error() << "\n" << text;
+        EXPECT_EQ(reading.Value(), set);
     }
     EXPECT_EQ(WriteVertexText(std::vector<Vertex>{{30, 189}, {133, 80}}),
               "# Kurvano! vertex set: one X,Y a line\n30,189\n133,80\n");
 }
 
 TEST(ParseVertex, IsTheBareCommandLineForm) {
-    EXPECT_EQ(ParseVertex("133,80").Value, (Vertex{133, 80}));
-    EXPECT_TRUE(ParseVertex("133,80").Ok());
-    for (const char* text : {" 133,80", "133,80 ", "133,80#", "", ",", "133", "1,2,3"})
-        EXPECT_FALSE(ParseVertex(text).Ok()) << "'" << text << "'";
+    ASSERT_TRUE(ParseVertex("133,80").Ok());
+    EXPECT_EQ(ParseVertex("133,80").Value(), (Vertex{133, 80}));
+    for (const char* text : {" 133,80", "133,80 ", "133,80#", "", ",", "133", "1,2,3"}) {
+        const Result<Vertex> parsed = ParseVertex(text);
+        EXPECT_FALSE(parsed.Ok()) << "'" << text << "'";
+        EXPECT_NE(parsed.Error(), "") << "'" << text << "'";
+    }
 }
 
 TEST(CheckFurtherVertex, NamesTheEarlierVertexTooClose) {

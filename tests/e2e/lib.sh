@@ -76,22 +76,27 @@ e2e_drag() {
     xdotool mouseup 1
 }
 
-# Writes the main window's plot (its top-left 410 x 290 pixels) to a file.
+# Writes the main window's plot (its top-left 410 x 290 pixels, or the size
+# given second) to a file.
+# usage: e2e_plot FILE [WIDTHxHEIGHT]
 e2e_plot() {
     import -window "$wid" "$work/window.png" 2>/dev/null &&
-        convert "$work/window.png" -crop 410x290+0+0 +repage -alpha off "$1"
+        convert "$work/window.png" -crop "${2:-410x290}+0+0" +repage -alpha off "$1"
 }
 
-# Number of pixels in which two pictures differ.
+# Number of pixels in which two pictures differ (by more than E2E_FUZZ, a
+# percentage, where a screen keeps fewer bits of colour than the pictures).
 e2e_differing() {
-    compare -metric AE -alpha off "$1" "$2" null: 2>&1 || true
+    compare -metric AE ${E2E_FUZZ:+-fuzz "$E2E_FUZZ"} -alpha off "$1" "$2" null: 2>&1 || true
 }
 
-# Waits until the window's plot equals the expected picture.
+# Waits until the window's plot (410 x 290, or the size given third) equals
+# the expected picture.
+# usage: e2e_expect_plot EXPECTED.png WHAT [WIDTHxHEIGHT]
 e2e_expect_plot() {
     local expected=$1 what=$2 differing=unknown
     for _ in $(seq 100); do
-        if e2e_plot "$work/plot.png"; then
+        if e2e_plot "$work/plot.png" "${3:-}"; then
             differing=$(e2e_differing "$work/plot.png" "$expected")
             [[ $differing == 0 ]] && return 0
         fi

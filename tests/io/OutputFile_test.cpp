@@ -26,7 +26,7 @@ TEST(OutputFile, ReplacesARegularFileWholeKeepingItsPermissions) {
     const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
     ASSERT_TRUE(QFile::setPermissions(path, permissions));
 
-    EXPECT_EQ(WriteWholeFile(path, "new"), std::nullopt);
+    EXPECT_EQ(WriteWholeFile(path, "new").Error(), "");
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "new");
     // The user's own bits repeat the owner's: compare owner, group and others.
@@ -47,7 +47,7 @@ TEST(OutputFile, WritesIntoAPipeWithoutReplacingIt) {
             received = pipe.readAll();
     });
     const QByteArray bytes(100000, 'k');
-    EXPECT_EQ(WriteWholeFile(path, bytes), std::nullopt);
+    EXPECT_EQ(WriteWholeFile(path, bytes).Error(), "");
     reader.join();
     EXPECT_EQ(received, bytes);
     struct stat info {};
@@ -68,7 +68,7 @@ TEST(OutputFile, WritesThroughAnOwnDescriptorWithoutReplacingItsFile) {
     struct stat before {};
     ASSERT_EQ(stat(name.constData(), &before), 0);
 
-    EXPECT_EQ(WriteWholeFile(QStringLiteral("/dev/fd/%1").arg(descriptor), "after"), std::nullopt);
+    EXPECT_EQ(WriteWholeFile(QStringLiteral("/dev/fd/%1").arg(descriptor), "after").Error(), "");
     close(descriptor);
     struct stat after {};
     ASSERT_EQ(stat(name.constData(), &after), 0);
@@ -78,11 +78,44 @@ TEST(OutputFile, WritesThroughAnOwnDescriptorWithoutReplacingItsFile) {
     EXPECT_EQ(log.readAll(), "before after");
 }
 
+// A link to a file stays a link; the file it leads to is replaced.
+TEST(OutputFile, WritesTheFileASymbolicLinkLeadsTo) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString target = dir.filePath("target.png");
+    const QString link = dir.filePath("link.png");
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    ASSERT_TRUE(QFile::link(target, link));
+
+    EXPECT_EQ(WriteWholeFile(link, "new").Error(), "");
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "new");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
+}
+
+// A new file gets what the umask leaves of rw-rw-rw-, as any program's.
+TEST(OutputFile, ANewFileHasThePermissionsTheUmaskLeaves) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("new.png");
+    const mode_t saved = umask(0027);
+    const Status written = WriteWholeFile(path, "new");
+    umask(saved);
+    EXPECT_TRUE(written.Ok()) << written.Error();
+    struct stat info {};
+    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
 TEST(OutputFile, RefusesAFolderAndAnEmptyName) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    EXPECT_EQ(WriteWholeFile(dir.path(), "x"), QStringLiteral("is a folder"));
-    EXPECT_EQ(WriteWholeFile(QString(), "x"), QStringLiteral("empty file name"));
+    EXPECT_EQ(WriteWholeFile(dir.path(), "x").Error(), "is a folder");
+    EXPECT_EQ(WriteWholeFile(QString(), "x").Error(), "empty file name");
 }
 
 } // namespace

@@ -39,10 +39,10 @@ TEST(VertexFile, WrittenFileReadsBackAndReplacesTheOldOne) {
     const QString path = dir.filePath("set.kurvano");
     Put(path, OldText);
 
-    EXPECT_EQ(WriteVertexFile(path, Parabola), "");
+    EXPECT_EQ(WriteVertexFile(path, Parabola).Error(), "");
     const VertexTextReading reading = ReadVertexFile(path);
-    ASSERT_TRUE(reading.Ok()) << reading.Error;
-    EXPECT_EQ(reading.Vertices, Parabola);
+    ASSERT_TRUE(reading.Ok()) << reading.Error();
+    EXPECT_EQ(reading.Value(), Parabola);
     EXPECT_EQ(Entries(dir.path()), QStringList{"set.kurvano"});
 }
 
@@ -50,12 +50,12 @@ TEST(VertexFile, WrittenFileReadsBackAndReplacesTheOldOne) {
 // the write runs in a child process as the unprivileged user nobody.
 bool WriteFails(const QString& path) {
     if (geteuid() != 0)
-        return !WriteVertexFile(path, Parabola).empty();
+        return !WriteVertexFile(path, Parabola).Ok();
     const pid_t child = fork();
     if (child == 0) {
         if (setgid(65534) != 0 || setuid(65534) != 0)
             _exit(3);
-        _exit(WriteVertexFile(path, Parabola).empty() ? 0 : 1);
+        _exit(WriteVertexFile(path, Parabola).Ok() ? 0 : 1);
     }
     int status = 0;
     EXPECT_EQ(waitpid(child, &status, 0), child);
@@ -94,11 +94,12 @@ TEST(VertexFile, WriteCutShortKeepsTheOldFileAndLeavesNothingBehind) {
     rlimit tight = saved;
     tight.rlim_cur = 16;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
-    const std::string error = WriteVertexFile(path, Parabola);
+    const Status written = WriteVertexFile(path, Parabola);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_NE(error, "");
+    EXPECT_FALSE(written.Ok());
+    EXPECT_NE(written.Error(), "");
     EXPECT_EQ(Contents(path), OldText);
     EXPECT_EQ(Entries(dir.path()), QStringList{"set.kurvano"});
 }
@@ -107,17 +108,17 @@ TEST(VertexFile, UnreadableOrBadFilesAreRefused) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     EXPECT_FALSE(ReadVertexFile(dir.filePath("missing.kurvano")).Ok());
-    EXPECT_EQ(ReadVertexFile(dir.path()).Error, "a folder, not a vertex file");
+    EXPECT_EQ(ReadVertexFile(dir.path()).Error(), "a folder, not a vertex file");
 
     const QString bad = dir.filePath("bad.kurvano");
     Put(bad, "100,50\n104,60\n");
     const VertexTextReading reading = ReadVertexFile(bad);
-    EXPECT_EQ(reading.Error, "line 2: 104,60 is within 8 pixels in x of 100,50 on line 1");
-    EXPECT_TRUE(reading.Vertices.empty());
+    EXPECT_EQ(reading.Error(), "line 2: 104,60 is within 8 pixels in x of 100,50 on line 1");
+    EXPECT_FALSE(reading.Ok());
 
     const QString large = dir.filePath("large.kurvano");
     Put(large, QByteArray("100,50\n") + QByteArray(1 << 20, '\n'));
-    EXPECT_EQ(ReadVertexFile(large).Error, "larger than 64 KiB");
+    EXPECT_EQ(ReadVertexFile(large).Error(), "larger than 64 KiB");
 }
 
 } // namespace

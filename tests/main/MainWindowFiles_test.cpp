@@ -241,8 +241,8 @@ TEST_F(FileTest, CtrlCCopiesThePictureTheVertexListAndTheFormula) {
                 Picture());
     const QByteArray text = data->text().toUtf8();
     const VertexTextReading reading = ReadVertexText(text.toStdString());
-    ASSERT_TRUE(reading.Ok()) << reading.Error;
-    EXPECT_EQ(reading.Vertices, LiveVertices(Plot())) << "the text reads back as the set";
+    ASSERT_TRUE(reading.Ok()) << reading.Error();
+    EXPECT_EQ(reading.Value(), LiveVertices(Plot())) << "the text reads back as the set";
     const Formula formula = ExactFormula(LiveVertices(Plot()));
     EXPECT_TRUE(data->text().endsWith(QString::fromStdString(FormulaComment(formula))));
     EXPECT_TRUE(data->text().contains(QString::fromStdString(formula.Terms[0].Exact)));

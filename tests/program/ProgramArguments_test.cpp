@@ -17,16 +17,72 @@ TEST(ProgramArguments, AVertexFileAfterTheOptionsIsTheOneToStartWith) {
         {{"set.kurvano"}, ProgramAction::Run, "set.kurvano"},
         {{"./-set.kurvano"}, ProgramAction::Run, "./-set.kurvano"},
         {{"/tmp/a b.kurvano"}, ProgramAction::Run, "/tmp/a b.kurvano"},
-        {{"a.kurvano", "b.kurvano"}, ProgramAction::Refuse, {}},
         {{"a.kurvano", "--version"}, ProgramAction::ShowVersion, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
-        const ProgramArguments parsed = ParseProgramArguments(c.args);
-        EXPECT_EQ(parsed.Action, c.action);
-        EXPECT_EQ(parsed.VertexFile, c.file);
+        const Result<ProgramArguments> parsed = ParseProgramArguments(c.args);
+        ASSERT_TRUE(parsed.Ok()) << parsed.Error();
+        EXPECT_EQ(parsed.Value().Action, c.action);
+        EXPECT_EQ(parsed.Value().VertexFile, c.file);
     }
-    EXPECT_TRUE(ParseProgramArguments({"a.kurvano", "b.kurvano"}).Error.contains("'b.kurvano'"));
+    const Result<ProgramArguments> two = ParseProgramArguments({"a.kurvano", "b.kurvano"});
+    EXPECT_FALSE(two.Ok());
+    EXPECT_NE(two.Error().find("'b.kurvano'"), std::string::npos) << two.Error();
+}
+
+TEST(ProgramArguments, ZoomTakesAWholeFactorOneToFour) {
+    struct Case {
+        QStringList args;
+        int zoom; // 0: refused
+    };
+    const Case cases[] = {
+        {{}, 1},
+        {{"--zoom", "1"}, 1},
+        {{"--zoom", "2", "set.kurvano"}, 2},
+        {{"--zoom=4"}, 4},
+        {{"--zoom", "0"}, 0},
+        {{"--zoom", "5"}, 0},
+        {{"--zoom", "-2"}, 0},
+        {{"--zoom", "+2"}, 0},
+        {{"--zoom", "02"}, 0},
+        {{"--zoom", "1.5"}, 0},
+        {{"--zoom", " 2"}, 0},
+        {{"--zoom", ""}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const Result<ProgramArguments> parsed = ParseProgramArguments(c.args);
+        if (c.zoom == 0) {
+            EXPECT_FALSE(parsed.Ok());
+            EXPECT_TRUE(parsed.Error().starts_with("--zoom")) << parsed.Error();
+        } else {
+            ASSERT_TRUE(parsed.Ok()) << parsed.Error();
+            EXPECT_EQ(parsed.Value().Action, ProgramAction::Run);
+            EXPECT_EQ(parsed.Value().Zoom, c.zoom);
+        }
+    }
+}
+
+// Qt's own options are left to the application object; everything else is
+// ours to check.
+TEST(ProgramArguments, TheToolkitsOwnOptionsAreLeftOut) {
+    struct Case {
+        QStringList args;
+        QStringList kept;
+    };
+    const Case cases[] = {
+        {{"-platform", "offscreen", "set.kurvano"}, {"set.kurvano"}},
+        {{"--platform", "xcb", "-reverse", "--zoom", "2"}, {"--zoom", "2"}},
+        {{"-style=fusion", "-qwindowtitle", "T", "--bogus"}, {"--bogus"}},
+        {{"-reverse=1"}, {"-reverse=1"}},
+        {{"--", "-platform", "x"}, {"--", "-platform", "x"}},
+        {{"-platforms", "x"}, {"-platforms", "x"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        EXPECT_EQ(WithoutToolkitOptions(c.args), c.kept);
+    }
 }
 
 } // namespace

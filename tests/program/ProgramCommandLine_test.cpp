@@ -78,6 +78,8 @@ TEST(ProgramCommandLine, HelpNamesTheOptions) {
     EXPECT_TRUE(help.contains("[FILE]"));
 }
 
+// Without any display as well: the refusal comes before the toolkit looks
+// for one.
 TEST(ProgramCommandLine, AnythingElseIsRefusedBeforeAWindowOpens) {
     const QStringList cases[] = {
         {"--bogus"},
@@ -85,15 +87,23 @@ TEST(ProgramCommandLine, AnythingElseIsRefusedBeforeAWindowOpens) {
         {"--version=2"},
         {"-platform", "offscreen", "-x"},
         {"-platform", "offscreen", "set.kurvano", "stray"},
+        {"--platform", "offscreen", "--bogus"},
+        {"--zoom", "0"},
+        {"--zoom", "5"},
+        {"--zoom", "2x"},
+        {"--zoom"},
     };
-    for (const QStringList& args : cases) {
-        SCOPED_TRACE(args.join(' ').toStdString());
-        const ProgramRun run = RunProgram(args, Screen::Offscreen);
-        EXPECT_EQ(run.exitCode, 2);
-        EXPECT_TRUE(run.output.isEmpty());
-        EXPECT_TRUE(run.errors.startsWith("kurvano: ")) << run.errors.toStdString();
-        EXPECT_EQ(run.errors.count('\n'), 1) << run.errors.toStdString();
+    for (const Screen screen : {Screen::Offscreen, Screen::NoDisplay}) {
+        for (const QStringList& args : cases) {
+            SCOPED_TRACE(args.join(' ').toStdString());
+            const ProgramRun run = RunProgram(args, screen);
+            EXPECT_EQ(run.exitCode, 2);
+            EXPECT_TRUE(run.output.isEmpty());
+            EXPECT_TRUE(run.errors.startsWith("kurvano: ")) << run.errors.toStdString();
+            EXPECT_EQ(run.errors.count('\n'), 1) << run.errors.toStdString();
+        }
     }
+    EXPECT_TRUE(RunProgram({"--zoom", "5"}, Screen::NoDisplay).errors.contains("1 ... 4"));
 }
 
 } // namespace

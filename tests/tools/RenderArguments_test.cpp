@@ -1,11 +1,13 @@
 // The command line of kurvano-render: what it accepts and what it refuses.
 
+#include "io/FileName.h"
 #include "tools/RenderArguments.h"
 
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 namespace kurvano {
@@ -56,8 +58,10 @@ TEST(RenderArguments, AcceptsOptionsVerticesAndTheOutputPath) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
-        const RenderArguments parsed = ParseRenderArguments(c.args);
-        ASSERT_EQ(parsed.Action, RenderAction::Render) << parsed.Error.toStdString();
+        const Result<RenderArguments> result = ParseRenderArguments(c.args);
+        ASSERT_TRUE(result.Ok()) << result.Error();
+        const RenderArguments& parsed = result.Value();
+        ASSERT_EQ(parsed.Action, RenderAction::Render);
         EXPECT_EQ(parsed.Request.Method, c.method);
         EXPECT_EQ(parsed.Request.Step, c.step);
         EXPECT_EQ(parsed.Request.Vertices, c.vertices);
@@ -68,7 +72,7 @@ TEST(RenderArguments, AcceptsOptionsVerticesAndTheOutputPath) {
 TEST(RenderArguments, HelpAndVersionWinOverEverythingButABadOption) {
     struct Case {
         QStringList args;
-        RenderAction action;
+        std::optional<RenderAction> action; // none: refused
     };
     const Case cases[] = {
         {{"-h"}, RenderAction::ShowHelp},
@@ -76,11 +80,15 @@ TEST(RenderArguments, HelpAndVersionWinOverEverythingButABadOption) {
         {{"10,x", "--help", "out.png"}, RenderAction::ShowHelp},
         {{"--version"}, RenderAction::ShowVersion},
         {{"--step", "99", "--version"}, RenderAction::ShowVersion},
-        {{"--help", "--bogus"}, RenderAction::Refuse},
+        {{"--help", "--bogus"}, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
-        EXPECT_EQ(ParseRenderArguments(c.args).Action, c.action);
+        const Result<RenderArguments> parsed = ParseRenderArguments(c.args);
+        ASSERT_EQ(parsed.Ok(), c.action.has_value()) << parsed.Error();
+        if (parsed.Ok()) {
+            EXPECT_EQ(parsed.Value().Action, *c.action);
+        }
     }
 }
 
@@ -160,9 +168,9 @@ TEST(RenderArguments, RefusesBadArgumentsNamingThem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
-        const RenderArguments parsed = ParseRenderArguments(c.args);
-        EXPECT_EQ(parsed.Action, RenderAction::Refuse);
-        EXPECT_EQ(parsed.Error.toStdString(), c.message);
+        const Result<RenderArguments> parsed = ParseRenderArguments(c.args);
+        EXPECT_FALSE(parsed.Ok());
+        EXPECT_EQ(parsed.Error(), c.message);
     }
 }
 
@@ -182,9 +190,11 @@ protected:
 
 TEST_F(PointsArguments, VerticesComeFromTheFileInItsOrder) {
     const QString path = File("arch.kurvano", "# arch\r\n400,10\r\n10,10\r\n205,280");
-    const RenderArguments parsed =
+    const Result<RenderArguments> result =
         ParseRenderArguments({"--points", path, "--method", "neville", "out.png"});
-    ASSERT_EQ(parsed.Action, RenderAction::Render) << parsed.Error.toStdString();
+    ASSERT_TRUE(result.Ok()) << result.Error();
+    const RenderArguments& parsed = result.Value();
+    ASSERT_EQ(parsed.Action, RenderAction::Render);
     EXPECT_EQ(parsed.Request.Vertices, (std::vector<Vertex>{{400, 10}, {10, 10}, {205, 280}}));
     EXPECT_EQ(parsed.Request.OutputPath, "out.png");
     EXPECT_FALSE(parsed.Request.PrintFormula);
@@ -206,8 +216,10 @@ TEST_F(PointsArguments, FormulaNeedsNoPicture) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
-        const RenderArguments parsed = ParseRenderArguments(c.args);
-        ASSERT_EQ(parsed.Action, RenderAction::Render) << parsed.Error.toStdString();
+        const Result<RenderArguments> result = ParseRenderArguments(c.args);
+        ASSERT_TRUE(result.Ok()) << result.Error();
+        const RenderArguments& parsed = result.Value();
+        ASSERT_EQ(parsed.Action, RenderAction::Render);
         EXPECT_TRUE(parsed.Request.PrintFormula);
         EXPECT_EQ(parsed.Request.OutputPath, QString::fromUtf8(c.out));
         EXPECT_EQ(parsed.Request.Vertices, c.vertices);
@@ -244,9 +256,9 @@ TEST_F(PointsArguments, BadFilesAndClashesAreRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
-        const RenderArguments parsed = ParseRenderArguments(c.args);
-        EXPECT_EQ(parsed.Action, RenderAction::Refuse);
-        EXPECT_EQ(parsed.Error, c.message);
+        const Result<RenderArguments> parsed = ParseRenderArguments(c.args);
+        EXPECT_FALSE(parsed.Ok());
+        EXPECT_EQ(MessageText(parsed.Error()), c.message);
     }
 }
 
