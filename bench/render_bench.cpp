@@ -5,7 +5,8 @@
 #include "curve/CurveSampler.h"
 #include "curve/PlotState.h"
 #include "picture/PlotPicture.h"
-#include "picture/ReadoutWidget.h"
+#include "picture/PositionReadout.h"
+#include "render/PixelPicture.h"
 #include "render/PlotRenderer.h"
 
 #include <benchmark/benchmark.h>
@@ -31,12 +32,30 @@ void FullRedraw(benchmark::State& bench) {
     NewtonTable newton;
     CurvePolyline polyline;
     PlotPicture picture;
-    ReadoutWidget readout;
+    PositionReadout readout;
     for (auto _ : bench) {
         RedrawPlot(picture, readout, true, state, neville, newton, polyline, MethodLagrange, step);
         benchmark::DoNotOptimize(picture.Image().constBits());
     }
 }
 BENCHMARK(FullRedraw)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+// The same redraw into the plain pixel picture without a readout, as a
+// front end without the toolkit draws it.
+void FullRedrawPlain(benchmark::State& bench) {
+    const auto step = static_cast<std::uint8_t>(bench.range(0));
+    PlotState state = TenVertices();
+    NevilleTable neville;
+    NewtonTable newton;
+    CurvePolyline polyline;
+    PixelPicture picture;
+    NoReadout readout;
+    for (auto _ : bench) {
+        RedrawPlot(picture, readout, true, state, neville, newton, polyline, MethodLagrange, step);
+        benchmark::DoNotOptimize(picture.Pixels());
+        benchmark::DoNotOptimize(picture.TakeChanges());
+    }
+}
+BENCHMARK(FullRedrawPlain)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -80,8 +80,10 @@ int main(int argc, char** argv) {
 
     // Closing the main window (Exit, Esc, the close box, Alt+F4) ends the run.
     QObject::connect(&form1, &QDialog::finished, &app, &QCoreApplication::quit);
-    // A request from outside (SIGTERM, SIGINT) closes the window as Exit does.
-    const TerminationRequest termination([&form1] { form1.close(); });
+    // A request from outside (SIGTERM, SIGINT) ends the run as Exit does, but
+    // without the question about unsaved changes: nobody may be there to
+    // answer it, and the request would come again as a kill.
+    const TerminationRequest termination([&form1] { form1.CloseWithoutAsking(); });
     form1.show();
     return Application::exec();
 }

@@ -11,13 +11,12 @@
 #include "io/FileName.h"
 #include "io/OutputFile.h"
 #include "picture/PlotPicture.h"
+#include "render/PixelPicture.h"
 #include "render/PlotRenderer.h"
 #include "system/FileSizeLimit.h"
-#include "system/RuntimeDirNotice.h"
 #include "tools/RenderArguments.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QString>
 #include <QStringList>
 #include <cstdio>
@@ -48,7 +47,7 @@ QByteArray RenderPng(PlotState state, const RenderRequest& request) {
     NevilleTable neville;
     NewtonTable newton;
     CurvePolyline polyline;
-    PlotPicture picture;
+    PixelPicture picture;
     // The readout is not part of the picture file.
     NoReadout readout;
     RedrawPlot(picture, readout, true, state, neville, newton, polyline, request.Method,
@@ -57,7 +56,7 @@ QByteArray RenderPng(PlotState state, const RenderRequest& request) {
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (!picture.Image().save(&buffer, "PNG"))
+    if (!ImageOf(picture).save(&buffer, "PNG"))
         return {};
     return png;
 }
@@ -125,12 +124,9 @@ int main(int argc, char** argv) {
     case RenderAction::Render:
         break;
     }
+    // The picture needs no application object: its text comes from the
+    // plot's own glyphs, and the PNG encoder is built into the library.
     try {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        IgnoreRuntimeDirNotice();
-        int qtArgc = 1;
-        QGuiApplication app(qtArgc, argv);
         return Render(parsed.Request);
     } catch (const std::exception& error) {
         PrintError(QString::fromLocal8Bit(error.what()));

@@ -7,7 +7,7 @@
 #include "main/MainLayout.h"
 #include "main/VertexFileActions.h"
 #include "picture/PlotWidget.h"
-#include "picture/ReadoutWidget.h"
+#include "picture/PositionReadout.h"
 #include "render/PlotRenderer.h"
 #include "widgets/KeyAction.h"
 #include "widgets/RadioGroup.h"
@@ -78,7 +78,7 @@ void TForm1::BuildControls() {
     Label2 = MakeLabel(layout::Label2, this);
 
     // The readout sizes itself to its caption, from its place.
-    Label3 = new ReadoutWidget(this);
+    Label3 = new PositionReadout(this);
     Label3->SetLeft(layout::Label3.Left);
     Label3->SetTop(layout::Label3.Top);
     Label3->SetText(layout::Label3.Caption);
@@ -257,6 +257,10 @@ void TForm1::Button2Click() {
 void TForm1::reject() {
     if (IsShownModally() || files_->MayClose())
         Form::reject();
+}
+
+void TForm1::CloseWithoutAsking() {
+    Form::reject();
 }
 
 void TForm1::RadioGroup1Click() {

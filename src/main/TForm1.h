@@ -9,7 +9,7 @@
 #include "editor/VertexSetEditor.h"
 #include "main/ActionHost.h"
 #include "main/EngineState.h"
-#include "picture/ReadoutWidget.h"
+#include "picture/PositionReadout.h"
 #include "widgets/Form.h"
 
 #include <QCheckBox>
@@ -108,12 +108,16 @@ public:
     int PrecisionValue() const;
 
     // The readout on Label3, as the renderer writes it.
-    ReadoutWidget& Readout() { return *Label3; }
+    PositionReadout& Readout() { return *Label3; }
 
     // Undo and redo of the vertex set (TForm1Edits.cpp): Ctrl+Z, Ctrl+Y and
     // the platform's redo keys. Nothing is undone or redone during a drag.
     void EditUndo();
     void EditRedo();
+
+    // Closes the window without the question about unsaved changes: a
+    // request to end from outside (the session, a signal) is not refused.
+    void CloseWithoutAsking();
 
 protected:
     // Every way of closing the window comes here (Esc, "Exit", the close
@@ -131,7 +135,7 @@ private:
     QPushButton* Button2 = nullptr;
     QPushButton* Button3 = nullptr;
     RadioGroup* RadioGroup1 = nullptr;
-    ReadoutWidget* Label3 = nullptr;
+    PositionReadout* Label3 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
 
     // What the editor changed, shown (TForm1Edits.cpp).

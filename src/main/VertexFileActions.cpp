@@ -2,6 +2,7 @@
 
 #include "curve/VertexText.h"
 #include "editor/VertexSetEditor.h"
+#include "io/InputFile.h"
 #include "io/OutputFile.h"
 #include "io/VertexFile.h"
 #include "main/VertexFileHead.h"
@@ -10,7 +11,6 @@
 
 #include <QDir>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QMimeData>
@@ -68,13 +68,10 @@ QString Native(const QString& path) {
 // read (gone, say).
 std::optional<QByteArray> FileBytes(const QString& path,
                                     qint64 limit = qint64{MaxVertexTextBytes}) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    Result<QByteArray> bytes = ReadFileStart(path, limit);
+    if (!bytes.Ok())
         return std::nullopt;
-    QByteArray bytes = file.read(limit);
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+    return std::move(bytes).Value();
 }
 
 UnsavedChangesAnswer AskAboutUnsavedChanges(QWidget& parent, const QString& file) {

@@ -1,13 +1,10 @@
 #include "picture/PlotWidget.h"
 
-#include "picture/PictureBlit.h"
-
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 
@@ -54,33 +51,14 @@ PlotWidget::PlotWidget(QWidget* parent) : QWidget(parent) {
 }
 
 void PlotWidget::ShowChanges() {
-    // The boxes are one per band, top to bottom, apart from each other: a
-    // region's rectangles as it keeps them, so they are set in one go.
-    std::array<QRect, ChangedArea::MaxBands> boxes;
-    int count = 0;
-    picture_.TakeChanges([&](const ChangedArea::Box& box) {
-        boxes[static_cast<std::size_t>(count++)] =
-            QRect(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top);
-    });
-    if (count == 0)
-        return;
-    QRegion changed;
-    changed.setRects(boxes.data(), count);
-    // On a scaled screen the picture is drawn by the toolkit, which draws it
-    // fastest into one rectangle.
-    if (devicePixelRatioF() != 1.0)
-        update(changed.boundingRect());
-    else
-        update(changed);
+    // One rectangle: the toolkit's repaint of a region of many costs more
+    // than the pixels it would spare.
+    const PixelBox box = picture_.TakeChanges().Bounds();
+    if (!box.Empty())
+        update(box.Left, box.Top, box.Right - box.Left, box.Bottom - box.Top);
 }
 
 void PlotWidget::paintEvent(QPaintEvent* event) {
-    // The backing store the toolkit paints into, where it is one we can
-    // write: the picture's pixels are copied there as they are.
-    QPoint offset;
-    QImage* const store = PlainStore(redirected(&offset));
-    if (store != nullptr && CopyPictureInto(*store, offset, picture_.Image(), event->region()))
-        return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (devicePixelRatioF() == 1.0) {

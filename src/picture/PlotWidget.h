@@ -3,9 +3,9 @@
 // high-density screen each picture pixel covers whole device pixels) and
 // reports mouse presses, moves and releases in plot coordinates.
 //
-// A redraw repaints only what it changed: the picture keeps the changed
-// boxes, and once the drawing in hand is done the plot asks the toolkit to
-// repaint just those: at the end of a DrawingBatch, or else on the next turn
+// A redraw repaints only what it changed: the picture keeps the boxes of its
+// changes, and once the drawing in hand is done the plot asks the toolkit to
+// repaint the rectangle that holds them: at the end of a DrawingBatch, or else on the next turn
 // of the event loop.
 //
 // A left press captures the pointer until the left button is released. When

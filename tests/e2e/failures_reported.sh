@@ -7,7 +7,8 @@
 #   nothing;
 # - a file name that is not UTF-8 is read with --points, opened by the window
 #   and written with -o under exactly its bytes, and a message names it in
-#   those bytes.
+#   those bytes;
+# - SIGTERM ends a window whose set differs from its file without asking.
 #
 # usage: failures_reported.sh KURVANO KURVANO_RENDER WORK_DIR
 set -euo pipefail
@@ -77,4 +78,17 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 e2e_expect_plot "$work/drawn.png" "the set after the failed save"
-echo "ok: failed writes reported (the window's message, status 1), Latin-1 names kept"
+
+# The set still differs from its file, yet a request to end from outside
+# (SIGTERM, as a session sends at logout) ends the program without the
+# question, with status 0.
+kill -TERM "$pid"
+for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "SIGTERM left the program running (a question on screen?)"
+status=0
+wait "$pid" || status=$?
+[[ $status == 0 ]] || fail "SIGTERM ended the program with status $status, not 0"
+echo "ok: failed writes reported (the window's message, status 1), Latin-1 names kept, SIGTERM ends"

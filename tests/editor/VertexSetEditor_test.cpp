@@ -6,6 +6,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -258,54 +259,55 @@ TEST_F(EditorTest, WholeSetChangesEndADragAsAChangeOfItsOwn) {
 
 TEST_F(EditorTest, MovesAndAddsWithoutAPointerAreOneChangeEachUnderItsRules) {
     Use({{100, 100}, {200, 100}, {300, 100}});
+    const std::optional<Heard> moved = Heard{SetChange::VertexDropped, ChangeKind::MoveVertex};
+    const std::optional<Heard> added = Heard{SetChange::VertexAdded, ChangeKind::AddVertex};
+    const std::optional<Heard> nothing;
     struct Case {
         const char* what;
         std::function<bool()> edit;
-        bool changes;
+        std::optional<Heard> told; // none when nothing changes
         VertexList after;
     };
     const std::vector<Case> cases = {
         {"a move",
          [this] { return editor.MoveVertex(2, 210, 50); },
-         true,
+         moved,
          {{100, 100}, {210, 50}, {300, 100}}},
         {"a move held by its neighbour",
          [this] { return editor.MoveVertex(1, 250, 300); },
-         true,
+         moved,
          {{201, 280}, {210, 50}, {300, 100}}},
         {"a move to where it is",
          [this] { return editor.MoveVertex(3, 300, 100); },
-         false,
+         nothing,
          {{201, 280}, {210, 50}, {300, 100}}},
         {"a move of no vertex",
          [this] { return editor.MoveVertex(4, 350, 100); },
-         false,
+         nothing,
          {{201, 280}, {210, 50}, {300, 100}}},
         {"an add",
          [this] { return editor.AddVertex(50, 60); },
-         true,
+         added,
          {{50, 60}, {201, 280}, {210, 50}, {300, 100}}},
         {"an add in a taken column",
          [this] { return editor.AddVertex(305, 200); },
-         false,
+         nothing,
          {{50, 60}, {201, 280}, {210, 50}, {300, 100}}},
         {"an add outside the add area",
          [this] { return editor.AddVertex(350, 280); },
-         false,
+         nothing,
          {{50, 60}, {201, 280}, {210, 50}, {300, 100}}},
     };
     for (const Case& c : cases) {
         const std::size_t changes = Changes();
         heard.clear();
-        EXPECT_EQ(c.edit(), c.changes) << c.what;
+        EXPECT_EQ(c.edit(), c.told.has_value()) << c.what;
         EXPECT_EQ(Vertices(), c.after) << c.what;
-        EXPECT_EQ(Changes(), changes + (c.changes ? 1 : 0)) << c.what;
-        EXPECT_EQ(heard.size(), c.changes ? 1u : 0u) << c.what;
+        EXPECT_EQ(Changes(), changes + (c.told ? 1 : 0)) << c.what;
+        EXPECT_EQ(heard, c.told ? std::vector<Heard>{*c.told} : std::vector<Heard>{}) << c.what;
     }
     EXPECT_EQ(editor.History().At(0).Kind, ChangeKind::MoveVertex);
     EXPECT_EQ(LastChange().Kind, ChangeKind::AddVertex);
-    EXPECT_EQ(heard.back(), (Heard{SetChange::VertexAdded, ChangeKind::AddVertex}))
-        << "the last change heard was the add";
 
     editor.Press(Left, 300, 100);
     EXPECT_FALSE(editor.MoveVertex(1, 60, 60)) << "not during a drag";

@@ -207,9 +207,9 @@ TEST_F(MouseTest, EveryDragMoveRedrawsThePlotAndNothingElse) {
     }
 }
 
-// A drag step repaints only what changed, straight into the window's
-// backing store: what the screen shows of the plot (and of the readout
-// over it and below it) must be what a full repaint shows, after every step.
+// A drag step repaints only what changed: what the screen shows of the plot
+// (and of the readout over it and below it) must be what a full repaint
+// shows, after every step.
 TEST_F(MouseTest, TheScreenShowsWhatAFullRepaintShowsAfterEveryDragStep) {
     UseVertices({{40, 150}, {120, 100}, {200, 150}, {280, 200}, {360, 150}});
     QCoreApplication::processEvents();

@@ -4,7 +4,7 @@
 // them, and the cursor as the user sees it.
 
 #include "MainWindowTestSupport.h"
-#include "picture/ReadoutWidget.h"
+#include "picture/PositionReadout.h"
 #include "widgets/ScreenCursor.h"
 #include "widgets/SpinEdit.h"
 

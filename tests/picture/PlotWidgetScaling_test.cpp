@@ -2,7 +2,7 @@
 // doubled exactly: no smoothing, no blurred edges, no shift.
 #include "ReadoutReference.h"
 #include "picture/PlotWidget.h"
-#include "picture/ReadoutWidget.h"
+#include "picture/PositionReadout.h"
 #include "render/Colours.h"
 #include "render/PlotRenderer.h"
 
@@ -60,7 +60,7 @@ TEST(PlotWidgetScaling, TheReadoutGivesThePixelsOfTheToolkitsLabel) {
     QWidget ours;
     ours.resize(PlotWidth, PlotHeight);
     PlotWidget ourPlot(&ours);
-    ReadoutWidget readout(&ours);
+    PositionReadout readout(&ours);
     QWidget theirs;
     theirs.resize(PlotWidth, PlotHeight);
     PlotWidget theirPlot(&theirs);

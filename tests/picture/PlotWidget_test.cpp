@@ -4,6 +4,8 @@
 #include "picture/PlotWidget.h"
 
 #include <QApplication>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -31,6 +33,66 @@ TEST(PlotWidget, ShowsThePicturePixelForPixel) {
 
     const QImage shown = plot.grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown, picture.Image());
+}
+
+// Keeps the region of every paint event of a widget.
+class PaintRegions : public QObject {
+public:
+    explicit PaintRegions(QWidget& widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            Regions.push_back(static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+    std::vector<QRegion> Regions;
+};
+
+// A drawing is shown once the event loop turns (or a batch ends), by one
+// repaint of the rectangle that holds what it changed; the screen then shows
+// the whole picture.
+TEST(PlotWidget, RepaintsTheRectangleADrawingChanged) {
+    PlotWidget plot;
+    plot.Picture().SetBrush(clBlack, bsSolid);
+    plot.Picture().FillRect(0, 0, PlotWidth, PlotHeight);
+    plot.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plot));
+    QApplication::processEvents();
+    PaintRegions paints(plot);
+    // The posted notice, then the repaint it asks for.
+    const auto show = [] {
+        QApplication::processEvents();
+        QApplication::processEvents();
+    };
+    const auto screenShowsThePicture = [&] {
+        return plot.screen()
+                   ->grabWindow(plot.winId())
+                   .toImage()
+                   .convertToFormat(QImage::Format_RGB32) == plot.Picture().Image();
+    };
+
+    plot.Picture().SetPenColour(clAqua);
+    plot.Picture().MoveTo(20, 40);
+    plot.Picture().LineTo(60, 45);
+    plot.Picture().LineTo(70, 30);
+    EXPECT_TRUE(paints.Regions.empty()) << "shown once the drawing is done";
+    show();
+    ASSERT_EQ(paints.Regions.size(), 1u);
+    EXPECT_EQ(paints.Regions[0], QRegion(20, 30, 51, 16));
+    EXPECT_TRUE(screenShowsThePicture());
+
+    {
+        const PlotWidget::DrawingBatch batch(plot);
+        plot.Picture().SetPenColour(clYellow);
+        plot.Picture().Ellipse(200, 100, 208, 108);
+        plot.Picture().Ellipse(300, 200, 308, 208);
+    }
+    show();
+    ASSERT_EQ(paints.Regions.size(), 2u);
+    EXPECT_EQ(paints.Regions[1], QRegion(200, 100, 108, 108));
+    EXPECT_TRUE(screenShowsThePicture());
+
+    show();
+    EXPECT_EQ(paints.Regions.size(), 2u) << "nothing more to show";
 }
 
 TEST(PlotWidget, ReportsTheMouseInPlotPixels) {

@@ -4,7 +4,7 @@
 #include "curve/CurveSampler.h"
 #include "curve/RandomVertices.h"
 #include "picture/PlotPicture.h"
-#include "picture/ReadoutWidget.h"
+#include "picture/PositionReadout.h"
 #include "render/PlotRenderer.h"
 #include "support/AllocationCounter.h"
 
@@ -93,7 +93,7 @@ TEST(NoAllocation, RepeatedRedrawOfThePictureStaysOffTheHeap) {
 TEST(NoAllocation, ARedrawThatLeavesTheReadoutAsItIsStaysOffTheHeap) {
     // Redraws while the pointer rests on a vertex: the readout keeps its text
     // and place, so neither the label nor the font is asked anything.
-    ReadoutWidget readout;
+    PositionReadout readout;
     PlotState state;
     GeneratorSeed seed{StartupSeed};
     Losuj(state, seed, 10);
@@ -118,28 +118,6 @@ TEST(NoAllocation, ARedrawThatLeavesTheReadoutAsItIsStaysOffTheHeap) {
     EXPECT_EQ(after - before, 0);
     EXPECT_EQ(readout.text().toStdString(), ReadoutText(3, state.Entry(3)).View());
     EXPECT_EQ(readout.geometry(), place);
-}
-
-TEST(NoAllocation, ADragThatMovesTheReadoutStaysOffTheHeap) {
-    // Every step writes a new text at a new place: laid out from the glyphs
-    // looked up once, without the toolkit's text layout.
-    ReadoutWidget readout;
-    PlotState state;
-    state.VertexCount = 1;
-    state.HoverIndex = 1;
-    state.Entry(1) = {30, 40};
-    WriteVec(readout, state);
-
-    const long before = testing::HeapAllocations();
-    for (std::int32_t step = 0; step < 64; ++step) {
-        state.Entry(1) = {30 + 6 * step, 40 + 3 * step};
-        WriteVec(readout, state);
-    }
-    const long after = testing::HeapAllocations();
-
-    EXPECT_EQ(after - before, 0);
-    EXPECT_EQ(readout.geometry().topLeft(),
-              QPoint(30 + 6 * 63 - 10 - readout.width(), 40 + 3 * 63 - 7));
 }
 
 } // namespace

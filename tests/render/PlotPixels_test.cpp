@@ -5,7 +5,7 @@
 #include "curve/CurveSampler.h"
 #include "curve/RandomVertices.h"
 #include "picture/PlotPicture.h"
-#include "picture/ReadoutWidget.h"
+#include "picture/PositionReadout.h"
 #include "render/PlotRenderer.h"
 #include "support/DiamondLine.h"
 #include "support/TestVertices.h"
@@ -53,7 +53,7 @@ protected:
         return polyline;
     }
 
-    ReadoutWidget readout;
+    PositionReadout readout;
     PlotPicture picture;
 };
 

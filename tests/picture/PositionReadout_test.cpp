@@ -1,12 +1,14 @@
-// The readout widget: its size and place, its text width, and its pixels,
-// which are those of the toolkit's label drawing the same text.
+// The position readout: a label whose text is what it shows, its size and
+// place, its text width, and its pixels, which are those of the toolkit's
+// label drawing the same text.
 
 #include "ReadoutReference.h"
 #include "curve/PlotState.h"
 #include "picture/PlotWidget.h"
-#include "picture/ReadoutWidget.h"
+#include "picture/PositionReadout.h"
 #include "render/PlotRenderer.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -20,15 +22,20 @@
 namespace kurvano {
 namespace {
 
-TEST(ReadoutWidget, SizesItselfToItsTextAndKeepsItsPlace) {
-    ReadoutWidget readout;
+TEST(PositionReadout, SizesItselfToItsTextAndKeepsItsPlace) {
+    PositionReadout readout;
     EXPECT_TRUE(readout.testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_FALSE(readout.autoFillBackground());
 
     readout.SetLeft(140);
     readout.SetTop(88);
     readout.SetText("[3] (130,95)");
+    // The label's own text, which assistive technology reads.
     EXPECT_EQ(readout.text(), QStringLiteral("[3] (130,95)"));
+    QAccessibleInterface* const accessible = QAccessible::queryAccessibleInterface(&readout);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::StaticText);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("[3] (130,95)"));
     EXPECT_EQ(readout.geometry(), QRect(140, 88, readout.TextWidth("[3] (130,95)"), ReadoutHeight));
 
     readout.SetText("");
@@ -42,8 +49,8 @@ TEST(ReadoutWidget, SizesItselfToItsTextAndKeepsItsPlace) {
     EXPECT_EQ(readout.geometry(), QRect(-20, 3, readout.TextWidth("[1] (0,0)"), ReadoutHeight));
 }
 
-TEST(ReadoutWidget, WriteVecUsesTheRealTextWidth) {
-    ReadoutWidget readout;
+TEST(PositionReadout, WriteVecUsesTheRealTextWidth) {
+    PositionReadout readout;
     PlotState state;
     state.VertexCount = 1;
     state.HoverIndex = 1;
@@ -70,11 +77,13 @@ TEST(ReadoutWidget, WriteVecUsesTheRealTextWidth) {
 }
 
 // Readout texts of every length and character, the caption, and texts with
-// characters the readout never shows (drawn by the toolkit's text drawing).
+// characters the readout never shows (a tab and an accented letter, which
+// the glyph table does not hold: drawn by the label itself).
 std::vector<std::string> SampleTexts() {
     constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
     constexpr std::int32_t highest = std::numeric_limits<std::int32_t>::max();
-    std::vector<std::string> texts{"[0] (0,0)", "KVX & x", "[3]\t(1,1)", "(((((", "11111"};
+    std::vector<std::string> texts{"[0] (0,0)", "KVX & x",    "[3]\t(1,1)", "(((((",
+                                   "11111",     "AVAWAY To.", "x\xe9"};
     for (const int index : {1, 4, 10, 255})
         for (const std::int32_t x : {lowest, -75, -1, 0, 8, 41, 130, 396, 2026, highest})
             for (const std::int32_t y : {lowest, -9, 0, 7, 95, 289, 60000, highest})
@@ -82,8 +91,10 @@ std::vector<std::string> SampleTexts() {
     return texts;
 }
 
-TEST(ReadoutWidget, TextWidthIsTheFontsOwn) {
-    const ReadoutWidget readout;
+TEST(PositionReadout, TextWidthIsTheFontsOwn) {
+    if (!testing::PlotFontIsTheTables())
+        GTEST_SKIP() << "the plot font here is not the one the glyph table was made from";
+    const PositionReadout readout;
     const QFontMetrics metrics(PlotTextFont());
     for (const std::string& text : SampleTexts())
         EXPECT_EQ(readout.TextWidth(text), metrics.horizontalAdvance(PlotText(text))) << text;
@@ -113,9 +124,11 @@ struct PlotWindow {
 // Places where the readout stands, some of them partly outside the window.
 constexpr QPoint Places[] = {{140, 88}, {0, 0}, {-20, 100}, {395, 283}, {250, 17}, {8, -6}};
 
-TEST(ReadoutWidget, PaintsThePixelsOfTheToolkitsLabel) {
+TEST(PositionReadout, PaintsThePixelsOfTheToolkitsLabel) {
+    if (!testing::PlotFontIsTheTables())
+        GTEST_SKIP() << "the plot font here is not the one the glyph table was made from";
     PlotWindow ours;
-    ReadoutWidget readout(&ours.window);
+    PositionReadout readout(&ours.window);
     PlotWindow theirs;
     QLabel label(&theirs.window);
     testing::StyleAsReadout(label);
@@ -142,9 +155,9 @@ TEST(ReadoutWidget, PaintsThePixelsOfTheToolkitsLabel) {
 
 // In a shown window only what changed is repainted: the readout moves,
 // changes its width, or keeps its place with a new text of the same width.
-TEST(ReadoutWidget, AShownWindowRepaintsWhereTheReadoutWasAndIs) {
+TEST(PositionReadout, AShownWindowRepaintsWhereTheReadoutWasAndIs) {
     PlotWindow ours;
-    ReadoutWidget readout(&ours.window);
+    PositionReadout readout(&ours.window);
     ours.window.show();
     QApplication::processEvents();
     QScreen* screen = ours.window.screen();
