@@ -1,19 +1,28 @@
 #include "curve/CurveSampler.h"
 
+#include "curve/Extended.h"
 #include "curve/SampleEvaluation.h"
 
 #include <cmath>
-#include <emmintrin.h>
 #include <limits>
+#if KURVANO_X87_EXTENDED
+#include <emmintrin.h>
+#endif
 
 namespace kurvano {
 
 std::int64_t RoundToInt64(double v) {
-    // Within +-2^62 (every value of the field) the conversion instruction
-    // rounds straight to the integer in the current mode, as nearbyint does;
-    // NaN fails the comparison and takes the long way.
-    if (std::fabs(v) < 0x1p62)
+    // Within +-2^62 (every value of the field) the value is rounded straight
+    // to the integer in the current mode, which is to nearest: on x86-64 by
+    // the conversion instruction, elsewhere by nearbyint. NaN fails the
+    // comparison and takes the long way.
+    if (std::fabs(v) < 0x1p62) {
+#if KURVANO_X87_EXTENDED
         return _mm_cvtsd_si64(_mm_set_sd(v));
+#else
+        return static_cast<std::int64_t>(std::nearbyint(v));
+#endif
+    }
     if (std::isnan(v))
         return 0;
     // nearbyint rounds in the current mode, which is to nearest, ties to even.
@@ -54,6 +63,7 @@ struct SampleLayout {
 
 void SampleCurve(PlotState& state, NevilleTable& neville, NewtonTable& newton,
                  CurvePolyline& polyline, InterpolationMethod method, std::uint8_t step) {
+    const ExtendedPrecisionScope precision; // once here, not at every Newton value
     SortVertices(state);
     state.SampleStep = step;
     polyline.Points.fill(Vertex{});

@@ -1,11 +1,16 @@
 #include "curve/Interpolation.h"
 
+#include "curve/Extended.h"
+
 namespace kurvano {
 
 // Every step below is one extended-precision operation; a cast to double marks
 // the places where a value is stored. The order of the operations is part of
 // the result: reordering them changes last bits and with them rounded pixels.
-using Extended = long double;
+//
+// Each public function holds an ExtendedPrecisionScope around a call of its
+// body, which is kept out of line so that none of its x87 work can be moved
+// outside the scope.
 
 namespace {
 
@@ -22,9 +27,7 @@ Extended Span(std::int32_t to, std::int32_t from) {
     return static_cast<Extended>(to - from);
 }
 
-} // namespace
-
-double LagrangeBasis(const PlotState& state, int k, double x) {
+[[gnu::noinline]] double LagrangeBasisBody(const PlotState& state, int k, double x) {
     const int n = state.LiveCount();
     const std::int32_t xk = state.Entry(k).X;
     double r = 1.0;
@@ -40,7 +43,7 @@ double LagrangeBasis(const PlotState& state, int k, double x) {
     return r;
 }
 
-double LagrangeValue(const PlotState& state, double x) {
+[[gnu::noinline]] double LagrangeValueBody(const PlotState& state, double x) {
     const int n = state.LiveCount();
     // All n basis values are built side by side, factor i at a time. Each one
     // still takes its factors in the order i = 1 ... n with the same roundings
@@ -69,7 +72,7 @@ double LagrangeValue(const PlotState& state, double x) {
     return s;
 }
 
-double NevilleValue(const PlotState& state, NevilleTable& table, double x) {
+[[gnu::noinline]] double NevilleValueBody(const PlotState& state, NevilleTable& table, double x) {
     const int n = state.LiveCount();
     if (n == 0)
         return 0.0;
@@ -94,7 +97,7 @@ double NevilleValue(const PlotState& state, NevilleTable& table, double x) {
     return T[n - 1][n - 1];
 }
 
-void BuildNewtonTable(const PlotState& state, NewtonTable& newton) {
+[[gnu::noinline]] void BuildNewtonTableBody(const PlotState& state, NewtonTable& newton) {
     const int n = state.LiveCount();
     auto& D = newton.D;
     for (int i = 0; i < n; ++i) {
@@ -110,7 +113,8 @@ void BuildNewtonTable(const PlotState& state, NewtonTable& newton) {
         newton.Coefficients[m] = D[m][m];
 }
 
-double NewtonValue(const PlotState& state, const NewtonTable& newton, double x) {
+[[gnu::noinline]] double NewtonValueBody(const PlotState& state, const NewtonTable& newton,
+                                         double x) {
     const int n = state.LiveCount();
     const double* c = newton.Coefficients;
     // Each term is built by repeated multiplication, stored after every
@@ -125,6 +129,33 @@ double NewtonValue(const PlotState& state, const NewtonTable& newton, double x) 
         r = static_cast<double>(static_cast<Extended>(r) + static_cast<Extended>(t));
     }
     return r;
+}
+
+} // namespace
+
+double LagrangeBasis(const PlotState& state, int k, double x) {
+    const ExtendedPrecisionScope precision;
+    return LagrangeBasisBody(state, k, x);
+}
+
+double LagrangeValue(const PlotState& state, double x) {
+    const ExtendedPrecisionScope precision;
+    return LagrangeValueBody(state, x);
+}
+
+double NevilleValue(const PlotState& state, NevilleTable& table, double x) {
+    const ExtendedPrecisionScope precision;
+    return NevilleValueBody(state, table, x);
+}
+
+void BuildNewtonTable(const PlotState& state, NewtonTable& newton) {
+    const ExtendedPrecisionScope precision;
+    BuildNewtonTableBody(state, newton);
+}
+
+double NewtonValue(const PlotState& state, const NewtonTable& newton, double x) {
+    const ExtendedPrecisionScope precision;
+    return NewtonValueBody(state, newton, x);
 }
 
 } // namespace kurvano

@@ -1,17 +1,13 @@
 #pragma once
 // The three evaluations of the one polynomial through the live vertices.
-// Every arithmetic step runs in x87 extended precision (64-bit significand)
-// and is stored to double exactly where the method's definition stores it, so
-// that every rounded ordinate is reproduced bit for bit.
+// Every arithmetic step runs in extended precision (64-bit significand, see
+// curve/Extended.h) and is stored to double exactly where the method's
+// definition stores it, so that every rounded ordinate is reproduced bit for
+// bit, on any target and whatever floating-point control word the caller left.
 
 #include "curve/PlotState.h"
 
 #include <cstdint>
-#include <limits>
-
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "Kurvano needs long double with a 64-bit significand (x87 extended "
-              "precision, as on x86-64 with GCC); other targets round differently.");
 
 namespace kurvano {
 

@@ -1,5 +1,7 @@
 #include "curve/SampleEvaluation.h"
 
+#include "curve/Extended.h"
+
 #include <algorithm>
 
 namespace kurvano {
@@ -12,28 +14,59 @@ namespace {
 // different basis values, table entries and samples are issued differs,
 // which cannot change a bit.
 
+// How the steps hold their numbers. On the x87 every value is a double in
+// memory, read by the instruction that uses it. In software a value is the
+// same double unpacked once into the extended type (the stores to double
+// round it there and keep it unpacked), and a divisor carries its
+// reciprocal, which makes its many divisions products.
+#if KURVANO_X87_EXTENDED
+using Value = double;
+using Divisor = double;
+inline double ValueOf(double v) {
+    return v;
+}
+inline double DoubleOf(double v) {
+    return v;
+}
+inline double DivisorOf(double v) {
+    return v;
+}
+#else
+using Value = SoftExtended;
+using Divisor = SoftDivisor;
+inline Value ValueOf(double v) {
+    return Value(v);
+}
+inline double DoubleOf(const Value& v) {
+    return static_cast<double>(v);
+}
+inline Divisor DivisorOf(double v) {
+    return Divisor(Value(v));
+}
+#endif
+
 // What every sample of one sampling shares: the vertices and the divisors
 // (differences of two abscissae, formed as 32-bit integers, held exactly as
 // doubles so that a division takes its divisor straight from memory).
 struct VertexTables {
     std::int32_t X[MaxVertices] = {};
-    double Y[MaxVertices] = {};
+    Value Y[MaxVertices] = {};
     // Lagrange: [k][i] = X_k - X_i. Neville: [i][j] = x_i - x_(i-j).
-    double Divisor[MaxVertices][MaxVertices] = {};
+    Divisor Divisors[MaxVertices][MaxVertices] = {};
 };
 
 VertexTables TablesFor(const PlotState& state, SampleMethod method, int n) {
     VertexTables t;
     for (int i = 0; i < n; ++i) {
         t.X[i] = state.Entry(i + 1).X;
-        t.Y[i] = static_cast<double>(state.Entry(i + 1).Y);
+        t.Y[i] = ValueOf(static_cast<double>(state.Entry(i + 1).Y));
     }
     for (int a = 0; a < n; ++a)
         for (int b = 0; b < n; ++b) {
             if (method == SampleMethod::Lagrange && a != b)
-                t.Divisor[a][b] = static_cast<double>(t.X[a] - t.X[b]);
+                t.Divisors[a][b] = DivisorOf(static_cast<double>(t.X[a] - t.X[b]));
             if (method == SampleMethod::Neville && b <= a)
-                t.Divisor[a][b] = static_cast<double>(t.X[a] - t.X[a - b]);
+                t.Divisors[a][b] = DivisorOf(static_cast<double>(t.X[a] - t.X[a - b]));
         }
     return t;
 }
@@ -41,13 +74,14 @@ VertexTables TablesFor(const PlotState& state, SampleMethod method, int n) {
 // x - x_i for K samples: integers, so the double holds them exactly and the
 // extended difference of the per-value functions is the same number.
 template <int N, int K>
-void Offsets(const VertexTables& t, const std::int32_t* xs, double (&offset)[K][N]) {
+void Offsets(const VertexTables& t, const std::int32_t* xs, Value (&offset)[K][N]) {
     for (int s = 0; s < K; ++s)
         for (int i = 0; i < N; ++i)
-            offset[s][i] =
-                static_cast<double>(static_cast<std::int64_t>(xs[s]) - std::int64_t{t.X[i]});
+            offset[s][i] = ValueOf(
+                static_cast<double>(static_cast<std::int64_t>(xs[s]) - std::int64_t{t.X[i]}));
 }
 
+#if KURVANO_X87_EXTENDED
 // The steps below are written out in x87 instructions because the compiler,
 // left to itself, keeps the loop-invariant offsets and divisors as 80-bit
 // copies and, with only eight x87 registers, spills them as 80-bit
@@ -105,38 +139,72 @@ inline void NevilleEntry(double& entry, const double& left, const double& above,
         : "st", "st(1)");
 }
 
+#else
+// The same steps in the software type: every operand enters exactly, every
+// operation rounds to the 64-bit significand, and RoundedToDouble is the
+// store.
+
+inline void LagrangeFactor(Value& r, const Value& offset, const Divisor& divisor) {
+    r = ((offset * r) / divisor).RoundedToDouble();
+}
+
+inline void LagrangeFirstFactor(Value& r, const Value& offset, const Divisor& divisor) {
+    r = (offset / divisor).RoundedToDouble();
+}
+
+inline void LagrangeTerm(Value& sum, const Value& r, const Value& y) {
+    sum = (r * y + sum).RoundedToDouble();
+}
+
+inline void NevilleEntry(Value& entry, const Value& left, const Value& above,
+                         const Value& offsetFrom, const Value& offsetTo, const Divisor& divisor) {
+    entry = ((offsetFrom * left - offsetTo * above) / divisor).RoundedToDouble();
+}
+#endif
+
+// The x87 steps are unrolled in full, so that every operand is a fixed place
+// in memory; the software steps are long, and unrolled they measured no
+// faster, so their loops stay loops.
+#if KURVANO_X87_EXTENDED
+#define KURVANO_UNROLL_VERTICES _Pragma("GCC unroll 10")
+#define KURVANO_UNROLL_SAMPLES _Pragma("GCC unroll 8")
+#else
+#define KURVANO_UNROLL_VERTICES
+#define KURVANO_UNROLL_SAMPLES
+#endif
+
 // Lagrange's formula at K samples with N vertices. The N basis values of all
 // K samples are built side by side, factor i at a time: each basis value
 // still takes its factors in the order i = 1 ... N and is stored after each.
 template <int N, int K>
 void LagrangeBatch(const VertexTables& t, const std::int32_t* xs, double* values) {
-    double offset[K][N];
+    Value offset[K][N];
     Offsets<N, K>(t, xs, offset);
     // Every basis value's first factor is applied onto 1.0; with one vertex
     // the basis value is that 1.0.
-    double r[K][N];
+    Value r[K][N];
     if constexpr (N == 1)
         for (int s = 0; s < K; ++s)
-            r[s][0] = 1.0;
-            // Unrolled in full, so that every operand is a fixed place in memory.
-#pragma GCC unroll 10
+            r[s][0] = ValueOf(1.0);
+    // Unrolled in full, so that every operand is a fixed place in memory.
+    KURVANO_UNROLL_VERTICES
     for (int i = 0; i < N; ++i)
-#pragma GCC unroll 10
-        for (int k = 0; k < N; ++k)
-            if (k != i)
-#pragma GCC unroll 8
-                for (int s = 0; s < K; ++s) {
-                    if (i == 0 || (i == 1 && k == 0))
-                        LagrangeFirstFactor(r[s][k], offset[s][i], t.Divisor[k][i]);
-                    else
-                        LagrangeFactor(r[s][k], offset[s][i], t.Divisor[k][i]);
-                }
+        KURVANO_UNROLL_VERTICES
+    for (int k = 0; k < N; ++k)
+        if (k != i)
+            KURVANO_UNROLL_SAMPLES
     for (int s = 0; s < K; ++s) {
-        double sum = 0.0;
-#pragma GCC unroll 10
+        if (i == 0 || (i == 1 && k == 0))
+            LagrangeFirstFactor(r[s][k], offset[s][i], t.Divisors[k][i]);
+        else
+            LagrangeFactor(r[s][k], offset[s][i], t.Divisors[k][i]);
+    }
+    for (int s = 0; s < K; ++s) {
+        Value sum = ValueOf(0.0);
+        KURVANO_UNROLL_VERTICES
         for (int k = 0; k < N; ++k)
             LagrangeTerm(sum, r[s][k], t.Y[k]);
-        values[s] = sum;
+        values[s] = DoubleOf(sum);
     }
 }
 
@@ -146,29 +214,29 @@ void LagrangeBatch(const VertexTables& t, const std::int32_t* xs, double* values
 // entries get exactly the operations of the full table.
 template <int N, int K>
 void NevilleBatch(const VertexTables& t, const std::int32_t* xs, double* values) {
-    double offset[K][N];
+    Value offset[K][N];
     Offsets<N, K>(t, xs, offset);
     // Column 0 is the ordinates, read from the vertex table itself.
-    double column[K][N];
-#pragma GCC unroll 10
+    Value column[K][N];
+    KURVANO_UNROLL_VERTICES
     for (int i = N - 1; i >= 1; --i)
-#pragma GCC unroll 8
-        for (int s = 0; s < K; ++s)
-            NevilleEntry(column[s][i], t.Y[i], t.Y[i - 1], offset[s][i - 1], offset[s][i],
-                         t.Divisor[i][1]);
-#pragma GCC unroll 10
+        KURVANO_UNROLL_SAMPLES
+    for (int s = 0; s < K; ++s)
+        NevilleEntry(column[s][i], t.Y[i], t.Y[i - 1], offset[s][i - 1], offset[s][i],
+                     t.Divisors[i][1]);
+    KURVANO_UNROLL_VERTICES
     for (int j = 2; j < N; ++j)
-#pragma GCC unroll 10
-        for (int i = N - 1; i >= j; --i)
-#pragma GCC unroll 8
-            for (int s = 0; s < K; ++s)
-                NevilleEntry(column[s][i], column[s][i], column[s][i - 1], offset[s][i - j],
-                             offset[s][i], t.Divisor[i][j]);
+        KURVANO_UNROLL_VERTICES
+    for (int i = N - 1; i >= j; --i)
+        KURVANO_UNROLL_SAMPLES
+    for (int s = 0; s < K; ++s)
+        NevilleEntry(column[s][i], column[s][i], column[s][i - 1], offset[s][i - j], offset[s][i],
+                     t.Divisors[i][j]);
     if constexpr (N == 1)
         for (int s = 0; s < K; ++s)
             column[s][0] = t.Y[0];
     for (int s = 0; s < K; ++s)
-        values[s] = column[s][N - 1];
+        values[s] = DoubleOf(column[s][N - 1]);
 }
 
 // Samples per batch, as measured fastest on an x87 divider: fewer leave the
@@ -176,7 +244,11 @@ void NevilleBatch(const VertexTables& t, const std::int32_t* xs, double* values)
 // entries are longer chains (two products and a difference before each
 // division) and gain up to twelve (four, eight, twelve and sixteen were
 // measured); Lagrange's factors gained nothing past two.
+#if KURVANO_X87_EXTENDED
 constexpr int LagrangeWidth = 2;
+#else
+constexpr int LagrangeWidth = 4; // the software steps: measured best of 1, 2, 4, 8
+#endif
 constexpr int NevilleWidth = 12;
 constexpr int WidestBatch = std::max(LagrangeWidth, NevilleWidth);
 
@@ -195,6 +267,7 @@ constexpr const Batch* Batches(SampleMethod method) {
 
 void EvaluateSamples(const PlotState& state, SampleMethod method, const std::int32_t* xs, int count,
                      double* values) {
+    const ExtendedPrecisionScope precision;
     const int n = state.LiveCount();
     if (n == 0) {
         std::fill(values, values + std::max(count, 0), 0.0);

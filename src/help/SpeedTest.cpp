@@ -1,10 +1,15 @@
 #include "help/SpeedTest.h"
 
+#include "curve/Extended.h"
+
 namespace kurvano {
 
 SpeedTestCounts RunSpeedTest(const PlotState& state, NevilleTable& neville,
                              const NewtonTable& newton, const TickClock& clock,
                              const MeasurementDone& done) {
+    // Set once for the whole test, so that the evaluations' own checks find
+    // the control word right and the counts measure the evaluations alone.
+    const ExtendedPrecisionScope precision;
     constexpr double x = SpeedTestAbscissa;
     SpeedTestCounts counts;
 

@@ -6,6 +6,7 @@
 #include "help/ProgramAssets.h"
 #include "help/SpeedTest.h"
 #include "io/JpegPicture.h"
+#include "widgets/Accessibility.h"
 #include "widgets/Fonts.h"
 #include "widgets/ProgramIcon.h"
 #include "widgets/ScreenCursor.h"
@@ -14,9 +15,11 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStringList>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTextOption>
@@ -32,9 +35,27 @@ const char* const AuthorName = "Alex Example";
 const char* const AuthorMail = "ax@example.org";
 const char* const AuthorWeb = "https://example.org/ax";
 
+const char* const AuthorPictureName = "Picture of the author";
+
+const char* const LinkFailedText = "No program on this desktop could open this address:";
+
 const char* const NotTestedYet = "???";
 const char* const TestNowCaption = "Test now";
 const char* const TestingCaption = "TESTING...";
+
+// The keys page, one entry a line.
+const char* const KeysNote[] = {
+    "",
+    "Ctrl+Z - undo,  Ctrl+Shift+Z or Ctrl+Y - redo",
+    "Ctrl+S - save,  Ctrl+Shift+S - save as",
+    "Ctrl+O - open a vertex file (or drop one here)",
+    "Ctrl+C - copy picture and vertices,  Ctrl+V - paste",
+    "Tab onto the plot, then:",
+    "Ctrl+Left/Right - select a vertex,  Delete - remove it",
+    "arrows - move it,  Shift+arrows - move it by 10",
+    "Insert - add a vertex",
+    "kurvano FILE - start with the vertices of a file",
+};
 
 // The usage note, one entry a line.
 const char* const UsageNote[] = {
@@ -102,10 +123,9 @@ QFont LinkFont() {
     return font;
 }
 
+// A link label draws itself in the palette's link colour: blue on the
+// default light palette, readable on a dark one.
 void MakeLink(LinkLabel* label) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(0, 0, 255)); // clBlue
-    label->setPalette(palette);
     label->setCursor(CursorShape(crHandPoint));
 }
 
@@ -145,6 +165,29 @@ void ShowCount(QLabel* label, const QString& text, Paint paint) {
         label->parentWidget()->repaint(before.united(label->geometry()));
 }
 
+// A read-only note filling a page: lines centred on the page's face.
+template <std::size_t N> QTextEdit* MakeNote(QWidget* page, const char* const (&text)[N]) {
+    auto* note = new QTextEdit(page);
+    note->setGeometry(0, 0, TForm2::PageArea.width(), TForm2::PageArea.height());
+    auto* fill = new QVBoxLayout(page); // aligned to the page's client area
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(note);
+    note->setReadOnly(true);
+    note->setFrameShape(QFrame::NoFrame);
+    note->setLineWrapMode(QTextEdit::NoWrap);
+    note->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    note->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    note->viewport()->setAutoFillBackground(false); // the page's face shows through
+    note->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    note->document()->setDocumentMargin(0);
+    QStringList lines;
+    for (const char* line : text)
+        lines << Text(line);
+    note->setPlainText(lines.join(QLatin1Char('\n')));
+    note->setTabChangesFocus(true); // read only: Tab goes on to the tab row
+    return note;
+}
+
 } // namespace
 
 TForm2::TForm2(const PlotState& plot, const NewtonTable& newton, QWidget* parent)
@@ -169,11 +212,13 @@ void TForm2::BuildLayout() {
     TabSheet1 = new QWidget;
     TabSheet3 = new QWidget;
     TabSheet2 = new QWidget;
-    for (QWidget* page : {TabSheet1, TabSheet3, TabSheet2})
+    TabSheet4 = new QWidget;
+    for (QWidget* page : {TabSheet1, TabSheet3, TabSheet2, TabSheet4})
         PaintInWindowFace(page);
     PageControl1->addTab(TabSheet1, QStringLiteral("&Author"));
     PageControl1->addTab(TabSheet3, QStringLiteral("&Program"));
     PageControl1->addTab(TabSheet2, QStringLiteral("&Help"));
+    PageControl1->addTab(TabSheet4, QStringLiteral("&Keys"));
     PageControl1->setCurrentWidget(TabSheet1);
 
     // Page "&Author": credits, picture and the two links.
@@ -189,6 +234,7 @@ void TForm2::BuildLayout() {
                                   Size::FitsText);
     Image1 = MakePicture(TabSheet1, {40, 29, 150, 112});
     Bevel3 = MakeBevel(TabSheet1, {39, 28, 152, 114}, BevelShape::Box, BevelStyle::Lowered);
+    Image1->setAccessibleName(Text(AuthorPictureName));
     MakeLink(Label2);
     MakeLink(Label4);
     Label2->OnClick = [this] { Label2Click(); };
@@ -219,31 +265,26 @@ void TForm2::BuildLayout() {
     Label16 = MakeRowCaption(GroupBox1, {32, 18, 48, 13}, QStringLiteral("Lagrange:"));
     Label17 = MakeRowCaption(GroupBox1, {39, 50, 40, 13}, QStringLiteral("Newton:"));
     Label18 = MakeRowCaption(GroupBox1, {50, 34, 29, 13}, QStringLiteral("Nevill:"));
+    // Each caption names its result for a screen reader.
+    Label16->setBuddy(Label15);
+    Label18->setBuddy(Label14);
+    Label17->setBuddy(Label13);
     SetDefaultButton(Button2);
     connect(Button2, &QPushButton::clicked, this, [this] { Button1Click(); });
 
     // Page "&Help": the usage note filling the page.
-    Memo1 = new QTextEdit(TabSheet2);
-    Memo1->setGeometry(0, 0, PageArea.width(), PageArea.height());
-    auto* fill = new QVBoxLayout(TabSheet2); // aligned to the page's client area
-    fill->setContentsMargins(0, 0, 0, 0);
-    fill->addWidget(Memo1);
-    Memo1->setReadOnly(true);
-    Memo1->setFrameShape(QFrame::NoFrame);
-    Memo1->setLineWrapMode(QTextEdit::NoWrap);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->viewport()->setAutoFillBackground(false); // the page's face shows through
-    Memo1->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
-    Memo1->document()->setDocumentMargin(0);
-    QStringList lines;
-    for (const char* line : UsageNote)
-        lines << Text(line);
-    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    Memo1 = MakeNote(TabSheet2, UsageNote);
+    // Page "&Keys": the keys of the vertex set's editing and its files.
+    Memo2 = MakeNote(TabSheet4, KeysNote);
 
+    // Tab goes from the tab row into the page shown, in the page's own order,
+    // and back to the tab row; the controls of hidden pages are passed by.
     // The focus starts on the tab row.
-    setTabOrder(PageControl1, Button2);
+    setTabOrder(PageControl1->tabBar(), Label2);
+    setTabOrder(Label2, Label4);
+    setTabOrder(Label4, Button2);
     setTabOrder(Button2, Memo1);
+    setTabOrder(Memo1, Memo2);
     PageControl1->setFocus(Qt::OtherFocusReason);
 }
 
@@ -258,11 +299,24 @@ void TForm2::LoadAuthorPicture(QByteArrayView jpeg) {
 }
 
 void TForm2::Label2Click() {
-    shell_->Open(Label2->text());
+    OpenLink(Label2->text());
 }
 
 void TForm2::Label4Click() {
-    shell_->Open(Label4->text());
+    OpenLink(Label4->text());
+}
+
+void TForm2::OpenLink(const QString& address) {
+    if (shell_->Open(address))
+        return;
+    // Nothing on this desktop opens it: say so, with the address as text
+    // the user can select and copy into whatever can open it.
+    QMessageBox box(QMessageBox::Information, windowTitle(), Text(LinkFailedText), QMessageBox::Ok,
+                    this);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(address);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box.exec();
 }
 
 void TForm2::FormKeyDown(Word& key, Qt::KeyboardModifiers /*shift*/) {
@@ -301,6 +355,11 @@ void TForm2::Button1Click() {
 
     Button2->setText(Text(TestNowCaption));
     Screen::SetCursor(crDefault);
+    // The test has ended: a screen reader reads the three results out.
+    for (QLabel* result : {Label15, Label14, Label13}) {
+        QAccessibleEvent changed(result, QAccessible::NameChanged);
+        Announce(changed);
+    }
 }
 
 } // namespace kurvano

@@ -1,6 +1,6 @@
 #pragma once
 // The help window: credits with two links, the program's name, icon and the
-// speed test, and a short usage note, on three pages. Shown modally from the
+// speed test, a short usage note, and the keys, on four pages. Shown modally from the
 // main window and only hidden in between, so everything on it persists.
 
 #include "curve/Interpolation.h"
@@ -72,6 +72,9 @@ public:
     QLabel* Label16 = nullptr;
     QLabel* Label17 = nullptr;
     QLabel* Label18 = nullptr;
+    // The keys page, after the three above.
+    QWidget* TabSheet4 = nullptr;
+    QTextEdit* Memo2 = nullptr;
 
     // The handlers.
     void Label2Click();
@@ -81,6 +84,9 @@ public:
 
 private:
     void BuildLayout();
+    // Hands the address to the shell; says so in a message box when nothing
+    // could open it.
+    void OpenLink(const QString& address);
 
     const PlotState& plot_;
     const NewtonTable& newton_;

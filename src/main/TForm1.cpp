@@ -5,6 +5,8 @@
 #include "main/ClipboardActions.h"
 #include "main/FieldEditKeys.h"
 #include "main/MainLayout.h"
+#include "main/PlotAccessibility.h"
+#include "main/PlotKeyboard.h"
 #include "main/VertexFileActions.h"
 #include "picture/PlotWidget.h"
 #include "picture/PositionReadout.h"
@@ -59,6 +61,7 @@ TForm1::TForm1(EngineState& engine, const TimeOfDayClock& clock, QWidget* parent
     setCursor(Qt::ArrowCursor);
     editor_.AddListener(*this);
     BuildControls();
+    AttachPlotAccess();
     SetTabOrder();
     ConnectHandlers();
 }
@@ -131,7 +134,27 @@ void TForm1::SetTabOrder() {
         QWidget::setTabOrder(previous, stop.Control);
         previous = stop.Control;
     }
+    QWidget::setTabOrder(previous, Image1); // the plot last: keyboard editing
     RadioGroup1->Item(RadioGroup1->ItemIndex())->setFocus(Qt::OtherFocusReason);
+}
+
+// The plot for the keyboard and for screen readers (PlotKeyboard.h,
+// PlotAccessibility.h).
+void TForm1::AttachPlotAccess() {
+    plotKeyboard_ = std::make_unique<PlotKeyboard>(*Image1, editor_, [this](std::uint8_t k) {
+        engine_.Plot.HoverIndex = k;
+        WriteVec();
+        RecordShownReadout();
+        if (plotAnnouncer_)
+            plotAnnouncer_->SelectionChanged();
+    });
+    PlotContent content;
+    content.Plot = &engine_.Plot;
+    content.Method = [this] { return SelectedMethod(); };
+    content.Selected = [this] {
+        return plotKeyboard_ ? plotKeyboard_->Selected() : std::uint8_t{0};
+    };
+    plotAnnouncer_ = std::make_unique<PlotAnnouncer>(*Image1, std::move(content));
 }
 
 void TForm1::ConnectHandlers() {
@@ -228,6 +251,8 @@ void TForm1::Redraw(std::uint8_t interactive) {
     RedrawPlot(Image1->Picture(), *Label3, CheckBox1->isChecked(), engine_.Plot, engine_.Neville,
                engine_.Newton, engine_.Polyline, SelectedMethod(), SampleStep(interactive));
     RecordShownReadout();
+    if (plotAnnouncer_)
+        plotAnnouncer_->Shown(interactive == 1 ? PlotAnnouncer::Moving : PlotAnnouncer::Settled);
 }
 
 // The field's redraw has just written the readout for HoverIndex's vertex (or

@@ -22,6 +22,8 @@ namespace kurvano {
 
 class ClipboardActions;
 class FieldEditKeys;
+class PlotAnnouncer;
+class PlotKeyboard;
 class PlotWidget;
 class RadioGroup;
 class SpinEdit;
@@ -151,6 +153,7 @@ private:
     void RecordShownReadout();
     void BuildControls();
     void SetTabOrder();
+    void AttachPlotAccess();
     void ConnectHandlers();
     InterpolationMethod SelectedMethod() const;
     // The sampling step: Precision when interactive is 1, else 1 pixel.
@@ -167,6 +170,8 @@ private:
     std::unique_ptr<VertexFileActions> files_;
     std::unique_ptr<ClipboardActions> clipboard_;
     std::unique_ptr<FieldEditKeys> fieldEditKeys_;
+    std::unique_ptr<PlotKeyboard> plotKeyboard_;
+    std::unique_ptr<PlotAnnouncer> plotAnnouncer_;
 };
 
 } // namespace kurvano

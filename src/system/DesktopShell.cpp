@@ -38,9 +38,9 @@ QUrl ShellOpenUrl(const QString& text) {
     return QUrl(target);
 }
 
-void DesktopServicesShell::Open(const QString& text) {
-    // A text the desktop cannot open is deliberately not reported.
-    (void)QDesktopServices::openUrl(ShellOpenUrl(text));
+bool DesktopServicesShell::Open(const QString& text) {
+    const QUrl url = ShellOpenUrl(text);
+    return url.isValid() && QDesktopServices::openUrl(url);
 }
 
 DesktopShell& SystemDesktopShell() {

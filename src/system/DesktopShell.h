@@ -10,9 +10,10 @@ namespace kurvano {
 class DesktopShell {
 public:
     virtual ~DesktopShell() = default;
-    // Hands text over to be opened and returns at once; whether the desktop
-    // manages to open it is not reported.
-    virtual void Open(const QString& text) = 0;
+    // Hands text over to be opened and returns at once, without waiting for
+    // what opens it; false when the desktop has nothing that could open it
+    // (no program for its kind of address, or an address it cannot parse).
+    virtual bool Open(const QString& text) = 0;
 };
 
 // What the desktop's opener is given for text: the text itself, or
@@ -28,7 +29,7 @@ QUrl ShellOpenUrl(const QString& text);
 // no command shell ever sees the text.
 class DesktopServicesShell final : public DesktopShell {
 public:
-    void Open(const QString& text) override;
+    bool Open(const QString& text) override;
 };
 
 // The shell of this desktop.

@@ -1,6 +1,7 @@
 #include "widgets/Application.h"
 
 #include "ProgramInfo.h"
+#include "widgets/Accessibility.h"
 #include "widgets/ProgramIcon.h"
 
 #include <QMessageBox>
@@ -74,6 +75,8 @@ void SetUpApplication() {
     // thread unless this is off, and it turns it on when the application
     // starts.
     QCoreApplication::setAttribute(Qt::AA_CompressHighFrequencyEvents, false);
+    // The program's own controls describe themselves to screen readers.
+    InstallAccessibleFactory();
 }
 
 } // namespace kurvano

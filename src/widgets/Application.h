@@ -35,8 +35,8 @@ private:
 
 // The application-wide settings, made once after the application object
 // exists and before the first window: the program's name, title and version,
-// its icon for every window and the taskbar entry, and every pointer move
-// delivered as it comes.
+// its icon for every window and the taskbar entry, every pointer move
+// delivered as it comes, and the accessible factory of its own controls.
 void SetUpApplication();
 
 } // namespace kurvano

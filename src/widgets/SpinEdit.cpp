@@ -1,5 +1,7 @@
 #include "widgets/SpinEdit.h"
 
+#include "widgets/Accessibility.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -14,8 +16,9 @@ namespace {
 
 constexpr int ArrowButtonWidth = 15;
 
-QToolButton* MakeArrowButton(Qt::ArrowType arrow, QWidget* parent) {
+QToolButton* MakeArrowButton(Qt::ArrowType arrow, const char* name, QWidget* parent) {
     auto* button = new QToolButton(parent);
+    button->setAccessibleName(QString::fromLatin1(name));
     button->setArrowType(arrow);
     button->setFocusPolicy(Qt::NoFocus);
     button->setCursor(Qt::ArrowCursor);
@@ -53,14 +56,20 @@ int ParseSignedDecimal(const QString& text, int fallback) {
 
 SpinEdit::SpinEdit(int minValue, int maxValue, QWidget* parent)
     : QLineEdit(parent), minValue_(minValue), maxValue_(maxValue),
-      upButton_(MakeArrowButton(Qt::UpArrow, this)),
-      downButton_(MakeArrowButton(Qt::DownArrow, this)) {
+      upButton_(MakeArrowButton(Qt::UpArrow, "Increase", this)),
+      downButton_(MakeArrowButton(Qt::DownArrow, "Decrease", this)) {
     setMaxLength(DefaultMaxLength);
     setTextMargins(0, 0, ArrowButtonWidth, 0);
     connect(upButton_, &QToolButton::pressed, this, [this] { setFocus(Qt::MouseFocusReason); });
     connect(downButton_, &QToolButton::pressed, this, [this] { setFocus(Qt::MouseFocusReason); });
     connect(upButton_, &QToolButton::clicked, this, [this] { StepBy(Increment()); });
     connect(downButton_, &QToolButton::clicked, this, [this] { StepBy(-Increment()); });
+    // A screen reader hears the field's value as it changes, by typing or
+    // stepping alike.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        QAccessibleValueChangeEvent changed(this, Value());
+        Announce(changed);
+    });
 }
 
 int SpinEdit::Value() const {

@@ -1,5 +1,6 @@
 // Randomised, reproducible checks over many valid vertex sets.
 #include "curve/CurveSampler.h"
+#include "curve/Extended.h"
 #include "curve/Interpolation.h"
 
 #include <algorithm>
@@ -93,13 +94,15 @@ namespace kurvano {
 namespace {
 
 // LagrangeValue builds its basis values interleaved for speed; it must give
-// exactly the bits of the plain sum of LagrangeBasis terms.
+// exactly the bits of the plain sum of LagrangeBasis terms, in the engine's
+// own extended type (whose precision the golden values check).
 double LagrangeByBasis(const PlotState& state, double x) {
+    const ExtendedPrecisionScope precision;
     double s = 0.0;
     for (int k = 1; k <= state.VertexCount; ++k) {
-        long double a = static_cast<long double>(LagrangeBasis(state, k, x)) *
-                        static_cast<long double>(state.Entry(k).Y);
-        a = a + static_cast<long double>(s);
+        Extended a = static_cast<Extended>(LagrangeBasis(state, k, x)) *
+                     static_cast<Extended>(state.Entry(k).Y);
+        a = a + static_cast<Extended>(s);
         s = static_cast<double>(a);
     }
     return s;

@@ -32,10 +32,12 @@ TEST(NoAllocation, EvaluationAndSamplingStayOffTheHeap) {
 
     EXPECT_EQ(after - before, 0);
     EXPECT_NE(sink, 0.0);
-    // The counter itself works: a heap allocation is seen.
-    auto* probe = new int(7);
+    // The counter itself works: a heap allocation is seen. Called as a
+    // function, since a new-expression whose result goes unused may be left
+    // out by the compiler (as clang does for WebAssembly).
+    void* probe = ::operator new(sizeof(int));
     EXPECT_EQ(testing::HeapAllocations(), after + 1);
-    delete probe;
+    ::operator delete(probe);
 }
 
 } // namespace

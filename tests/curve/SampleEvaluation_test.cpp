@@ -1,11 +1,11 @@
 // The sampler's batched evaluations against the per-value functions: the
 // same double, bit for bit, at every abscissa, and the same polyline.
+#include "DoubleBits.h"
 #include "curve/CurveSampler.h"
 #include "curve/SampleEvaluation.h"
 #include "support/TestVertices.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <random>
@@ -13,8 +13,6 @@
 
 namespace kurvano {
 namespace {
-
-using ValueBits = std::uint64_t;
 
 // A random vertex set of `count` vertices with distinct abscissae, in random
 // table order. Clustered: abscissae 1 ... 3 pixels apart somewhere in the
@@ -85,8 +83,7 @@ void ExpectSameBits(const PlotState& state, SampleMethod method, const std::int3
     EvaluateSamples(state, method, xs, count, values.data());
     for (int k = 0; k < count; ++k) {
         const double expected = PerValue(state, method, xs[k]);
-        ASSERT_EQ(std::bit_cast<ValueBits>(values[static_cast<std::size_t>(k)]),
-                  std::bit_cast<ValueBits>(expected))
+        ASSERT_EQ(testing::BitsOf(values[static_cast<std::size_t>(k)]), testing::BitsOf(expected))
             << what << ", method " << static_cast<int>(method) << ", n = " << state.LiveCount()
             << ", x = " << xs[k] << ": " << values[static_cast<std::size_t>(k)] << " instead of "
             << expected;
@@ -141,7 +138,7 @@ TEST(SampleEvaluation, BatchesOfEveryLengthAndNoVertices) {
     for (const SampleMethod method : BothMethods) {
         EvaluateSamples(PlotState{}, method, xs, 3, values);
         for (const double v : values)
-            EXPECT_EQ(std::bit_cast<ValueBits>(v), std::bit_cast<ValueBits>(0.0));
+            EXPECT_EQ(testing::BitsOf(v), testing::BitsOf(0.0));
     }
 }
 

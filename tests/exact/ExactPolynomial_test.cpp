@@ -31,10 +31,11 @@ std::span<const Vertex> Live(const PlotState& state) {
 
 // The sum of |y_k L_k(x)|: how large the terms are that the curve's
 // floating-point evaluation adds up, and so how far its rounding can reach.
-long double TermMagnitude(const PlotState& state, int x) {
-    long double sum = 0;
+// A bound, not a value to compare bits with: plain double is precise enough.
+double TermMagnitude(const PlotState& state, int x) {
+    double sum = 0;
     for (int k = 1; k <= state.VertexCount; ++k)
-        sum += std::fabs(static_cast<long double>(state.Entry(k).Y) *
+        sum += std::fabs(static_cast<double>(state.Entry(k).Y) *
                          LagrangeBasis(state, k, static_cast<double>(x)));
     return sum;
 }
@@ -57,7 +58,7 @@ TEST(InterpolatingCoefficients, RandomSetsOfEveryCount) {
                 // last place of the term size, Neville (which stores every
                 // table entry as a double, entries larger than the terms)
                 // within 4700.
-                const double terms = static_cast<double>(TermMagnitude(state, x));
+                const double terms = TermMagnitude(state, x);
                 const double lagrangeBound = 32 * 0x1p-53 * terms;
                 const double nevilleBound = 0x1p-39 * terms;
                 const double xd = static_cast<double>(x);

@@ -4,16 +4,20 @@
 #include "curve/CurveSampler.h"
 #include "curve/RandomVertices.h"
 #include "help/Bevel.h"
+#include "help/LinkColour.h"
 #include "help/LinkLabel.h"
 #include "help/ProgramAssets.h"
 #include "help/TForm2.h"
 #include "support/TestVertices.h"
+#include "widgets/Accessibility.h"
 #include "widgets/ProgramIcon.h"
 #include "widgets/ScreenCursor.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
@@ -31,8 +35,12 @@ namespace {
 
 class RecordingShell final : public DesktopShell {
 public:
-    void Open(const QString& text) override { Opened.push_back(text); }
+    bool Open(const QString& text) override {
+        Opened.push_back(text);
+        return Opens;
+    }
     QStringList Opened;
+    bool Opens = true; // whether the desktop has something that opens it
 };
 
 class PaintCounter final : public QObject {
@@ -122,7 +130,7 @@ TEST_F(HelpWindow, WindowPagesAndControlsFollowTheLayout) {
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Kurvano! - Help"));
     EXPECT_EQ(form.size(), QSize(422, 196));
     EXPECT_EQ(form.PageControl1->geometry(), QRect(0, 0, 422, 196));
-    ASSERT_EQ(form.PageControl1->count(), 3);
+    ASSERT_EQ(form.PageControl1->count(), 4); // the keys page follows the three
     EXPECT_EQ(form.PageControl1->tabText(0), QStringLiteral("&Author"));
     EXPECT_EQ(form.PageControl1->tabText(1), QStringLiteral("&Program"));
     EXPECT_EQ(form.PageControl1->tabText(2), QStringLiteral("&Help"));
@@ -301,7 +309,9 @@ TEST_F(HelpWindow, PageKeysAndEnterRunsTheTestOnlyOnTheProgramPage) {
             for (const Step& s :
                  {Step{Qt::Key_Tab, Qt::ControlModifier, form.TabSheet3},
                   Step{Qt::Key_Tab, Qt::ControlModifier, form.TabSheet2},
+                  Step{Qt::Key_Tab, Qt::ControlModifier, form.TabSheet4},
                   Step{Qt::Key_Tab, Qt::ControlModifier, form.TabSheet1},
+                  Step{Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, form.TabSheet4},
                   Step{Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, form.TabSheet2},
                   Step{Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, form.TabSheet3}}) {
                 Press(s.Key, s.Modifiers);
@@ -533,6 +543,250 @@ TEST_F(HelpWindow, FirstShowingIsCentredLaterOnesKeepPlacePageAndFocus) {
                   EXPECT_EQ(form.pos(), left);
                   EXPECT_EQ(CurrentPage(), form.TabSheet3);
                   EXPECT_EQ(QApplication::focusWidget(), form.Button2);
+                  Press(Qt::Key_Escape);
+              }),
+              mrOk);
+}
+
+} // namespace
+} // namespace kurvano
+
+namespace kurvano {
+namespace {
+
+TEST_F(HelpWindow, TabGoesFromTheTabRowThroughThePageShownAndBack) {
+    QWidget* row = form.PageControl1->tabBar();
+    struct Walk {
+        Qt::Key Page;                // Alt with the page's letter
+        std::vector<QWidget*> Stops; // after each Tab from the tab row
+    };
+    const Walk walks[] = {
+        {Qt::Key_A, {form.Label2, form.Label4, row}},
+        {Qt::Key_P, {form.Button2, row}},
+        {Qt::Key_H, {form.Memo1, row}},
+        {Qt::Key_K, {form.Memo2, row}},
+    };
+    EXPECT_EQ(ShowModalAndRun([&] {
+                  for (const Walk& walk : walks) {
+                      Press(walk.Page, Qt::AltModifier);
+                      row->setFocus(Qt::TabFocusReason);
+                      std::vector<QWidget*> stops;
+                      for (std::size_t i = 0; i < walk.Stops.size(); ++i) {
+                          Press(Qt::Key_Tab);
+                          stops.push_back(QApplication::focusWidget());
+                      }
+                      EXPECT_EQ(stops, walk.Stops) << "page " << walk.Page;
+                      // Shift+Tab walks the same stops backwards.
+                      std::vector<QWidget*> back;
+                      for (std::size_t i = 0; i < walk.Stops.size(); ++i) {
+                          Press(Qt::Key_Backtab, Qt::ShiftModifier);
+                          back.push_back(QApplication::focusWidget());
+                      }
+                      std::vector<QWidget*> reversed(walk.Stops.rbegin() + 1, walk.Stops.rend());
+                      reversed.push_back(row);
+                      EXPECT_EQ(back, reversed) << "page " << walk.Page;
+                  }
+                  Press(Qt::Key_Escape);
+              }),
+              mrOk);
+}
+
+TEST_F(HelpWindow, AFocusedLinkOpensWithEnterSpaceStillCloses) {
+    EXPECT_EQ(ShowModalAndRun([&] {
+                  form.Label4->setFocus(Qt::TabFocusReason);
+                  Press(Qt::Key_Return);
+                  Press(Qt::Key_Enter);
+                  Press(Qt::Key_Return, Qt::ControlModifier); // no dialog key, no link
+                  form.Label2->setFocus(Qt::TabFocusReason);
+                  Press(Qt::Key_Return);
+                  EXPECT_TRUE(form.isVisible());
+                  // Space closes the help window wherever the focus is.
+                  Press(Qt::Key_Space);
+              }),
+              mrOk);
+    EXPECT_EQ(shell.Opened,
+              (QStringList{form.Label4->text(), form.Label4->text(), form.Label2->text()}));
+}
+
+TEST_F(HelpWindow, AFocusedLinkShowsAFocusFrame) {
+    const auto picture = [](QWidget* w) { return w->grab().toImage(); };
+    EXPECT_EQ(ShowModalAndRun([&] {
+                  const QImage unfocused = picture(form.Label2);
+                  Press(Qt::Key_Tab);
+                  ASSERT_TRUE(form.Label2->hasFocus());
+                  EXPECT_NE(picture(form.Label2), unfocused);
+                  Press(Qt::Key_Tab);
+                  EXPECT_EQ(picture(form.Label2), unfocused);
+                  Press(Qt::Key_Escape);
+              }),
+              mrOk);
+}
+
+TEST_F(HelpWindow, ScreenReadersHearNamesRolesAndCaptions) {
+    const auto access = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w); };
+    EXPECT_EQ(access(form.Image1)->text(QAccessible::Name),
+              QStringLiteral("Picture of the author"));
+    for (LinkLabel* link : {form.Label2, form.Label4}) {
+        EXPECT_EQ(access(link)->role(), QAccessible::Link);
+        EXPECT_EQ(access(link)->text(QAccessible::Name), link->text());
+    }
+    // Pressing a link through the screen reader opens it.
+    access(form.Label4)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(shell.Opened, QStringList{form.Label4->text()});
+
+    // Each result is labelled by its caption (and, as everything in it, by
+    // the group box's title), and by no other row's caption.
+    const std::pair<QLabel*, QString> rows[] = {
+        {form.Label15, QStringLiteral("Lagrange:")},
+        {form.Label14, QStringLiteral("Nevill:")},
+        {form.Label13, QStringLiteral("Newton:")},
+    };
+    for (const auto& [result, caption] : rows) {
+        QStringList labels;
+        for (const auto& [other, relation] : access(result)->relations(QAccessible::Label))
+            labels << other->text(QAccessible::Name);
+        EXPECT_EQ(labels, (QStringList{caption, form.GroupBox1->title()})) << caption.toStdString();
+    }
+}
+
+TEST_F(HelpWindow, TheResultsAreAnnouncedWhenTheTestEnds) {
+    std::vector<std::pair<QObject*, QString>> heard;
+    const AccessibleEventObserver previous =
+        SetAccessibleEventObserver([&](QAccessibleEvent& event) {
+            if (event.type() == QAccessible::NameChanged)
+                heard.emplace_back(event.object(),
+                                   event.accessibleInterface()->text(QAccessible::Name));
+        });
+    form.Button1Click();
+    SetAccessibleEventObserver(previous);
+    const std::vector<std::pair<QObject*, QString>> expected = {
+        {form.Label15, QStringLiteral("1001")},
+        {form.Label14, QStringLiteral("501")},
+        {form.Label13, QStringLiteral("251")},
+    };
+    EXPECT_EQ(heard, expected);
+}
+
+// A palette as a dark desktop theme gives it: light text on dark grey, and a
+// link colour meant for light pages.
+QPalette DarkPalette(QColor link) {
+    QPalette dark(QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    dark.setColor(QPalette::Link, link);
+    return dark;
+}
+
+TEST_F(HelpWindow, LinksKeepTheirContrastOnLightAndDarkPalettes) {
+    // On the default light palette the links are the plain blue.
+    for (LinkLabel* link : {form.Label2, form.Label4})
+        EXPECT_EQ(link->palette().color(link->foregroundRole()), QColor(0, 0, 255));
+
+    const QPalette before = form.palette();
+    for (const QColor themeLink : {QColor(0, 0, 255), QColor(0x2a, 0x82, 0xda),
+                                   QColor(0x8a, 0xb4, 0xf8), QColor(0x35, 0x35, 0x35)}) {
+        form.setPalette(DarkPalette(themeLink));
+        for (LinkLabel* link : {form.Label2, form.Label4}) {
+            // The colour the label paints its text with, against its page.
+            const QColor text = link->palette().color(link->foregroundRole());
+            const QColor page = link->parentWidget()->palette().color(QPalette::Window);
+            EXPECT_GE(ContrastRatio(text, page), MinimumLinkContrast)
+                << qPrintable(themeLink.name()) << " gives " << qPrintable(text.name());
+            // A theme's link colour that is readable stays as it is.
+            if (ContrastRatio(themeLink, page) >= MinimumLinkContrast) {
+                EXPECT_EQ(text, themeLink) << qPrintable(themeLink.name());
+            }
+        }
+    }
+    form.setPalette(before);
+    EXPECT_EQ(form.Label2->palette().color(form.Label2->foregroundRole()), QColor(0, 0, 255));
+}
+
+TEST(LinkColour, ContrastRatiosOfKnownPairs) {
+    struct Case {
+        QColor A, B;
+        double Ratio;
+    };
+    const Case cases[] = {
+        {Qt::black, Qt::white, 21.0},
+        {Qt::white, Qt::white, 1.0},
+        {QColor(0, 0, 255), QColor(0x35, 0x35, 0x35), 1.43},
+        {QColor(0, 0, 255), QColor(0xef, 0xef, 0xef), 7.47},
+        {QColor(0x76, 0x76, 0x76), Qt::white, 4.54},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(ContrastRatio(c.A, c.B), c.Ratio, 0.01)
+            << qPrintable(c.A.name()) << " on " << qPrintable(c.B.name());
+}
+
+TEST_F(HelpWindow, TheKeysPageFollowsTheThreeAndListsTheKeys) {
+    EXPECT_EQ(form.PageControl1->widget(3), form.TabSheet4);
+    EXPECT_EQ(form.PageControl1->tabText(3), QStringLiteral("&Keys"));
+    EXPECT_EQ(form.Memo2->parentWidget(), form.TabSheet4);
+    EXPECT_TRUE(form.Memo2->isReadOnly());
+    // Its letter is no other accelerator of the window.
+    QStringList letters;
+    for (int i = 0; i < form.PageControl1->count(); ++i)
+        letters << MnemonicLetter(form.PageControl1->tabText(i));
+    EXPECT_EQ(letters, (QStringList{"A", "P", "H", "K"}));
+    for (const QAbstractButton* button : form.findChildren<QAbstractButton*>())
+        EXPECT_NE(MnemonicLetter(button->text()), QLatin1Char('K'));
+
+    const QString keys = form.Memo2->toPlainText();
+    for (const char* key :
+         {"Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y", "Ctrl+S", "Ctrl+Shift+S", "Ctrl+O", "Ctrl+C",
+          "Ctrl+V", "Left/Right", "Shift+arrows", "Delete", "Insert", "kurvano FILE"})
+        EXPECT_TRUE(keys.contains(QString::fromLatin1(key))) << key;
+    // Every line fits the page.
+    const QFontMetrics metrics(form.Memo2->font());
+    for (const QString& line : keys.split(QLatin1Char('\n')))
+        EXPECT_LE(metrics.horizontalAdvance(line), TForm2::PageArea.width()) << qPrintable(line);
+    EXPECT_LE(keys.count(QLatin1Char('\n')) * metrics.lineSpacing() + metrics.height(),
+              TForm2::PageArea.height());
+
+    EXPECT_EQ(ShowModalAndRun([&] {
+                  Press(Qt::Key_K, Qt::AltModifier);
+                  EXPECT_EQ(CurrentPage(), form.TabSheet4);
+                  Press(Qt::Key_Return); // no test from this page
+                  EXPECT_EQ(Results(), Untested);
+                  Press(Qt::Key_Escape);
+              }),
+              mrOk);
+}
+
+TEST_F(HelpWindow, ALinkNothingCanOpenSaysSoNamingTheAddress) {
+    shell.Opens = false;
+    QString said;
+    QString address;
+    Qt::TextInteractionFlags selectable;
+    EXPECT_EQ(ShowModalAndRun([&] {
+                  QTimer::singleShot(0, &form, [&] {
+                      QMessageBox* box = form.findChild<QMessageBox*>();
+                      ASSERT_NE(box, nullptr);
+                      EXPECT_TRUE(box->isVisible());
+                      said = box->text();
+                      address = box->informativeText();
+                      selectable = box->textInteractionFlags();
+                      box->accept();
+                  });
+                  QTest::mouseClick(form.Label4, Qt::LeftButton);
+                  EXPECT_TRUE(form.isVisible()); // the help window stays
+                  form.activateWindow();
+                  EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+                  Press(Qt::Key_Escape);
+              }),
+              mrOk);
+    EXPECT_EQ(shell.Opened, QStringList{form.Label4->text()});
+    EXPECT_FALSE(said.isEmpty());
+    EXPECT_EQ(address, form.Label4->text());
+    EXPECT_TRUE(selectable & Qt::TextSelectableByMouse);
+    EXPECT_TRUE(selectable & Qt::TextSelectableByKeyboard);
+
+    // A link that opens shows nothing.
+    shell.Opens = true;
+    EXPECT_EQ(ShowModalAndRun([&] {
+                  QTest::mouseClick(form.Label2, Qt::LeftButton);
+                  EXPECT_EQ(QApplication::activeModalWidget(), &form);
                   Press(Qt::Key_Escape);
               }),
               mrOk);

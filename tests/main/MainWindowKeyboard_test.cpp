@@ -18,7 +18,8 @@ TEST_F(MainWindowTest, TabGoesRoundTheControlsFromTheSelectedMethod) {
                                          ControlsOf(f).SpinEdit2,
                                          ControlsOf(f).CheckBox1,
                                          ControlsOf(f).Button3,
-                                         ControlsOf(f).Button2};
+                                         ControlsOf(f).Button2,
+                                         ControlsOf(f).Image1}; // the plot last
     ASSERT_EQ(Focus(), order[0]);
     for (std::size_t i = 1; i <= order.size(); ++i) {
         Press(Qt::Key_Tab);
@@ -30,7 +31,7 @@ TEST_F(MainWindowTest, TabGoesRoundTheControlsFromTheSelectedMethod) {
     }
     // With Nevill selected the group is entered on Nevill.
     ControlsOf(f).RadioGroup1->SetItemIndex(MethodNeville);
-    ControlsOf(f).Button2->setFocus();
+    ControlsOf(f).Image1->setFocus();
     Press(Qt::Key_Tab);
     EXPECT_EQ(Focus(), ControlsOf(f).RadioGroup1->Item(MethodNeville));
 }

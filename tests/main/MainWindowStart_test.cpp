@@ -99,9 +99,10 @@ TEST_F(MainWindowTest, FollowsTheLayoutTable) {
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(ControlsOf(f).RadioGroup1->Item(i)->text(), items[i]);
 
-    // The plot takes no focus and shows the cross hair; the readout lies
-    // above it and lets it show through.
-    EXPECT_EQ(ControlsOf(f).Image1->focusPolicy(), Qt::NoFocus);
+    // The plot takes the focus by Tab only (a click edits and leaves the
+    // focus where it was) and shows the cross hair; the readout lies above
+    // it and lets it show through.
+    EXPECT_EQ(ControlsOf(f).Image1->focusPolicy(), Qt::TabFocus);
     EXPECT_EQ(ControlsOf(f).Image1->cursor().shape(), Qt::CrossCursor);
     EXPECT_FALSE(ControlsOf(f).Label3->autoFillBackground());
     const QObjectList& stack = f.children();

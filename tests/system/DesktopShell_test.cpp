@@ -87,6 +87,22 @@ TEST(DesktopShell, SystemShellHandsTheAddressToTheDesktopUnchanged) {
     EXPECT_EQ(desktop.Opened[2], QUrl::fromLocalFile(QStringLiteral("/tmp/notes.txt")));
 }
 
+TEST(DesktopShell, SystemShellReportsWhetherTheDesktopTookTheAddress) {
+    RecordingDesktop desktop;
+    struct Case {
+        const char* Text;
+        bool Opened;
+    };
+    // The test's desktop opens the three schemes it handles and nothing else
+    // (the offscreen platform has no opener of its own).
+    const Case cases[] = {
+        {"https://example.org/ax", true}, {"ax@example.org", true}, {"/tmp/notes.txt", true},
+        {"gopher://example.org/", false}, {"example.org", false},   {"", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SystemDesktopShell().Open(QString::fromUtf8(c.Text)), c.Opened) << c.Text;
+}
+
 } // namespace
 } // namespace kurvano
 

@@ -1,0 +1,304 @@
+#pragma once
+// An 80-bit extended number in plain C++: a 64-bit significand with an
+// explicit leading bit, rounded to nearest with ties to even after every
+// addition, subtraction, multiplication and division, exactly as the x87
+// rounds at its 64-bit precision. It converts exactly from 32-bit integers
+// and from doubles, and rounds to nearest, ties to even, when stored to a
+// double (subnormal results included).
+//
+// Its exponent is a 32-bit integer, far wider than the x87's, so it never
+// overflows or underflows where the curve engine uses it (operands that
+// come from doubles). Infinities and NaNs are not represented: a non-finite
+// double enters as a huge finite value that stores back as an infinity, and a
+// division by zero gives such a value too.
+
+#include "curve/WideArithmetic.h"
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace kurvano {
+
+class SoftExtended {
+public:
+    constexpr SoftExtended() = default;
+
+    explicit SoftExtended(std::int32_t v) {
+        const std::uint64_t magnitude =
+            v < 0 ? 0 - static_cast<std::uint64_t>(static_cast<std::int64_t>(v))
+                  : static_cast<std::uint64_t>(v);
+        negative_ = v < 0;
+        if (magnitude == 0)
+            return;
+        const int shift = std::countl_zero(magnitude);
+        significand_ = magnitude << shift;
+        exponent_ = 63 - shift;
+    }
+
+    explicit SoftExtended(double v) {
+        const std::uint64_t bits = DoubleBits(v);
+        negative_ = (bits >> 63) != 0;
+        const auto field = static_cast<std::int32_t>((bits >> 52) & 0x7FF);
+        const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+        if (field != 0) {
+            significand_ = (fraction | (std::uint64_t{1} << 52)) << 11;
+            exponent_ = field - 1023;
+        } else if (fraction != 0) { // subnormal: normalised here
+            const int shift = std::countl_zero(fraction);
+            significand_ = fraction << shift;
+            exponent_ = -1074 + 63 - shift;
+        }
+    }
+
+    // The store to double: to nearest, ties to even.
+    explicit operator double() const;
+
+    friend SoftExtended operator*(SoftExtended a, SoftExtended b) {
+        const wide::Wide p = wide::Multiply(a.significand_, b.significand_);
+        // The product of two significands in [2^63, 2^64) lies in [2^126,
+        // 2^128): move its leading bit to bit 127 if it is at 126.
+        const std::uint64_t shift = ~p.High >> 63; // 1 when bit 127 is clear
+        const std::uint64_t high = (p.High << shift) | ((p.Low >> 63) & shift);
+        const std::uint64_t low = p.Low << shift;
+        return Rounded(a.negative_ != b.negative_,
+                       a.exponent_ + b.exponent_ + 1 - static_cast<std::int32_t>(shift), high, low);
+    }
+
+    friend SoftExtended operator/(SoftExtended a, SoftExtended b) {
+        if (b.significand_ == 0)
+            return Huge(a.negative_ != b.negative_);
+        const Dividend n = DividendOf(a, b);
+        return Quotient(a, b, wide::Divide(n.High, n.Low, b.significand_));
+    }
+
+    // The value stored to a double and read back, without leaving this type:
+    // the same number as SoftExtended(static_cast<double>(x)), made faster.
+    SoftExtended RoundedToDouble() const {
+        // Exponents -1022 ... 1022 (one below the largest, so that rounding up
+        // cannot pass it) round here, zero included; the rest the long way.
+        if (static_cast<std::uint32_t>(exponent_ + 1022) > 2044u)
+            return SoftExtended(static_cast<double>(*this));
+        constexpr std::uint64_t rest = (std::uint64_t{1} << 11) - 1;
+        constexpr std::uint64_t half = std::uint64_t{1} << 10;
+        const std::uint64_t dropped = significand_ & rest;
+        const std::uint64_t up = RoundsUp(dropped, half, (significand_ >> 11) & 1u);
+        SoftExtended r = *this;
+        r.significand_ = significand_ & ~rest;
+        AddRounding(r, up << 11);
+        return r;
+    }
+
+    friend SoftExtended operator+(SoftExtended a, SoftExtended b) { return Sum(a, b, false); }
+    friend SoftExtended operator-(SoftExtended a, SoftExtended b) { return Sum(a, b, true); }
+
+    // The parts, for tests: value = (-1)^negative x significand x 2^(exponent - 63).
+    std::uint64_t Significand() const { return significand_; }
+    std::int32_t Exponent() const { return exponent_; }
+    bool Negative() const { return negative_ != 0; }
+
+private:
+    friend class SoftDivisor;
+
+    // The significands' quotient scaled into [2^63, 2^64): a dividend at
+    // least the divisor is taken with one bit less.
+    struct Dividend {
+        std::uint64_t High;
+        std::uint64_t Low;
+    };
+    static Dividend DividendOf(SoftExtended a, SoftExtended b) {
+        const auto atLeast = static_cast<std::uint64_t>(a.significand_ >= b.significand_);
+        return {a.significand_ >> atLeast, (a.significand_ << 63) & (0 - atLeast)};
+    }
+
+    // a / b from the quotient and remainder of the significands: the
+    // remainder against the rest of the divisor decides the rounding (r > d -
+    // r above the half, r = d - r exactly on it).
+    static SoftExtended Quotient(SoftExtended a, SoftExtended b, wide::QuotientRemainder qr) {
+        SoftExtended r;
+        r.negative_ = a.negative_ ^ b.negative_;
+        r.exponent_ = a.exponent_ - b.exponent_ - 1 +
+                      static_cast<std::int32_t>(a.significand_ >= b.significand_);
+        r.significand_ = qr.Quotient;
+        AddRounding(r, RoundsUp(qr.Remainder, b.significand_ - qr.Remainder, qr.Quotient & 1u));
+        return r;
+    }
+
+    // 1 where rounding to nearest, ties to even, goes up: `rest` is what falls
+    // away, `half` the halfway value, `odd` the last bit kept. Without
+    // branches: they would be mispredicted half the time.
+    static std::uint64_t RoundsUp(std::uint64_t rest, std::uint64_t half, std::uint64_t odd) {
+        return static_cast<std::uint64_t>(rest > half) |
+               (static_cast<std::uint64_t>(rest == half) & odd);
+    }
+
+    // Adds the rounding increment to a significand; a carry out of it (all
+    // ones rounded up) gives 2^63 with the exponent one higher.
+    static void AddRounding(SoftExtended& r, std::uint64_t increment) {
+        const std::uint64_t sum = r.significand_ + increment;
+        const auto carry = static_cast<std::uint64_t>(sum < r.significand_);
+        r.significand_ = sum | (carry << 63);
+        r.exponent_ += static_cast<std::int32_t>(carry);
+    }
+
+    static std::uint64_t DoubleBits(double v) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        return bits;
+    }
+
+    static SoftExtended Huge(bool negative) {
+        SoftExtended r;
+        r.negative_ = negative;
+        r.significand_ = std::uint64_t{1} << 63;
+        r.exponent_ = 1 << 20;
+        return r;
+    }
+
+    // (high:low) with its leading bit at bit 127 (or zero), rounded to the
+    // 64 bits of high: low is the part below, its top bit the half.
+    static SoftExtended Rounded(bool negative, std::int32_t exponent, std::uint64_t high,
+                                std::uint64_t low) {
+        SoftExtended r;
+        r.negative_ = negative;
+        r.significand_ = high;
+        r.exponent_ = exponent;
+        AddRounding(r, RoundsUp(low, std::uint64_t{1} << 63, high & 1u));
+        return r;
+    }
+
+    static SoftExtended Sum(SoftExtended a, SoftExtended b, bool subtract);
+
+    std::uint64_t significand_ = 0; // 0 for zero, else its bit 63 is set
+    std::int32_t exponent_ = 0;
+    // 0 or 1; a full word, so that a value is two words that copy as such.
+    std::uint32_t negative_ = 0;
+};
+
+// A divisor prepared for many divisions: its reciprocal, formed once, turns
+// each division's 128-bit quotient into products. The quotients are those
+// of operator/, bit for bit.
+class SoftDivisor {
+public:
+    SoftDivisor() = default; // zero: every quotient a huge value
+    explicit SoftDivisor(SoftExtended d)
+        : value_(d), reciprocal_(d.significand_ != 0 ? wide::Reciprocal(d.significand_) : 0) {}
+
+    friend SoftExtended operator/(SoftExtended a, const SoftDivisor& d) { return d.Divide(a); }
+
+private:
+    SoftExtended Divide(SoftExtended a) const {
+        const SoftExtended& b = value_;
+        if (b.significand_ == 0)
+            return SoftExtended::Huge(a.negative_ != b.negative_);
+        const SoftExtended::Dividend n = SoftExtended::DividendOf(a, b);
+        return SoftExtended::Quotient(
+            a, b, wide::DivideByReciprocal(n.High, n.Low, b.significand_, reciprocal_));
+    }
+
+    SoftExtended value_;
+    std::uint64_t reciprocal_ = 0;
+};
+
+inline SoftExtended SoftExtended::Sum(SoftExtended a, SoftExtended b, bool subtract) {
+    b.negative_ = b.negative_ != subtract;
+    // a becomes the operand of the larger magnitude.
+    const bool bLarger =
+        a.significand_ == 0 ||
+        (b.significand_ != 0 && (b.exponent_ > a.exponent_ ||
+                                 (b.exponent_ == a.exponent_ && b.significand_ > a.significand_)));
+    if (bLarger) {
+        const SoftExtended t = a;
+        a = b;
+        b = t;
+    }
+    if (b.significand_ == 0) {
+        // x + 0 is x; of two zeros the sum is negative only if both are.
+        if (a.significand_ == 0)
+            a.negative_ = a.negative_ && b.negative_;
+        return a;
+    }
+    // b's significand aligned to a's, in 128 bits: a's 64 bits and 64 below.
+    // Bits shifted out past the 128 are kept as one sticky bit at the bottom,
+    // which is all the rounding needs of them.
+    const auto distance = static_cast<std::uint32_t>(a.exponent_ - b.exponent_);
+    std::uint64_t bHigh = 0;
+    std::uint64_t bLow = 0;
+    if (distance == 0) {
+        bHigh = b.significand_;
+    } else if (distance < 64) {
+        bHigh = b.significand_ >> distance;
+        bLow = b.significand_ << (64 - distance);
+    } else if (distance < 128) {
+        bLow = b.significand_ >> (distance - 64);
+        bLow |= (distance > 64 && (b.significand_ << (128 - distance)) != 0) ? 1u : 0u;
+    } else {
+        bLow = 1u;
+    }
+    std::uint64_t high = a.significand_;
+    std::uint64_t low = 0;
+    std::int32_t exponent = a.exponent_;
+    if (a.negative_ == b.negative_) {
+        low = bLow;
+        high += bHigh;
+        const bool carry = high < bHigh;
+        if (carry) { // one bit more: shift right, keeping the lost bit as sticky
+            low = (low >> 1) | (low & 1u) | (high << 63);
+            high = (high >> 1) | (std::uint64_t{1} << 63);
+            ++exponent;
+        }
+    } else {
+        const bool borrow = bLow != 0;
+        low = 0 - bLow;
+        high = high - bHigh - (borrow ? 1u : 0u);
+        if (high == 0 && low == 0)
+            return SoftExtended{}; // exact cancellation gives +0
+        // Cancellation of leading bits: the result moves left. It is exact
+        // whenever it moves by more than one place (the operands were then
+        // within one place of each other and nothing was shifted out).
+        const int shift = high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(low);
+        if (shift >= 64) {
+            high = low << (shift - 64);
+            low = 0;
+        } else if (shift > 0) {
+            high = (high << shift) | (low >> (64 - shift));
+            low <<= shift;
+        }
+        exponent -= shift;
+    }
+    return Rounded(a.negative_, exponent, high, low);
+}
+
+inline SoftExtended::operator double() const {
+    if (significand_ == 0)
+        return negative_ ? -0.0 : 0.0;
+    const std::uint64_t sign = static_cast<std::uint64_t>(negative_) << 63;
+    std::uint64_t bits;
+    if (exponent_ >= 1024) {
+        bits = sign | (std::uint64_t{0x7FF} << 52);
+    } else {
+        // The bits that fall away: 11 for a normal double, more below its range.
+        const std::int32_t dropped = exponent_ >= -1022 ? 11 : -exponent_ - 1011;
+        if (dropped >= 65) {
+            bits = sign; // below half the smallest subnormal
+        } else {
+            const std::uint64_t kept = dropped == 64 ? 0 : significand_ >> dropped;
+            const std::uint64_t rest =
+                dropped == 64 ? significand_ : significand_ & ((std::uint64_t{1} << dropped) - 1);
+            const std::uint64_t half = std::uint64_t{1} << (dropped - 1);
+            const bool up = rest > half || (rest == half && (kept & 1u) != 0);
+            const std::uint64_t rounded = kept + (up ? 1u : 0u);
+            // A normal significand carries its leading bit into the exponent
+            // field, so the biased exponent is added one less; a carry out of
+            // the significand then moves the exponent on by itself.
+            bits = exponent_ >= -1022
+                       ? sign + (static_cast<std::uint64_t>(exponent_ + 1022) << 52) + rounded
+                       : sign + rounded;
+        }
+    }
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
+} // namespace kurvano

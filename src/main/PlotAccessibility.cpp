@@ -1,0 +1,230 @@
+#include "main/PlotAccessibility.h"
+
+#include "curve/PlotState.h"
+#include "exact/Formula.h"
+#include "render/PlotRenderer.h"
+#include "widgets/Accessibility.h"
+
+#include <QWidget>
+#include <algorithm>
+#include <span>
+
+namespace kurvano {
+
+namespace {
+
+QString VertexName(const PlotState& plot, int k) {
+    const ReadoutText text(k, plot.Entry(k));
+    const std::string_view view = text.View();
+    return QString::fromLatin1(view.data(), static_cast<qsizetype>(view.size()));
+}
+
+// One vertex of the plot: its readout text, its place on the screen, and
+// whether the keyboard selected it.
+class VertexAccessible final : public QAccessibleInterface {
+public:
+    VertexAccessible(const PlotAccessible& plot, int k) : plot_(plot), k_(k) {}
+
+    bool isValid() const override { return plot_.isValid() && k_ <= Plot().LiveCount(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return plot_.window(); }
+    QAccessibleInterface* parent() const override { return const_cast<PlotAccessible*>(&plot_); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override {
+        if (!isValid() || (t != QAccessible::Name && t != QAccessible::Description))
+            return {};
+        return VertexName(Plot(), k_);
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QAccessible::Role role() const override { return QAccessible::Graphic; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.selectable = true;
+        const bool selected = plot_.Content().Selected && plot_.Content().Selected() == k_;
+        state.selected = selected;
+        state.focused = selected && plot_.state().focused;
+        if (!isValid())
+            state.invisible = true;
+        return state;
+    }
+    // The vertex's hit box, 17 x 17 pixels around it.
+    QRect rect() const override {
+        if (!isValid())
+            return {};
+        const QRect plotBox = plot_.rect();
+        const Vertex v = Plot().Entry(k_);
+        return {plotBox.x() + v.X - 8, plotBox.y() + v.Y - 8, 17, 17};
+    }
+
+private:
+    const PlotState& Plot() const { return *plot_.Content().Plot; }
+
+    const PlotAccessible& plot_;
+    int k_;
+};
+
+} // namespace
+
+QString PlotDescription(const PlotState& plot, InterpolationMethod method) {
+    const int count = plot.LiveCount();
+    const std::span<const Vertex> vertices(plot.VertexTable.data(),
+                                           static_cast<std::size_t>(count));
+    const QString curve =
+        method == MethodLagrange ? QStringLiteral("Lagrange") : QStringLiteral("Nevill");
+    const QString formula = count > 0 ? QString::fromStdString(ExactFormula(vertices).Written)
+                                      : QStringLiteral("no curve");
+    return QStringLiteral("%1 curve, %2 %3: %4")
+        .arg(curve)
+        .arg(count)
+        .arg(count == 1 ? QStringLiteral("vertex") : QStringLiteral("vertices"))
+        .arg(formula);
+}
+
+QStringList VertexNames(const PlotState& plot) {
+    QStringList names;
+    for (int k = 1; k <= plot.LiveCount(); ++k)
+        names << VertexName(plot, k);
+    return names;
+}
+
+PlotAccessible::PlotAccessible(QWidget* plot, PlotContent content)
+    : QAccessibleWidget(plot, QAccessible::Chart), content_(std::move(content)) {}
+
+PlotAccessible::~PlotAccessible() {
+    for (QAccessibleInterface* vertex : vertices_)
+        if (vertex != nullptr)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(vertex));
+}
+
+QString PlotAccessible::text(QAccessible::Text t) const {
+    switch (t) {
+    case QAccessible::Name:
+        return QStringLiteral("Plot");
+    case QAccessible::Description:
+        return PlotDescription(*content_.Plot,
+                               content_.Method ? content_.Method() : MethodLagrange);
+    default:
+        return QAccessibleWidget::text(t);
+    }
+}
+
+int PlotAccessible::childCount() const {
+    return content_.Plot->LiveCount();
+}
+
+QAccessibleInterface* PlotAccessible::child(int index) const {
+    if (index < 0 || index >= childCount())
+        return nullptr;
+    QAccessibleInterface*& vertex = vertices_[static_cast<std::size_t>(index)];
+    if (vertex == nullptr) {
+        vertex = new VertexAccessible(*this, index + 1);
+        QAccessible::registerAccessibleInterface(vertex);
+    }
+    return vertex;
+}
+
+QAccessibleInterface* PlotAccessible::MadeChild(int index) const {
+    if (index < 0 || index >= MaxVertices)
+        return nullptr;
+    return vertices_[static_cast<std::size_t>(index)];
+}
+
+int PlotAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    for (int i = 0; i < childCount(); ++i)
+        if (vertices_[static_cast<std::size_t>(i)] == child)
+            return i;
+    return -1;
+}
+
+QAccessibleInterface* PlotAccessible::childAt(int x, int y) const {
+    for (int i = 0; i < childCount(); ++i) {
+        QAccessibleInterface* vertex = child(i);
+        if (vertex->rect().contains(x, y))
+            return vertex;
+    }
+    return nullptr;
+}
+
+QAccessibleInterface* PlotAccessible::focusChild() const {
+    const std::uint8_t selected = content_.Selected ? content_.Selected() : 0;
+    if (selected == 0 || !state().focused)
+        return nullptr;
+    return child(selected - 1);
+}
+
+PlotAnnouncer::PlotAnnouncer(QWidget& plot, PlotContent content)
+    : plot_(plot), content_(std::move(content)) {
+    SetAccessibleMaker(&plot,
+                       [content = content_](QWidget* w) { return new PlotAccessible(w, content); });
+}
+
+void PlotAnnouncer::SelectionChanged() {
+    if (!AccessibleEventsWanted() || !plot_.hasFocus())
+        return;
+    const std::uint8_t k = content_.Selected ? content_.Selected() : 0;
+    if (k != 0)
+        Send(QAccessible::Focus, k - 1);
+}
+
+void PlotAnnouncer::Shown(Redraw redraw) {
+    AnnounceNames();
+    if (redraw == Moving)
+        return;
+    if (!AccessibleEventsWanted()) {
+        description_.clear(); // told afresh once someone listens
+        return;
+    }
+    const QString description =
+        PlotDescription(*content_.Plot, content_.Method ? content_.Method() : MethodLagrange);
+    if (description != description_) {
+        description_ = description;
+        Send(QAccessible::DescriptionChanged, -1);
+    }
+}
+
+void PlotAnnouncer::Send(QAccessible::Event type, int child) {
+    QAccessibleEvent event(&plot_, type);
+    event.setChild(child);
+    kurvano::Announce(event);
+}
+
+// A removed child is told by its own interface, which the toolkit needs to
+// tell the screen reader which object went; a child nobody has asked for is
+// told by its place.
+void PlotAnnouncer::SendRemoved(int child) {
+    auto* plot = dynamic_cast<PlotAccessible*>(QAccessible::queryAccessibleInterface(&plot_));
+    if (QAccessibleInterface* made = plot != nullptr ? plot->MadeChild(child) : nullptr) {
+        QAccessibleEvent event(made, QAccessible::ObjectDestroyed);
+        kurvano::Announce(event);
+        return;
+    }
+    Send(QAccessible::ObjectDestroyed, child);
+}
+
+// A child's name "[k] (X,Y)" changes exactly when the vertex at its place
+// does; the vertices are kept on every change, the events made only when
+// someone listens.
+void PlotAnnouncer::AnnounceNames() {
+    const PlotState& plot = *content_.Plot;
+    const ShownVertices before = shown_;
+    shown_.Count = plot.LiveCount();
+    std::copy_n(plot.VertexTable.begin(), shown_.Count, shown_.Vertices.begin());
+    if (!AccessibleEventsWanted())
+        return;
+    const int common = std::min(shown_.Count, before.Count);
+    for (int i = before.Count; i-- > shown_.Count;)
+        SendRemoved(i);
+    for (int i = 0; i < common; ++i)
+        if (!(shown_.Vertices[static_cast<std::size_t>(i)] ==
+              before.Vertices[static_cast<std::size_t>(i)]))
+            Send(QAccessible::NameChanged, i);
+    for (int i = common; i < shown_.Count; ++i)
+        Send(QAccessible::ObjectCreated, i);
+}
+
+} // namespace kurvano

@@ -1,0 +1,200 @@
+// The software extended type: hand-worked roundings that hold on every
+// target, and a seeded comparison with the x87 where the target has one.
+#include "DoubleBits.h"
+#include "ExtendedOperands.h"
+#include "curve/SoftExtended.h"
+#include "curve/WideArithmetic.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <limits>
+#include <random>
+#include <vector>
+
+namespace kurvano {
+namespace {
+
+using testing::BitsOf;
+using E = SoftExtended;
+
+struct RoundingCase {
+    const char* what;
+    E value;
+    std::uint64_t significand; // 0 for a zero
+    std::int32_t exponent;     // value = significand x 2^(exponent - 63); unchecked for zero
+    double stored;             // the store to double
+};
+
+constexpr std::uint64_t One = std::uint64_t{1} << 63;
+const E OnePlusUlp = E(1.0) + E(0x1p-63); // 1 + 2^-63, exact, not a double
+
+TEST(SoftExtended, RoundsEveryOperationToNearestWithTiesToEven) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const RoundingCase cases[] = {
+        {"1 + 2^-64: a tie, down to even", E(1.0) + E(0x1p-64), One, 0, 1.0},
+        {"(1 + 2^-63) + 2^-64: a tie, up to even", OnePlusUlp + E(0x1p-64), One + 2, 0, 1.0},
+        {"(1 + 2^-63) + 2^-64 x 1.5: above the half", OnePlusUlp + E(0x1.8p-64), One + 2, 0, 1.0},
+        {"1 + 2^-64 x 0.75: below the half", E(1.0) + E(0x1.8p-65), One, 0, 1.0},
+        {"1 + 2^-200: far below", E(1.0) + E(0x1p-200), One, 0, 1.0},
+        {"1 - 2^-200: far below, borrowing", E(1.0) - E(0x1p-200), One, 0, 1.0},
+        {"1 - 2^-65 x 1.5: above the half, borrowing", E(1.0) - E(0x1.8p-65), ~std::uint64_t{0}, -1,
+         1.0},
+        {"(1 + 2^-63) - 1: cancellation, exact", OnePlusUlp - E(1.0), One, -63, 0x1p-63},
+        {"1 - (1 - 2^-53): cancellation to one bit", E(1.0) - E(1.0 - 0x1p-53), One, -53, 0x1p-53},
+        {"2^63 + 2^63: carry into a new place", E(0x1p63) + E(0x1p63), One, 64, 0x1p64},
+        {"(2^32 + 1)(2^32 + 3): a tie, up to even", E(0x1p32 + 1) * E(0x1p32 + 3),
+         One + (std::uint64_t{1} << 33) + 2, 64, 0x1p64 + 0x1p34},
+        {"(2^32 + 1)^2: a tie, down to even", E(0x1p32 + 1) * E(0x1p32 + 1),
+         One + (std::uint64_t{1} << 32), 64, 0x1p64 + 0x1p33},
+        {"1 / 3: up", E(1) / E(3), 0xAAAAAAAAAAAAAAABu, -2, 1.0 / 3.0},
+        {"2 / 3: up", E(2) / E(3), 0xAAAAAAAAAAAAAAABu, -1, 2.0 / 3.0},
+        {"-400 / 7: down", E(-400) / E(7), 0xE492492492492492u, 5, -400.0 / 7.0},
+        {"store: 1 + 2^-53 ties down to 1", E(1.0) + E(0x1p-53), One + (1u << 10), 0, 1.0},
+        {"store: 1 + 3 x 2^-53 ties up", E(1.0) + E(0x1.8p-52), One + (3u << 10), 0, 1.0 + 0x1p-51},
+        {"store: just above the half", (E(1.0) + E(0x1p-53)) + E(0x1p-63), One + (1u << 10) + 1, 0,
+         1.0 + 0x1p-52},
+        {"store: 2^-1075 ties to zero", E(0x1p-1074) * E(0.5), One, -1075, 0.0},
+        {"store: 1.5 x 2^-1075 up to the smallest", E(0x1p-1074) * E(0.75), One | (One >> 1), -1075,
+         0x1p-1074},
+        {"store: 3 x 2^-1075 ties up to two units", E(0x1p-1074) * E(1.5), One | (One >> 1), -1074,
+         0x1p-1073},
+        {"store: a subnormal that carries to the smallest normal",
+         E(0x1p-1022) - E(0x1p-1074) * E(0.25), ~std::uint64_t{0} << 10, -1023, 0x1p-1022},
+        {"store: past the largest double", E(0x1p1023) * E(2.0), One, 1024, inf},
+        {"store: the largest double's half ulp above ties up to infinity",
+         E(0x1.fffffffffffffp1023) + E(0x1p970), ~std::uint64_t{0} << 10, 1023, inf},
+        {"-0 + -0 is -0", E(-0.0) + E(-0.0), 0, 0, -0.0},
+        {"-0 + 0 is +0", E(-0.0) + E(0.0), 0, 0, 0.0},
+        {"5 - 5 is +0", E(5) - E(5), 0, 0, 0.0},
+        {"-5 x 0 is -0", E(-5) * E(0.0), 0, 0, -0.0},
+        {"0 / -5 is -0", E(0.0) / E(-5), 0, 0, -0.0},
+        {"-0 - 0 is -0", E(-0.0) - E(0.0), 0, 0, -0.0},
+        {"x - 0 is x", E(-7.25) - E(0.0), One | (One >> 1) | (One >> 2) | (One >> 4), 2, -7.25},
+        {"the smallest 32-bit integer", E(std::numeric_limits<std::int32_t>::min()), One, 31,
+         -0x1p31},
+        {"a subnormal double enters exactly", E(0x1.8p-1070), One | (One >> 1), -1070, 0x1.8p-1070},
+    };
+    for (const RoundingCase& c : cases) {
+        EXPECT_EQ(c.value.Significand(), c.significand) << c.what;
+        if (c.significand != 0) {
+            EXPECT_EQ(c.value.Exponent(), c.exponent) << c.what;
+        }
+        EXPECT_EQ(BitsOf(static_cast<double>(c.value)), BitsOf(c.stored))
+            << c.what << ": " << static_cast<double>(c.value) << " instead of " << c.stored;
+    }
+}
+
+TEST(SoftExtended, DivisionByZeroStoresAsAnInfinity) {
+    EXPECT_EQ(static_cast<double>(E(3) / E(0.0)), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(static_cast<double>(E(-3) / E(0.0)), -std::numeric_limits<double>::infinity());
+}
+
+TEST(SoftExtended, PreparedDivisorsAndStoresKeptUnpackedGiveTheSameValues) {
+    // The sampler's two shortcuts against the plain operations: a division by
+    // a divisor with its reciprocal, and a store to double that stays in
+    // this type. Operands of every size, quotients up and down, and values
+    // beyond a double's range both ways.
+    testing::OperandSource source(99);
+    for (int k = 0; k < 20000; ++k) {
+        const double a = source.NextDouble();
+        double b = source.NextPartner(a);
+        if (b == 0.0)
+            b = -3.0;
+        const E x = E(a) * E(source.NextDouble()); // the full 64 bits as a rule
+        const E byReciprocal = x / SoftDivisor(E(b));
+        const E plain = x / E(b);
+        ASSERT_EQ(byReciprocal.Significand(), plain.Significand()) << a << " / " << b;
+        ASSERT_EQ(byReciprocal.Exponent(), plain.Exponent()) << a << " / " << b;
+        ASSERT_EQ(byReciprocal.Negative(), plain.Negative()) << a << " / " << b;
+
+        for (const E v : {x, plain}) {
+            const E kept = v.RoundedToDouble();
+            const E readBack = E(static_cast<double>(v));
+            ASSERT_EQ(BitsOf(static_cast<double>(kept)), BitsOf(static_cast<double>(readBack)));
+            ASSERT_EQ(kept.Significand(), readBack.Significand()) << static_cast<double>(v);
+            if (readBack.Significand() != 0) {
+                ASSERT_EQ(kept.Exponent(), readBack.Exponent()) << static_cast<double>(v);
+            }
+        }
+    }
+}
+
+TEST(SoftExtended, AgreesWithTheX87OnSeededRandomOperations) {
+#if KURVANO_TEST_HAS_X87
+    testing::OperandSource source(20261225);
+    constexpr int Operations = 100000;
+    int mismatches = 0;
+    for (int k = 0; k < Operations && mismatches < 10; ++k) {
+        const testing::Operation op = source.NextOperation();
+        const testing::OperandPair a = testing::NextOperand(source);
+        testing::OperandPair b = testing::NextOperand(source);
+        if (op == testing::Operation::Divide && b.X87 == 0)
+            b = {7.0L, E(7)};
+        const long double x87 = testing::Apply(op, a.X87, b.X87);
+        const E soft = testing::Apply(op, a.Soft, b.Soft);
+        if (!testing::SameResult(x87, soft)) {
+            ++mismatches;
+            ADD_FAILURE() << "operation " << static_cast<int>(op) << " on " << a.X87 << " and "
+                          << b.X87 << ": x87 " << static_cast<double>(x87) << ", software "
+                          << static_cast<double>(soft);
+        }
+    }
+#else
+    GTEST_SKIP() << "no x87 on this target to compare with";
+#endif
+}
+
+TEST(WideArithmetic, PortableProductsAndQuotientsEqualTheCompilers) {
+#if defined(__SIZEOF_INT128__)
+    std::mt19937_64 random(11);
+    for (int k = 0; k < 20000; ++k) {
+        // Full-width operands, and small or extreme ones every few rounds.
+        std::uint64_t a = random(), b = random(), low = random();
+        if (k % 4 == 1)
+            b >>= random() % 64;
+        if (k % 8 == 3)
+            a = ~std::uint64_t{0};
+        const wide::Wide p = wide::portable::Multiply(a, b);
+        const wide::Wide q = wide::native::Multiply(a, b);
+        ASSERT_EQ(p.High, q.High) << a << " x " << b;
+        ASSERT_EQ(p.Low, q.Low) << a << " x " << b;
+        if (b == 0)
+            continue;
+        const std::uint64_t high = a % b; // the quotient must fit 64 bits
+        const wide::QuotientRemainder pd = wide::portable::Divide(high, low, b);
+        const wide::QuotientRemainder nd = wide::native::Divide(high, low, b);
+        ASSERT_EQ(pd.Quotient, nd.Quotient) << high << ":" << low << " / " << b;
+        ASSERT_EQ(pd.Remainder, nd.Remainder) << high << ":" << low << " / " << b;
+    }
+#else
+    GTEST_SKIP() << "no 128-bit integer on this target to compare with";
+#endif
+}
+
+TEST(WideArithmetic, DivisionByAReciprocalEqualsTheDivision) {
+    struct Case {
+        std::uint64_t high, low, d;
+    };
+    // Quotients whose estimate from the reciprocal is short by two, which
+    // only about one division in five hundred needs; then random ones.
+    std::vector<Case> cases = {{0x660765bd3531c524u, 0xfe8c96c0446cdea9u, 0x8e20870000000000u},
+                               {0x3edfa208711f7609u, 0xfa18172e7f19ac27u, 0x80a2054b2d1ae378u},
+                               {0x65760cd2ee019696u, 0xe0c3a9b12c4bffbbu, 0x8049c311f89b92f4u},
+                               {0x7fffffffffffffffu, ~std::uint64_t{0}, One},
+                               {0, 0, ~std::uint64_t{0}}};
+    std::mt19937_64 random(5);
+    for (int k = 0; k < 100000; ++k) {
+        const std::uint64_t d = random() | One;
+        cases.push_back({random() % d, random(), d});
+    }
+    for (const Case& c : cases) {
+        const wide::QuotientRemainder expected = wide::Divide(c.high, c.low, c.d);
+        const wide::QuotientRemainder actual =
+            wide::DivideByReciprocal(c.high, c.low, c.d, wide::Reciprocal(c.d));
+        ASSERT_EQ(actual.Quotient, expected.Quotient) << c.high << ":" << c.low << " / " << c.d;
+        ASSERT_EQ(actual.Remainder, expected.Remainder) << c.high << ":" << c.low << " / " << c.d;
+    }
+}
+
+} // namespace
+} // namespace kurvano
