@@ -92,6 +92,32 @@ public:
     friend SoftExtended operator+(SoftExtended a, SoftExtended b) { return Sum(a, b, false); }
     friend SoftExtended operator-(SoftExtended a, SoftExtended b) { return Sum(a, b, true); }
 
+    // a x u - b x v for integers a and b, each product rounded and then the
+    // difference, exactly as SoftExtended(a) * u - SoftExtended(b) * v (the
+    // integers beyond 2^53 rounded as doubles would be). Neville's scheme
+    // has one in every entry.
+    // a x u for an integer a, exactly as SoftExtended(a) * u (a beyond 2^53
+    // rounded as a double would be): Lagrange's factors.
+    static SoftExtended ProductWithInteger(std::int64_t a, SoftExtended u) {
+        // Below 2^11 times a value of at most 53 significant bits the product
+        // is exact in 64 bits: one 64-bit product and a normalising shift.
+        constexpr std::uint64_t belowDouble = (std::uint64_t{1} << 11) - 1;
+        const std::uint64_t magnitude =
+            a < 0 ? 0 - static_cast<std::uint64_t>(a) : static_cast<std::uint64_t>(a);
+        if (magnitude > belowDouble || (u.significand_ & belowDouble) != 0)
+            return SoftExtended(static_cast<double>(a)) * u;
+        const std::uint64_t product = (u.significand_ >> 11) * magnitude;
+        const int shift = std::countl_zero(product) & 63; // 0 for a zero product
+        SoftExtended r;
+        r.negative_ = u.negative_ ^ static_cast<std::uint32_t>(a < 0);
+        r.significand_ = product << shift;
+        r.exponent_ = u.exponent_ + 11 - shift;
+        return r;
+    }
+
+    static SoftExtended DifferenceOfProducts(std::int64_t a, SoftExtended u, std::int64_t b,
+                                             SoftExtended v);
+
     // The parts, for tests: value = (-1)^negative x significand x 2^(exponent - 63).
     std::uint64_t Significand() const { return significand_; }
     std::int32_t Exponent() const { return exponent_; }
@@ -121,6 +147,31 @@ private:
                       static_cast<std::int32_t>(a.significand_ >= b.significand_);
         r.significand_ = qr.Quotient;
         AddRounding(r, RoundsUp(qr.Remainder, b.significand_ - qr.Remainder, qr.Quotient & 1u));
+        return r;
+    }
+
+    // Quotient(a, b, qr).RoundedToDouble() with both roundings in one step:
+    // to the 64-bit significand, then to a double's 53 bits. Exponents that
+    // could leave a double's normal range take the two steps.
+    static SoftExtended StoredQuotient(SoftExtended a, SoftExtended b, wide::QuotientRemainder qr) {
+        const std::int32_t exponent = a.exponent_ - b.exponent_ - 1 +
+                                      static_cast<std::int32_t>(a.significand_ >= b.significand_);
+        if (static_cast<std::uint32_t>(exponent + 1022) > 2043u)
+            return Quotient(a, b, qr).RoundedToDouble();
+        const std::uint64_t first =
+            qr.Quotient + RoundsUp(qr.Remainder, b.significand_ - qr.Remainder, qr.Quotient & 1u);
+        // All ones rounded up: first is 0, and so is the second rounding's.
+        const auto firstCarry = static_cast<std::uint64_t>(first < qr.Quotient);
+        constexpr std::uint64_t rest = (std::uint64_t{1} << 11) - 1;
+        constexpr std::uint64_t half = std::uint64_t{1} << 10;
+        const std::uint64_t kept = first & ~rest;
+        const std::uint64_t second =
+            kept + (RoundsUp(first & rest, half, (first >> 11) & 1u) << 11);
+        const std::uint64_t carry = firstCarry | static_cast<std::uint64_t>(second < kept);
+        SoftExtended r;
+        r.negative_ = a.negative_ ^ b.negative_;
+        r.significand_ = second | (carry << 63);
+        r.exponent_ = exponent + static_cast<std::int32_t>(carry);
         return r;
     }
 
@@ -168,6 +219,11 @@ private:
     }
 
     static SoftExtended Sum(SoftExtended a, SoftExtended b, bool subtract);
+    // Out of line: rare, and it would crowd the common case's code.
+    [[gnu::noinline]] static SoftExtended
+    PlainDifferenceOfProducts(std::int64_t a, SoftExtended u, std::int64_t b, SoftExtended v) {
+        return SoftExtended(static_cast<double>(a)) * u - SoftExtended(static_cast<double>(b)) * v;
+    }
 
     std::uint64_t significand_ = 0; // 0 for zero, else its bit 63 is set
     std::int32_t exponent_ = 0;
@@ -185,6 +241,17 @@ public:
         : value_(d), reciprocal_(d.significand_ != 0 ? wide::Reciprocal(d.significand_) : 0) {}
 
     friend SoftExtended operator/(SoftExtended a, const SoftDivisor& d) { return d.Divide(a); }
+
+    // (a / d).RoundedToDouble(), the quotient stored to double and kept
+    // unpacked, in fewer steps.
+    SoftExtended StoredQuotient(SoftExtended a) const {
+        const SoftExtended& b = value_;
+        if (b.significand_ == 0)
+            return SoftExtended::Huge(a.negative_ != b.negative_).RoundedToDouble();
+        const SoftExtended::Dividend n = SoftExtended::DividendOf(a, b);
+        return SoftExtended::StoredQuotient(
+            a, b, wide::DivideByReciprocal(n.High, n.Low, b.significand_, reciprocal_));
+    }
 
 private:
     SoftExtended Divide(SoftExtended a) const {
@@ -267,6 +334,52 @@ inline SoftExtended SoftExtended::Sum(SoftExtended a, SoftExtended b, bool subtr
         exponent -= shift;
     }
     return Rounded(a.negative_, exponent, high, low);
+}
+
+inline SoftExtended SoftExtended::DifferenceOfProducts(std::int64_t a, SoftExtended u,
+                                                       std::int64_t b, SoftExtended v) {
+#if defined(__SIZEOF_INT128__)
+    // With integers below 2^10 and values of at most 53 significant bits
+    // (anything stored to a double), both products are exact signed 64-bit
+    // integers times powers of two, and so is their difference in 128 bits
+    // while the powers lie within 63 places of each other: then the one
+    // rounding that remains is the difference's, and that is the only one
+    // taken here. A zero difference (whose sign depends on the products'
+    // signs of zero) and every other case take the plain operations.
+    using U128 = wide::native::Unsigned128;
+    constexpr std::uint64_t belowDouble = (std::uint64_t{1} << 11) - 1;
+    const std::uint64_t magnitudes =
+        (a < 0 ? 0 - static_cast<std::uint64_t>(a) : static_cast<std::uint64_t>(a)) |
+        (b < 0 ? 0 - static_cast<std::uint64_t>(b) : static_cast<std::uint64_t>(b));
+    const std::int32_t distance = u.exponent_ - v.exponent_;
+    if (magnitudes < 1024u && ((u.significand_ | v.significand_) & belowDouble) == 0 &&
+        distance >= -63 && distance <= 63) {
+        const auto uInteger = static_cast<std::int64_t>(u.significand_ >> 11);
+        const auto vInteger = static_cast<std::int64_t>(v.significand_ >> 11);
+        const std::int64_t p = a * (u.negative_ != 0 ? -uInteger : uInteger);
+        const std::int64_t q = b * (v.negative_ != 0 ? -vInteger : vInteger);
+        // Both at the smaller power of two: the other one shifted left.
+        const int pShift = distance > 0 ? distance : 0;
+        const int qShift = distance < 0 ? -distance : 0;
+        const U128 difference = (static_cast<U128>(static_cast<std::int64_t>(p)) << pShift) -
+                                (static_cast<U128>(static_cast<std::int64_t>(q)) << qShift);
+        const bool negative = (difference >> 127) != 0;
+        const U128 magnitude = negative ? 0 - difference : difference;
+        if (magnitude != 0) {
+            const auto high = static_cast<std::uint64_t>(magnitude >> 64);
+            const auto low = static_cast<std::uint64_t>(magnitude);
+            const int zeros = high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(low);
+            const U128 normalised = magnitude << zeros;
+            // The integers count units of 2^(exponent - 52) of the smaller
+            // exponent; the leading bit stands 127 - zeros places above that.
+            const std::int32_t unit = (distance > 0 ? v.exponent_ : u.exponent_) - 52;
+            return Rounded(negative, unit + 127 - zeros,
+                           static_cast<std::uint64_t>(normalised >> 64),
+                           static_cast<std::uint64_t>(normalised));
+        }
+    }
+#endif
+    return PlainDifferenceOfProducts(a, u, b, v);
 }
 
 inline SoftExtended::operator double() const {
