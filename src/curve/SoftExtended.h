@@ -358,12 +358,20 @@ inline SoftExtended SoftExtended::DifferenceOfProducts(std::int64_t a, SoftExten
         const auto vInteger = static_cast<std::int64_t>(v.significand_ >> 11);
         const std::int64_t p = a * (u.negative_ != 0 ? -uInteger : uInteger);
         const std::int64_t q = b * (v.negative_ != 0 ? -vInteger : vInteger);
-        // Both at the smaller power of two: the other one shifted left.
-        const int pShift = distance > 0 ? distance : 0;
-        const int qShift = distance < 0 ? -distance : 0;
-        const U128 difference = (static_cast<U128>(static_cast<std::int64_t>(p)) << pShift) -
-                                (static_cast<U128>(static_cast<std::int64_t>(q)) << qShift);
-        const bool negative = (difference >> 127) != 0;
+        // a u - b v = big x 2^shift + small, big the product of the larger
+        // exponent (negated if it is b's), small the other one.
+        const bool uLarger = distance >= 0;
+        const std::int64_t big = uLarger ? p : -q;
+        const std::int64_t small = uLarger ? -q : p;
+        const unsigned shift = static_cast<unsigned>(uLarger ? distance : -distance);
+        // big << shift in two words (shift below 64), then small added.
+        const auto bigLow = static_cast<std::uint64_t>(big) << shift;
+        const auto bigHigh = static_cast<std::uint64_t>((big >> 1) >> (63 - shift));
+        const std::uint64_t sumLow = bigLow + static_cast<std::uint64_t>(small);
+        const std::uint64_t sumHigh = bigHigh + static_cast<std::uint64_t>(small >> 63) +
+                                      static_cast<std::uint64_t>(sumLow < bigLow);
+        const U128 difference = (static_cast<U128>(sumHigh) << 64) | sumLow;
+        const bool negative = (sumHigh >> 63) != 0;
         const U128 magnitude = negative ? 0 - difference : difference;
         if (magnitude != 0) {
             const auto high = static_cast<std::uint64_t>(magnitude >> 64);
@@ -372,7 +380,7 @@ inline SoftExtended SoftExtended::DifferenceOfProducts(std::int64_t a, SoftExten
             const U128 normalised = magnitude << zeros;
             // The integers count units of 2^(exponent - 52) of the smaller
             // exponent; the leading bit stands 127 - zeros places above that.
-            const std::int32_t unit = (distance > 0 ? v.exponent_ : u.exponent_) - 52;
+            const std::int32_t unit = (uLarger ? v.exponent_ : u.exponent_) - 52;
             return Rounded(negative, unit + 127 - zeros,
                            static_cast<std::uint64_t>(normalised >> 64),
                            static_cast<std::uint64_t>(normalised));
