@@ -79,13 +79,14 @@ public:
         // cannot pass it) round here, zero included; the rest the long way.
         if (static_cast<std::uint32_t>(exponent_ + 1022) > 2044u)
             return SoftExtended(static_cast<double>(*this));
+        // Just under half of the last kept bit, one more when that bit is
+        // odd: the sum carries into it exactly when the rounding goes up.
         constexpr std::uint64_t rest = (std::uint64_t{1} << 11) - 1;
-        constexpr std::uint64_t half = std::uint64_t{1} << 10;
-        const std::uint64_t dropped = significand_ & rest;
-        const std::uint64_t up = RoundsUp(dropped, half, (significand_ >> 11) & 1u);
+        const std::uint64_t raised = significand_ + (rest >> 1) + ((significand_ >> 11) & 1u);
+        const auto carry = static_cast<std::uint64_t>(raised < significand_);
         SoftExtended r = *this;
-        r.significand_ = significand_ & ~rest;
-        AddRounding(r, up << 11);
+        r.significand_ = (raised & ~rest) | (carry << 63);
+        r.exponent_ += static_cast<std::int32_t>(carry);
         return r;
     }
 
@@ -162,12 +163,13 @@ private:
             qr.Quotient + RoundsUp(qr.Remainder, b.significand_ - qr.Remainder, qr.Quotient & 1u);
         // All ones rounded up: first is 0, and so is the second rounding's.
         const auto firstCarry = static_cast<std::uint64_t>(first < qr.Quotient);
+        // The eleven bits below a double's rounded by one addition: just
+        // under half of their unit, one more for an odd last bit kept, carries
+        // into that bit exactly when to nearest, ties to even, rounds up.
         constexpr std::uint64_t rest = (std::uint64_t{1} << 11) - 1;
-        constexpr std::uint64_t half = std::uint64_t{1} << 10;
-        const std::uint64_t kept = first & ~rest;
-        const std::uint64_t second =
-            kept + (RoundsUp(first & rest, half, (first >> 11) & 1u) << 11);
-        const std::uint64_t carry = firstCarry | static_cast<std::uint64_t>(second < kept);
+        const std::uint64_t raised = first + (rest >> 1) + ((first >> 11) & 1u);
+        const std::uint64_t second = raised & ~rest;
+        const std::uint64_t carry = firstCarry | static_cast<std::uint64_t>(raised < first);
         SoftExtended r;
         r.negative_ = a.negative_ ^ b.negative_;
         r.significand_ = second | (carry << 63);
@@ -214,7 +216,10 @@ private:
         r.negative_ = negative;
         r.significand_ = high;
         r.exponent_ = exponent;
-        AddRounding(r, RoundsUp(low, std::uint64_t{1} << 63, high & 1u));
+        // low + 2^63 - 1 + odd passes 2^64 exactly above the half, or on it
+        // with an odd last bit: that carry is the rounding.
+        const std::uint64_t raised = low + ((std::uint64_t{1} << 63) - 1) + (high & 1u);
+        AddRounding(r, static_cast<std::uint64_t>(raised < low));
         return r;
     }
 
