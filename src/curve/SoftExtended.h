@@ -178,11 +178,12 @@ private:
     }
 
     // 1 where rounding to nearest, ties to even, goes up: `rest` is what falls
-    // away, `half` the halfway value, `odd` the last bit kept. Without
-    // branches: they would be mispredicted half the time.
+    // away, `half` the halfway value, `odd` the last bit kept (0 or 1; rest +
+    // odd must not pass 2^64, which a remainder below its divisor cannot).
+    // One comparison: above the half, or on it when odd. Without branches:
+    // they would be mispredicted half the time.
     static std::uint64_t RoundsUp(std::uint64_t rest, std::uint64_t half, std::uint64_t odd) {
-        return static_cast<std::uint64_t>(rest > half) |
-               (static_cast<std::uint64_t>(rest == half) & odd);
+        return static_cast<std::uint64_t>(rest + odd > half);
     }
 
     // Adds the rounding increment to a significand; a carry out of it (all
