@@ -380,16 +380,21 @@ inline SoftExtended SoftExtended::DifferenceOfProducts(std::int64_t a, SoftExten
         const bool negative = (sumHigh >> 63) != 0;
         const U128 magnitude = negative ? 0 - difference : difference;
         if (magnitude != 0) {
+            // Normalised in 64-bit words, by selections: whether the upper
+            // word is empty varies with the exponents and would mispredict.
             const auto high = static_cast<std::uint64_t>(magnitude >> 64);
             const auto low = static_cast<std::uint64_t>(magnitude);
-            const int zeros = high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(low);
-            const U128 normalised = magnitude << zeros;
+            const bool wordUp = high == 0;
+            const std::uint64_t top = wordUp ? low : high; // not zero
+            const std::uint64_t below = wordUp ? 0 : low;
+            const int zeros = __builtin_clzll(top); // 0 ... 63, top being non-zero
+            const std::uint64_t normalisedHigh = (top << zeros) | ((below >> 1) >> (63 - zeros));
+            const std::uint64_t normalisedLow = below << zeros;
             // The integers count units of 2^(exponent - 52) of the smaller
             // exponent; the leading bit stands 127 - zeros places above that.
             const std::int32_t unit = (uLarger ? v.exponent_ : u.exponent_) - 52;
-            return Rounded(negative, unit + 127 - zeros,
-                           static_cast<std::uint64_t>(normalised >> 64),
-                           static_cast<std::uint64_t>(normalised));
+            return Rounded(negative, unit + 127 - zeros - (wordUp ? 64 : 0), normalisedHigh,
+                           normalisedLow);
         }
     }
 #endif
