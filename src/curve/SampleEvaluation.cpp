@@ -190,7 +190,8 @@ inline void NevilleEntry(double& entry, const double& left, const double& above,
 [[gnu::always_inline]] inline void NevilleEntry(Value& entry, const Value& left, const Value& above,
                                                 Offset offsetFrom, Offset offsetTo,
                                                 const Divisor& divisor) {
-    entry = divisor.StoredQuotient(Value::DifferenceOfProducts(offsetFrom, left, offsetTo, above));
+    entry = divisor.StoredQuotient<Value::CarryBy::Branch>(
+        Value::DifferenceOfProducts(offsetFrom, left, offsetTo, above));
 }
 #endif
 

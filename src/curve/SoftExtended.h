@@ -54,6 +54,13 @@ public:
     // The store to double: to nearest, ties to even.
     explicit operator double() const;
 
+    // How a fused step takes the rare carry out of its rounding: by a
+    // selection, or by a branch that is predicted not taken and so keeps it
+    // off the chain of dependent steps. Which is faster depends on the
+    // chain (measured: the branch for Neville's entries, the selection for
+    // Lagrange's factors); the numbers are the same.
+    enum class CarryBy { Selection, Branch };
+
     friend SoftExtended operator*(SoftExtended a, SoftExtended b) {
         const wide::Wide p = wide::Multiply(a.significand_, b.significand_);
         // The product of two significands in [2^63, 2^64) lies in [2^126,
@@ -154,6 +161,7 @@ private:
     // Quotient(a, b, qr).RoundedToDouble() with both roundings in one step:
     // to the 64-bit significand, then to a double's 53 bits. Exponents that
     // could leave a double's normal range take the two steps.
+    template <CarryBy carryBy>
     static SoftExtended StoredQuotient(SoftExtended a, SoftExtended b, wide::QuotientRemainder qr) {
         const std::int32_t exponent = a.exponent_ - b.exponent_ - 1 +
                                       static_cast<std::int32_t>(a.significand_ >= b.significand_);
@@ -161,19 +169,27 @@ private:
             return Quotient(a, b, qr).RoundedToDouble();
         const std::uint64_t first =
             qr.Quotient + RoundsUp(qr.Remainder, b.significand_ - qr.Remainder, qr.Quotient & 1u);
-        // All ones rounded up: first is 0, and so is the second rounding's.
-        const auto firstCarry = static_cast<std::uint64_t>(first < qr.Quotient);
         // The eleven bits below a double's rounded by one addition: just
         // under half of their unit, one more for an odd last bit kept, carries
         // into that bit exactly when to nearest, ties to even, rounds up.
         constexpr std::uint64_t rest = (std::uint64_t{1} << 11) - 1;
         const std::uint64_t raised = first + (rest >> 1) + ((first >> 11) & 1u);
-        const std::uint64_t second = raised & ~rest;
-        const std::uint64_t carry = firstCarry | static_cast<std::uint64_t>(raised < first);
         SoftExtended r;
         r.negative_ = a.negative_ ^ b.negative_;
-        r.significand_ = second | (carry << 63);
-        r.exponent_ = exponent + static_cast<std::int32_t>(carry);
+        r.significand_ = raised & ~rest;
+        r.exponent_ = exponent;
+        // A carry out of either rounding (all ones rounded up) leaves no bits
+        // kept: 2^63, one place up; a zero quotient has none to begin with.
+        if constexpr (carryBy == CarryBy::Branch) {
+            if (r.significand_ == 0 && qr.Quotient != 0) [[unlikely]] {
+                r.significand_ = std::uint64_t{1} << 63;
+                ++r.exponent_;
+            }
+        } else {
+            const auto carry = static_cast<std::uint64_t>((first < qr.Quotient) | (raised < first));
+            r.significand_ |= carry << 63;
+            r.exponent_ += static_cast<std::int32_t>(carry);
+        }
         return r;
     }
 
@@ -250,12 +266,13 @@ public:
 
     // (a / d).RoundedToDouble(), the quotient stored to double and kept
     // unpacked, in fewer steps.
+    template <SoftExtended::CarryBy carryBy = SoftExtended::CarryBy::Selection>
     SoftExtended StoredQuotient(SoftExtended a) const {
         const SoftExtended& b = value_;
         if (b.significand_ == 0)
             return SoftExtended::Huge(a.negative_ != b.negative_).RoundedToDouble();
         const SoftExtended::Dividend n = SoftExtended::DividendOf(a, b);
-        return SoftExtended::StoredQuotient(
+        return SoftExtended::StoredQuotient<carryBy>(
             a, b, wide::DivideByReciprocal(n.High, n.Low, b.significand_, reciprocal_));
     }
 

@@ -108,15 +108,20 @@ TEST(SoftExtended, PreparedDivisorsAndStoresKeptUnpackedGiveTheSameValues) {
         ASSERT_EQ(byReciprocal.Negative(), plain.Negative()) << a << " / " << b;
 
         const SoftDivisor divisor{E(b)};
-        for (const E dividend : {x, E(a)}) {
-            const E stored = divisor.StoredQuotient(dividend);
+        // Besides the random ones: zeros, and 64 ones, whose quotients by
+        // small divisors carry out of the rounding.
+        const E allOnes = E(1.0) - E(0x1p-64);
+        for (const E dividend : {x, E(a), E(0.0), E(-0.0), allOnes}) {
             const E twoSteps = (dividend / divisor).RoundedToDouble();
-            ASSERT_EQ(stored.Significand(), twoSteps.Significand())
-                << dividend.Significand() << " / " << b;
-            ASSERT_EQ(stored.Exponent(), twoSteps.Exponent())
-                << dividend.Significand() << " / " << b;
-            ASSERT_EQ(stored.Negative(), twoSteps.Negative())
-                << dividend.Significand() << " / " << b;
+            for (const E stored : {divisor.StoredQuotient<E::CarryBy::Selection>(dividend),
+                                   divisor.StoredQuotient<E::CarryBy::Branch>(dividend)}) {
+                ASSERT_EQ(stored.Significand(), twoSteps.Significand())
+                    << dividend.Significand() << " / " << b;
+                ASSERT_EQ(stored.Exponent(), twoSteps.Exponent())
+                    << dividend.Significand() << " / " << b;
+                ASSERT_EQ(stored.Negative(), twoSteps.Negative())
+                    << dividend.Significand() << " / " << b;
+            }
         }
 
         for (const E v : {x, plain}) {
