@@ -22,8 +22,12 @@ namespace {
 #if KURVANO_X87_EXTENDED
 using Value = double;
 using Divisor = double;
+using Offset = double;
 inline double ValueOf(double v) {
     return v;
+}
+inline double OffsetOf(std::int64_t v) {
+    return static_cast<double>(v);
 }
 inline double DoubleOf(double v) {
     return v;
@@ -34,8 +38,14 @@ inline double DivisorOf(double v) {
 #else
 using Value = SoftExtended;
 using Divisor = SoftDivisor;
+// The offsets x - x_i stay the integers they are: their products with the
+// stored values are then exact and need no full multiplication.
+using Offset = std::int64_t;
 inline Value ValueOf(double v) {
     return Value(v);
+}
+inline std::int64_t OffsetOf(std::int64_t v) {
+    return v;
 }
 inline double DoubleOf(const Value& v) {
     return static_cast<double>(v);
@@ -51,6 +61,9 @@ inline Divisor DivisorOf(double v) {
 struct VertexTables {
     std::int32_t X[MaxVertices] = {};
     Value Y[MaxVertices] = {};
+#if !KURVANO_X87_EXTENDED
+    std::int64_t YInteger[MaxVertices] = {}; // the ordinates as the integers they are
+#endif
     // Lagrange: [k][i] = X_k - X_i. Neville: [i][j] = x_i - x_(i-j).
     Divisor Divisors[MaxVertices][MaxVertices] = {};
 };
@@ -60,6 +73,9 @@ VertexTables TablesFor(const PlotState& state, SampleMethod method, int n) {
     for (int i = 0; i < n; ++i) {
         t.X[i] = state.Entry(i + 1).X;
         t.Y[i] = ValueOf(static_cast<double>(state.Entry(i + 1).Y));
+#if !KURVANO_X87_EXTENDED
+        t.YInteger[i] = state.Entry(i + 1).Y;
+#endif
     }
     for (int a = 0; a < n; ++a)
         for (int b = 0; b < n; ++b) {
@@ -71,14 +87,24 @@ VertexTables TablesFor(const PlotState& state, SampleMethod method, int n) {
     return t;
 }
 
+// The ordinate of vertex k as a Lagrange term takes it.
+#if KURVANO_X87_EXTENDED
+inline const double& Ordinate(const VertexTables& t, int k) {
+    return t.Y[k];
+}
+#else
+inline std::int64_t Ordinate(const VertexTables& t, int k) {
+    return t.YInteger[k];
+}
+#endif
+
 // x - x_i for K samples: integers, so the double holds them exactly and the
 // extended difference of the per-value functions is the same number.
 template <int N, int K>
-void Offsets(const VertexTables& t, const std::int32_t* xs, Value (&offset)[K][N]) {
+void Offsets(const VertexTables& t, const std::int32_t* xs, Offset (&offset)[K][N]) {
     for (int s = 0; s < K; ++s)
         for (int i = 0; i < N; ++i)
-            offset[s][i] = ValueOf(
-                static_cast<double>(static_cast<std::int64_t>(xs[s]) - std::int64_t{t.X[i]}));
+            offset[s][i] = OffsetOf(static_cast<std::int64_t>(xs[s]) - std::int64_t{t.X[i]});
 }
 
 #if KURVANO_X87_EXTENDED
@@ -142,23 +168,30 @@ inline void NevilleEntry(double& entry, const double& left, const double& above,
 #else
 // The same steps in the software type: every operand enters exactly, every
 // operation rounds to the 64-bit significand, and RoundedToDouble is the
-// store.
+// store (StoredQuotient a division and its store together). The fused steps
+// give the separate operations' numbers, bit for bit.
 
-inline void LagrangeFactor(Value& r, const Value& offset, const Divisor& divisor) {
-    r = ((offset * r) / divisor).RoundedToDouble();
+[[gnu::always_inline]] inline void LagrangeFactor(Value& r, Offset offset, const Divisor& divisor) {
+    r = divisor.StoredQuotient(Value::ProductWithInteger(offset, r));
 }
 
-inline void LagrangeFirstFactor(Value& r, const Value& offset, const Divisor& divisor) {
-    r = (offset / divisor).RoundedToDouble();
+[[gnu::always_inline]] inline void LagrangeFirstFactor(Value& r, Offset offset,
+                                                       const Divisor& divisor) {
+    r = divisor.StoredQuotient(Value(static_cast<double>(offset)));
 }
 
-inline void LagrangeTerm(Value& sum, const Value& r, const Value& y) {
-    sum = (r * y + sum).RoundedToDouble();
+// sum + r x y written as y x r - (-1) x sum, which is the same number bit
+// for bit (negation is exact), so that the ordinate's product and the sum
+// are formed in one step.
+[[gnu::always_inline]] inline void LagrangeTerm(Value& sum, const Value& r, std::int64_t y) {
+    sum = Value::DifferenceOfProducts(y, r, -1, sum).RoundedToDouble();
 }
 
-inline void NevilleEntry(Value& entry, const Value& left, const Value& above,
-                         const Value& offsetFrom, const Value& offsetTo, const Divisor& divisor) {
-    entry = ((offsetFrom * left - offsetTo * above) / divisor).RoundedToDouble();
+[[gnu::always_inline]] inline void NevilleEntry(Value& entry, const Value& left, const Value& above,
+                                                Offset offsetFrom, Offset offsetTo,
+                                                const Divisor& divisor) {
+    entry = divisor.StoredQuotient<Value::CarryBy::Branch>(
+        Value::DifferenceOfProducts(offsetFrom, left, offsetTo, above));
 }
 #endif
 
@@ -178,7 +211,7 @@ inline void NevilleEntry(Value& entry, const Value& left, const Value& above,
 // still takes its factors in the order i = 1 ... N and is stored after each.
 template <int N, int K>
 void LagrangeBatch(const VertexTables& t, const std::int32_t* xs, double* values) {
-    Value offset[K][N];
+    Offset offset[K][N];
     Offsets<N, K>(t, xs, offset);
     // Every basis value's first factor is applied onto 1.0; with one vertex
     // the basis value is that 1.0.
@@ -203,7 +236,7 @@ void LagrangeBatch(const VertexTables& t, const std::int32_t* xs, double* values
         Value sum = ValueOf(0.0);
         KURVANO_UNROLL_VERTICES
         for (int k = 0; k < N; ++k)
-            LagrangeTerm(sum, r[s][k], t.Y[k]);
+            LagrangeTerm(sum, r[s][k], Ordinate(t, k));
         values[s] = DoubleOf(sum);
     }
 }
@@ -214,7 +247,7 @@ void LagrangeBatch(const VertexTables& t, const std::int32_t* xs, double* values
 // entries get exactly the operations of the full table.
 template <int N, int K>
 void NevilleBatch(const VertexTables& t, const std::int32_t* xs, double* values) {
-    Value offset[K][N];
+    Offset offset[K][N];
     Offsets<N, K>(t, xs, offset);
     // Column 0 is the ordinates, read from the vertex table itself.
     Value column[K][N];

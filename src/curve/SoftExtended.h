@@ -54,6 +54,13 @@ public:
     // The store to double: to nearest, ties to even.
     explicit operator double() const;
 
+    // How a fused step takes the rare carry out of its rounding: by a
+    // selection, or by a branch that is predicted not taken and so keeps it
+    // off the chain of dependent steps. Which is faster depends on the
+    // chain (measured: the branch for Neville's entries, the selection for
+    // Lagrange's factors); the numbers are the same.
+    enum class CarryBy { Selection, Branch };
+
     friend SoftExtended operator*(SoftExtended a, SoftExtended b) {
         const wide::Wide p = wide::Multiply(a.significand_, b.significand_);
         // The product of two significands in [2^63, 2^64) lies in [2^126,
@@ -79,18 +86,45 @@ public:
         // cannot pass it) round here, zero included; the rest the long way.
         if (static_cast<std::uint32_t>(exponent_ + 1022) > 2044u)
             return SoftExtended(static_cast<double>(*this));
+        // Just under half of the last kept bit, one more when that bit is
+        // odd: the sum carries into it exactly when the rounding goes up.
         constexpr std::uint64_t rest = (std::uint64_t{1} << 11) - 1;
-        constexpr std::uint64_t half = std::uint64_t{1} << 10;
-        const std::uint64_t dropped = significand_ & rest;
-        const std::uint64_t up = RoundsUp(dropped, half, (significand_ >> 11) & 1u);
+        const std::uint64_t raised = significand_ + (rest >> 1) + ((significand_ >> 11) & 1u);
+        const auto carry = static_cast<std::uint64_t>(raised < significand_);
         SoftExtended r = *this;
-        r.significand_ = significand_ & ~rest;
-        AddRounding(r, up << 11);
+        r.significand_ = (raised & ~rest) | (carry << 63);
+        r.exponent_ += static_cast<std::int32_t>(carry);
         return r;
     }
 
     friend SoftExtended operator+(SoftExtended a, SoftExtended b) { return Sum(a, b, false); }
     friend SoftExtended operator-(SoftExtended a, SoftExtended b) { return Sum(a, b, true); }
+
+    // a x u - b x v for integers a and b, each product rounded and then the
+    // difference, exactly as SoftExtended(a) * u - SoftExtended(b) * v (the
+    // integers beyond 2^53 rounded as doubles would be). Neville's scheme
+    // has one in every entry.
+    // a x u for an integer a, exactly as SoftExtended(a) * u (a beyond 2^53
+    // rounded as a double would be): Lagrange's factors.
+    static SoftExtended ProductWithInteger(std::int64_t a, SoftExtended u) {
+        // Below 2^11 times a value of at most 53 significant bits the product
+        // is exact in 64 bits: one 64-bit product and a normalising shift.
+        constexpr std::uint64_t belowDouble = (std::uint64_t{1} << 11) - 1;
+        const std::uint64_t magnitude =
+            a < 0 ? 0 - static_cast<std::uint64_t>(a) : static_cast<std::uint64_t>(a);
+        if (magnitude > belowDouble || (u.significand_ & belowDouble) != 0)
+            return SoftExtended(static_cast<double>(a)) * u;
+        const std::uint64_t product = (u.significand_ >> 11) * magnitude;
+        const int shift = std::countl_zero(product) & 63; // 0 for a zero product
+        SoftExtended r;
+        r.negative_ = u.negative_ ^ static_cast<std::uint32_t>(a < 0);
+        r.significand_ = product << shift;
+        r.exponent_ = u.exponent_ + 11 - shift;
+        return r;
+    }
+
+    static SoftExtended DifferenceOfProducts(std::int64_t a, SoftExtended u, std::int64_t b,
+                                             SoftExtended v);
 
     // The parts, for tests: value = (-1)^negative x significand x 2^(exponent - 63).
     std::uint64_t Significand() const { return significand_; }
@@ -124,12 +158,48 @@ private:
         return r;
     }
 
+    // Quotient(a, b, qr).RoundedToDouble() with both roundings in one step:
+    // to the 64-bit significand, then to a double's 53 bits. Exponents that
+    // could leave a double's normal range take the two steps.
+    template <CarryBy carryBy>
+    static SoftExtended StoredQuotient(SoftExtended a, SoftExtended b, wide::QuotientRemainder qr) {
+        const std::int32_t exponent = a.exponent_ - b.exponent_ - 1 +
+                                      static_cast<std::int32_t>(a.significand_ >= b.significand_);
+        if (static_cast<std::uint32_t>(exponent + 1022) > 2043u)
+            return Quotient(a, b, qr).RoundedToDouble();
+        const std::uint64_t first =
+            qr.Quotient + RoundsUp(qr.Remainder, b.significand_ - qr.Remainder, qr.Quotient & 1u);
+        // The eleven bits below a double's rounded by one addition: just
+        // under half of their unit, one more for an odd last bit kept, carries
+        // into that bit exactly when to nearest, ties to even, rounds up.
+        constexpr std::uint64_t rest = (std::uint64_t{1} << 11) - 1;
+        const std::uint64_t raised = first + (rest >> 1) + ((first >> 11) & 1u);
+        SoftExtended r;
+        r.negative_ = a.negative_ ^ b.negative_;
+        r.significand_ = raised & ~rest;
+        r.exponent_ = exponent;
+        // A carry out of either rounding (all ones rounded up) leaves no bits
+        // kept: 2^63, one place up; a zero quotient has none to begin with.
+        if constexpr (carryBy == CarryBy::Branch) {
+            if (r.significand_ == 0 && qr.Quotient != 0) [[unlikely]] {
+                r.significand_ = std::uint64_t{1} << 63;
+                ++r.exponent_;
+            }
+        } else {
+            const auto carry = static_cast<std::uint64_t>((first < qr.Quotient) | (raised < first));
+            r.significand_ |= carry << 63;
+            r.exponent_ += static_cast<std::int32_t>(carry);
+        }
+        return r;
+    }
+
     // 1 where rounding to nearest, ties to even, goes up: `rest` is what falls
-    // away, `half` the halfway value, `odd` the last bit kept. Without
-    // branches: they would be mispredicted half the time.
+    // away, `half` the halfway value, `odd` the last bit kept (0 or 1; rest +
+    // odd must not pass 2^64, which a remainder below its divisor cannot).
+    // One comparison: above the half, or on it when odd. Without branches:
+    // they would be mispredicted half the time.
     static std::uint64_t RoundsUp(std::uint64_t rest, std::uint64_t half, std::uint64_t odd) {
-        return static_cast<std::uint64_t>(rest > half) |
-               (static_cast<std::uint64_t>(rest == half) & odd);
+        return static_cast<std::uint64_t>(rest + odd > half);
     }
 
     // Adds the rounding increment to a significand; a carry out of it (all
@@ -163,11 +233,19 @@ private:
         r.negative_ = negative;
         r.significand_ = high;
         r.exponent_ = exponent;
-        AddRounding(r, RoundsUp(low, std::uint64_t{1} << 63, high & 1u));
+        // low + 2^63 - 1 + odd passes 2^64 exactly above the half, or on it
+        // with an odd last bit: that carry is the rounding.
+        const std::uint64_t raised = low + ((std::uint64_t{1} << 63) - 1) + (high & 1u);
+        AddRounding(r, static_cast<std::uint64_t>(raised < low));
         return r;
     }
 
     static SoftExtended Sum(SoftExtended a, SoftExtended b, bool subtract);
+    // Out of line: rare, and it would crowd the common case's code.
+    [[gnu::noinline]] static SoftExtended
+    PlainDifferenceOfProducts(std::int64_t a, SoftExtended u, std::int64_t b, SoftExtended v) {
+        return SoftExtended(static_cast<double>(a)) * u - SoftExtended(static_cast<double>(b)) * v;
+    }
 
     std::uint64_t significand_ = 0; // 0 for zero, else its bit 63 is set
     std::int32_t exponent_ = 0;
@@ -185,6 +263,18 @@ public:
         : value_(d), reciprocal_(d.significand_ != 0 ? wide::Reciprocal(d.significand_) : 0) {}
 
     friend SoftExtended operator/(SoftExtended a, const SoftDivisor& d) { return d.Divide(a); }
+
+    // (a / d).RoundedToDouble(), the quotient stored to double and kept
+    // unpacked, in fewer steps.
+    template <SoftExtended::CarryBy carryBy = SoftExtended::CarryBy::Selection>
+    SoftExtended StoredQuotient(SoftExtended a) const {
+        const SoftExtended& b = value_;
+        if (b.significand_ == 0)
+            return SoftExtended::Huge(a.negative_ != b.negative_).RoundedToDouble();
+        const SoftExtended::Dividend n = SoftExtended::DividendOf(a, b);
+        return SoftExtended::StoredQuotient<carryBy>(
+            a, b, wide::DivideByReciprocal(n.High, n.Low, b.significand_, reciprocal_));
+    }
 
 private:
     SoftExtended Divide(SoftExtended a) const {
@@ -267,6 +357,65 @@ inline SoftExtended SoftExtended::Sum(SoftExtended a, SoftExtended b, bool subtr
         exponent -= shift;
     }
     return Rounded(a.negative_, exponent, high, low);
+}
+
+inline SoftExtended SoftExtended::DifferenceOfProducts(std::int64_t a, SoftExtended u,
+                                                       std::int64_t b, SoftExtended v) {
+#if defined(__SIZEOF_INT128__)
+    // With integers below 2^10 and values of at most 53 significant bits
+    // (anything stored to a double), both products are exact signed 64-bit
+    // integers times powers of two, and so is their difference in 128 bits
+    // while the powers lie within 63 places of each other: then the one
+    // rounding that remains is the difference's, and that is the only one
+    // taken here. A zero difference (whose sign depends on the products'
+    // signs of zero) and every other case take the plain operations.
+    using U128 = wide::native::Unsigned128;
+    constexpr std::uint64_t belowDouble = (std::uint64_t{1} << 11) - 1;
+    const std::uint64_t magnitudes =
+        (a < 0 ? 0 - static_cast<std::uint64_t>(a) : static_cast<std::uint64_t>(a)) |
+        (b < 0 ? 0 - static_cast<std::uint64_t>(b) : static_cast<std::uint64_t>(b));
+    const std::int32_t distance = u.exponent_ - v.exponent_;
+    if (magnitudes < 1024u && ((u.significand_ | v.significand_) & belowDouble) == 0 &&
+        distance >= -63 && distance <= 63) {
+        const auto uInteger = static_cast<std::int64_t>(u.significand_ >> 11);
+        const auto vInteger = static_cast<std::int64_t>(v.significand_ >> 11);
+        const std::int64_t p = a * (u.negative_ != 0 ? -uInteger : uInteger);
+        const std::int64_t q = b * (v.negative_ != 0 ? -vInteger : vInteger);
+        // a u - b v = big x 2^shift + small, big the product of the larger
+        // exponent (negated if it is b's), small the other one.
+        const bool uLarger = distance >= 0;
+        const std::int64_t big = uLarger ? p : -q;
+        const std::int64_t small = uLarger ? -q : p;
+        const unsigned shift = static_cast<unsigned>(uLarger ? distance : -distance);
+        // big << shift in two words (shift below 64), then small added.
+        const auto bigLow = static_cast<std::uint64_t>(big) << shift;
+        const auto bigHigh = static_cast<std::uint64_t>((big >> 1) >> (63 - shift));
+        const std::uint64_t sumLow = bigLow + static_cast<std::uint64_t>(small);
+        const std::uint64_t sumHigh = bigHigh + static_cast<std::uint64_t>(small >> 63) +
+                                      static_cast<std::uint64_t>(sumLow < bigLow);
+        const U128 difference = (static_cast<U128>(sumHigh) << 64) | sumLow;
+        const bool negative = (sumHigh >> 63) != 0;
+        const U128 magnitude = negative ? 0 - difference : difference;
+        if (magnitude != 0) {
+            // Normalised in 64-bit words, by selections: whether the upper
+            // word is empty varies with the exponents and would mispredict.
+            const auto high = static_cast<std::uint64_t>(magnitude >> 64);
+            const auto low = static_cast<std::uint64_t>(magnitude);
+            const bool wordUp = high == 0;
+            const std::uint64_t top = wordUp ? low : high; // not zero
+            const std::uint64_t below = wordUp ? 0 : low;
+            const int zeros = __builtin_clzll(top); // 0 ... 63, top being non-zero
+            const std::uint64_t normalisedHigh = (top << zeros) | ((below >> 1) >> (63 - zeros));
+            const std::uint64_t normalisedLow = below << zeros;
+            // The integers count units of 2^(exponent - 52) of the smaller
+            // exponent; the leading bit stands 127 - zeros places above that.
+            const std::int32_t unit = (uLarger ? v.exponent_ : u.exponent_) - 52;
+            return Rounded(negative, unit + 127 - zeros - (wordUp ? 64 : 0), normalisedHigh,
+                           normalisedLow);
+        }
+    }
+#endif
+    return PlainDifferenceOfProducts(a, u, b, v);
 }
 
 inline SoftExtended::operator double() const {

@@ -107,6 +107,23 @@ TEST(SoftExtended, PreparedDivisorsAndStoresKeptUnpackedGiveTheSameValues) {
         ASSERT_EQ(byReciprocal.Exponent(), plain.Exponent()) << a << " / " << b;
         ASSERT_EQ(byReciprocal.Negative(), plain.Negative()) << a << " / " << b;
 
+        const SoftDivisor divisor{E(b)};
+        // Besides the random ones: zeros, and 64 ones, whose quotients by
+        // small divisors carry out of the rounding.
+        const E allOnes = E(1.0) - E(0x1p-64);
+        for (const E dividend : {x, E(a), E(0.0), E(-0.0), allOnes}) {
+            const E twoSteps = (dividend / divisor).RoundedToDouble();
+            for (const E stored : {divisor.StoredQuotient<E::CarryBy::Selection>(dividend),
+                                   divisor.StoredQuotient<E::CarryBy::Branch>(dividend)}) {
+                ASSERT_EQ(stored.Significand(), twoSteps.Significand())
+                    << dividend.Significand() << " / " << b;
+                ASSERT_EQ(stored.Exponent(), twoSteps.Exponent())
+                    << dividend.Significand() << " / " << b;
+                ASSERT_EQ(stored.Negative(), twoSteps.Negative())
+                    << dividend.Significand() << " / " << b;
+            }
+        }
+
         for (const E v : {x, plain}) {
             const E kept = v.RoundedToDouble();
             const E readBack = E(static_cast<double>(v));
@@ -116,6 +133,64 @@ TEST(SoftExtended, PreparedDivisorsAndStoresKeptUnpackedGiveTheSameValues) {
                 ASSERT_EQ(kept.Exponent(), readBack.Exponent()) << static_cast<double>(v);
             }
         }
+    }
+}
+
+// The same number in every part, the sign of a zero included.
+::testing::AssertionResult SameValue(E actual, E expected) {
+    if (actual.Significand() == expected.Significand() &&
+        actual.Negative() == expected.Negative() &&
+        (actual.Significand() == 0 || actual.Exponent() == expected.Exponent()))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << static_cast<double>(actual) << " (" << actual.Significand() << " x 2^"
+           << actual.Exponent() << ") instead of " << static_cast<double>(expected) << " ("
+           << expected.Significand() << " x 2^" << expected.Exponent() << ")";
+}
+
+TEST(SoftExtended, ProductsWithIntegersAndTheirDifferencesEqualThePlainOperations) {
+    struct Case {
+        const char* what;
+        std::int64_t a;
+        E u;
+        std::int64_t b;
+        E v;
+    };
+    const double third = 1.0 / 3.0;
+    std::vector<Case> cases = {
+        {"the sampler's kind", 37, E(third), -120, E(-2.75)},
+        {"products that cancel exactly", 3, E(4.0), 6, E(2.0)},
+        {"products that cancel to the last bits", 3, E(third), 1, E(1.0)},
+        {"zero products of both signs", 0, E(-5.0), 4, E(-0.0)},
+        {"a zero product and a value", -7, E(0.0), 2, E(1.5)},
+        {"integers at the largest of the short way", 1023, E(0x1.fffffffffffffp0), -1023,
+         E(0x1.0000000000001p-10)},
+        {"integers one past it", 1024, E(third), -1024, E(0.2)},
+        {"integers beyond a double's 53 bits", (std::int64_t{1} << 60) + 1, E(third), 5, E(1.0)},
+        {"exponents 63 places apart", 5, E(0x1p40), 3, E(0x1.8p-23)},
+        {"exponents 64 places apart", 5, E(0x1p40), 3, E(0x1.8p-24)},
+        {"values with all 64 bits", 9, E(1) / E(3), 2, E(2) / E(7)},
+        {"a sum: -1 as the second integer", 250, E(0.1), -1, E(-3.0e-5)},
+        {"a tie in the difference", 1, E(1.0), -1, E(0x1p-64)},
+        {"subnormal values", 3, E(0x1p-1070), 1, E(0x1p-1074)},
+    };
+    testing::OperandSource source(314);
+    std::mt19937_64 random(314);
+    for (int k = 0; k < 20000; ++k) {
+        const auto integer = [&random] {
+            return static_cast<std::int64_t>(random() % 2100) - 1050; // both ways across 2^10
+        };
+        const double u = source.NextDouble();
+        const double v = source.Coin() ? source.NextPartner(u) : source.NextDouble();
+        cases.push_back({"random", integer(), E(u), integer(), E(v)});
+    }
+    for (const Case& c : cases) {
+        const E plain = E(static_cast<double>(c.a)) * c.u - E(static_cast<double>(c.b)) * c.v;
+        EXPECT_TRUE(SameValue(E::DifferenceOfProducts(c.a, c.u, c.b, c.v), plain))
+            << c.what << ": " << c.a << " x " << static_cast<double>(c.u) << " - " << c.b << " x "
+            << static_cast<double>(c.v);
+        EXPECT_TRUE(SameValue(E::ProductWithInteger(c.a, c.u), E(static_cast<double>(c.a)) * c.u))
+            << c.what << ": " << c.a << " x " << static_cast<double>(c.u);
     }
 }
 
