@@ -5,8 +5,13 @@
 // Captions and hints are the English source texts, marked for translation
 // (context "kurvano::main_layout") and translated where they are shown.
 
-#include <QtGlobal>
 #include <array>
+
+// The mark the translation tools look for, as the toolkit defines it; the
+// table is plain C++ so that the web edition reads the same one.
+#ifndef QT_TR_NOOP
+#define QT_TR_NOOP(x) x
+#endif
 
 namespace kurvano::main_layout {
 
