@@ -106,7 +106,10 @@ describe('the controls', () => {
   function layoutTable() {
     const text = readFileSync(join(root, 'src/main/MainLayout.h'), 'utf8').replace(/\s+/g, ' ');
     const rows = {};
-    for (const m of text.matchAll(/ControlLayout (\w+)\{ ?(\d+), (\d+), (\d+), (\d+), "([^"]*)", "([^"]*)", (-?\d+)\}/g))
+    // A text is a string, bare or in its translation mark QT_TR_NOOP("...").
+    const str = '(?:QT_TR_NOOP\\()?"([^"]*)"\\)?';
+    const row = new RegExp(`ControlLayout (\\w+)\\{ ?(\\d+), (\\d+), (\\d+), (\\d+), ${str}, ${str}, ?(-?\\d+) ?\\}`, 'g');
+    for (const m of text.matchAll(row))
       rows[m[1]] = { left: +m[2], top: +m[3], width: +m[4], height: +m[5], caption: m[6], hint: m[7] };
     return rows;
   }
