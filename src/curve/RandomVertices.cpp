@@ -16,6 +16,15 @@ std::uint32_t RandomBelow(GeneratorSeed& seed, std::uint32_t range) {
     return static_cast<std::uint32_t>((std::uint64_t{seed.Value} * range) >> 32);
 }
 
+void BeginStartUp(PlotState& state, GeneratorSeed& seed) {
+    seed.Value = StartupSeed;
+    state.VertexCount = static_cast<std::uint8_t>(StartupVertexCount);
+    state.SampleStep = 1;
+    state.HoverIndex = 0;
+    state.ShownHoverIndex = 0;
+    state.DragIndex = 0;
+}
+
 void ReseedFromClock(GeneratorSeed& seed, const TimeOfDayClock& clock) {
     const TimeOfDay t = clock.NowUtc();
     seed.Value = static_cast<std::uint32_t>(((t.Hours * 60 + t.Minutes) * 60 + t.Seconds) * 1000 +

@@ -18,6 +18,12 @@ struct GeneratorSeed {
 inline constexpr std::uint32_t StartupSeed = 1234;
 inline constexpr int StartupVertexCount = 5;
 
+// The state the start-up picture is drawn from: the generator at StartupSeed,
+// StartupVertexCount live entries, the sampling step 1, no drag and no
+// vertex under the pointer. The vertices themselves come next (Losuj, or a
+// set of the front end's own).
+void BeginStartUp(PlotState& state, GeneratorSeed& seed);
+
 // An integer 0 ... range - 1; advances the seed by one step.
 std::uint32_t RandomBelow(GeneratorSeed& seed, std::uint32_t range);
 

@@ -205,12 +205,7 @@ InterpolationMethod TForm1::SelectedMethod() const {
 
 void TForm1::FormActivate() {
     PlotState& plot = engine_.Plot;
-    engine_.Seed.Value = StartupSeed;
-    plot.VertexCount = static_cast<std::uint8_t>(StartupVertexCount);
-    plot.SampleStep = 1;
-    plot.HoverIndex = 0;
-    plot.ShownHoverIndex = 0;
-    plot.DragIndex = 0;
+    BeginStartUp(plot, engine_.Seed);
     if (startVertices_.empty())
         Losuj();
     else

@@ -34,6 +34,28 @@ TEST(Losuj, StartupSetFromSeed1234) {
     EXPECT_EQ(seed.Value, 3977945500u);
 }
 
+// Whatever a run left (a drag, a hover, another seed), the start-up state
+// leads to the start-up set; the vertex table itself is left to what follows.
+TEST(BeginStartUp, ResetsTheStateTheStartupPictureIsDrawnFrom) {
+    PlotState state;
+    state.VertexCount = 9;
+    state.SampleStep = 7;
+    state.DragIndex = 3;
+    state.HoverIndex = 2;
+    state.ShownHoverIndex = ForceReadoutRewrite;
+    GeneratorSeed seed{42};
+    BeginStartUp(state, seed);
+    EXPECT_EQ(seed.Value, StartupSeed);
+    EXPECT_EQ(state.VertexCount, StartupVertexCount);
+    EXPECT_EQ(state.SampleStep, 1);
+    EXPECT_EQ(state.DragIndex, 0);
+    EXPECT_EQ(state.HoverIndex, 0);
+    EXPECT_EQ(state.ShownHoverIndex, 0);
+    Losuj(state, seed, StartupVertexCount);
+    EXPECT_EQ(Entries(state),
+              (std::vector<Vertex>{{30, 189}, {133, 80}, {264, 190}, {285, 165}, {380, 200}}));
+}
+
 TEST(Losuj, CountsOneAndTen) {
     PlotState one;
     GeneratorSeed seed{StartupSeed};

@@ -14,12 +14,7 @@ PlotSession::PlotSession(Canvas& canvas, ReadoutLabel& readout, const TimeOfDayC
 
 void PlotSession::Start(const VertexList& startVertices) {
     PlotState& plot = engine_.Plot;
-    engine_.Seed.Value = StartupSeed;
-    plot.VertexCount = static_cast<std::uint8_t>(StartupVertexCount);
-    plot.SampleStep = 1;
-    plot.HoverIndex = 0;
-    plot.ShownHoverIndex = 0;
-    plot.DragIndex = 0;
+    BeginStartUp(plot, engine_.Seed);
     if (startVertices.empty()) {
         Losuj(plot, engine_.Seed, controls_.Points);
     } else {
