@@ -6,7 +6,7 @@
 // object's: they are left out of the first reading (before the application
 // object exists) and taken out by it before the second.
 
-#include "curve/Result.h"
+#include "base/Result.h"
 #include "io/CommandLine.h"
 
 #include <QString>

@@ -7,7 +7,7 @@
 
 #include "curve/CurveSampler.h"
 #include "curve/PlotState.h"
-#include "curve/Result.h"
+#include "base/Result.h"
 #include "io/CommandLine.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 // The random vertex generator: a 32-bit linear congruential generator and the
 // scatter of a given number of vertices that uses it.
 
-#include "curve/Clocks.h"
+#include "base/Clocks.h"
 #include "curve/PlotState.h"
 
 #include <cstdint>

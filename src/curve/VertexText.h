@@ -6,7 +6,7 @@
 // refuses it with a message that names the line and the rule.
 
 #include "curve/PlotState.h"
-#include "curve/Result.h"
+#include "base/Result.h"
 
 #include <cstddef>
 #include <span>

@@ -3,7 +3,7 @@
 // method completes in one second on the current vertices. Plain C++, no Qt:
 // the help window shows what it measures.
 
-#include "curve/Clocks.h"
+#include "base/Clocks.h"
 #include "curve/CurveSampler.h"
 #include "curve/Interpolation.h"
 #include "curve/PlotState.h"

@@ -6,7 +6,7 @@
 // (no text holds those), and turned back into the same byte when the file is
 // opened. A name that is UTF-8 reads and writes as Qt's own.
 
-#include "curve/Result.h"
+#include "base/Result.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

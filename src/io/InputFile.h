@@ -2,7 +2,7 @@
 // Reading a file the user named: opened by the bytes of its name (see
 // FileName.h), so that every existing file can be read, whatever its name.
 
-#include "curve/Result.h"
+#include "base/Result.h"
 
 #include <QByteArray>
 #include <QString>

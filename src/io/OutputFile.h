@@ -2,7 +2,7 @@
 // Writing a program's output: a file is written as a whole or not at all, and
 // a failure is reported, never taken for success.
 
-#include "curve/Result.h"
+#include "base/Result.h"
 
 #include <QByteArray>
 #include <QString>

@@ -6,7 +6,7 @@
 // own description, its colour depth; everything else (any scale factor or
 // resolution, X11 or Wayland) can be drawn on.
 
-#include "curve/Result.h"
+#include "base/Result.h"
 
 class QScreen;
 

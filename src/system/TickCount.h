@@ -1,7 +1,7 @@
 #pragma once
 // The system's millisecond tick count (see TickClock).
 
-#include "curve/Clocks.h"
+#include "base/Clocks.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // The system's time of day in Coordinated Universal Time, from which the
 // random generator is reseeded.
 
-#include "curve/Clocks.h"
+#include "base/Clocks.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // A tick clock for tests: the value of each reading is a function of how many
 // readings came before it. It counts its readings and can call back on each.
 
-#include "curve/Clocks.h"
+#include "base/Clocks.h"
 
 #include <cstdint>
 #include <functional>

@@ -6,7 +6,7 @@
 #include "PagePicture.h"
 #include "PageReadout.h"
 #include "PlotSession.h"
-#include "curve/Clocks.h"
+#include "base/Clocks.h"
 #include "curve/VertexText.h"
 #include "help/SpeedTest.h"
 #include "main/MainLayout.h"

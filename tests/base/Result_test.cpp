@@ -1,6 +1,6 @@
 // The result type every part reports failures with: a value or a message,
 // never both, and a failure stays a failure whatever its message.
-#include "curve/Result.h"
+#include "base/Result.h"
 
 #include <gtest/gtest.h>
 #include <string>
