@@ -1,22 +1,10 @@
 #pragma once
-// The curve engine's state as the program keeps it: one record of each kind,
-// alive for the whole run. The main window works on one such instance; the
-// help window's speed test reads its vertex set and Newton form.
+// The program's one engine state, which the main window's session works on
+// and the help window's speed test reads.
 
-#include "curve/CurveSampler.h"
-#include "curve/Interpolation.h"
-#include "curve/PlotState.h"
-#include "curve/RandomVertices.h"
+#include "session/EngineState.h"
 
 namespace kurvano {
-
-struct EngineState {
-    PlotState Plot;
-    NevilleTable Neville;
-    NewtonTable Newton;
-    CurvePolyline Polyline;
-    GeneratorSeed Seed;
-};
 
 // The one instance of the run, owned by the main window's unit.
 EngineState& ProgramEngine();

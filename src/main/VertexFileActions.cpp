@@ -6,7 +6,7 @@
 #include "io/OutputFile.h"
 #include "io/VertexFile.h"
 #include "main/RefusalReason.h"
-#include "main/VertexFileHead.h"
+#include "session/VertexFileHead.h"
 #include "widgets/Application.h"
 #include "widgets/KeyAction.h"
 

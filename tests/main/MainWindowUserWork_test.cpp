@@ -3,7 +3,7 @@
 // the file's comment lines and asks before it overwrites a file that changed
 // on disk.
 #include "FileTestSupport.h"
-#include "main/VertexFileHead.h"
+#include "session/VertexFileHead.h"
 
 #include <QAbstractButton>
 #include <QDropEvent>

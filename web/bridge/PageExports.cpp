@@ -10,7 +10,7 @@
 #include "curve/VertexText.h"
 #include "help/SpeedTest.h"
 #include "main/MainLayout.h"
-#include "main/VertexFileHead.h"
+#include "session/VertexFileHead.h"
 
 #include <chrono>
 #include <cmath>

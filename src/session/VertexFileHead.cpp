@@ -1,4 +1,4 @@
-#include "main/VertexFileHead.h"
+#include "session/VertexFileHead.h"
 
 #include "curve/VertexText.h"
 
