@@ -1,8 +1,6 @@
 #include "main/PlotAccessibility.h"
 
 #include "curve/PlotState.h"
-#include "exact/Formula.h"
-#include "render/PlotRenderer.h"
 #include "widgets/Accessibility.h"
 
 #include <QCoreApplication>
@@ -14,10 +12,8 @@ namespace kurvano {
 
 namespace {
 
-QString VertexName(const PlotState& plot, int k) {
-    const ReadoutText text(k, plot.Entry(k));
-    const std::string_view view = text.View();
-    return QString::fromLatin1(view.data(), static_cast<qsizetype>(view.size()));
+QString VertexName(const PlotSession& session, int k) {
+    return QString::fromStdString(session.VertexName(k));
 }
 
 // One vertex of the plot: its readout text, its place on the screen, and
@@ -39,14 +35,14 @@ public:
     QString text(QAccessible::Text t) const override {
         if (!isValid() || (t != QAccessible::Name && t != QAccessible::Description))
             return {};
-        return VertexName(Plot(), k_);
+        return VertexName(*plot_.Content().Session, k_);
     }
     void setText(QAccessible::Text, const QString&) override {}
     QAccessible::Role role() const override { return QAccessible::Graphic; }
     QAccessible::State state() const override {
         QAccessible::State state;
         state.selectable = true;
-        const bool selected = plot_.Content().Selected && plot_.Content().Selected() == k_;
+        const bool selected = plot_.Content().Selected() == k_;
         state.selected = selected;
         state.focused = selected && plot_.state().focused;
         if (!isValid())
@@ -63,7 +59,7 @@ public:
     }
 
 private:
-    const PlotState& Plot() const { return *plot_.Content().Plot; }
+    const PlotState& Plot() const { return plot_.Content().Plot(); }
 
     const PlotAccessible& plot_;
     int k_;
@@ -71,14 +67,12 @@ private:
 
 } // namespace
 
-QString PlotDescription(const PlotState& plot, InterpolationMethod method) {
-    const int count = plot.LiveCount();
-    const std::span<const Vertex> vertices(plot.VertexTable.data(),
-                                           static_cast<std::size_t>(count));
+QString PlotDescription(const PlotSummary& summary) {
+    const int count = summary.Count;
     const QString curve =
-        method == MethodLagrange ? QStringLiteral("Lagrange") : QStringLiteral("Nevill");
+        summary.Method == MethodLagrange ? QStringLiteral("Lagrange") : QStringLiteral("Nevill");
     const QString formula =
-        count > 0 ? QString::fromStdString(ExactFormula(vertices).Written)
+        count > 0 ? QString::fromStdString(summary.Formula)
                   : QCoreApplication::translate("kurvano::PlotAccessible", "no curve");
     // The English text has its own words for one and for more; a translation
     // has its language's plural forms of each.
@@ -89,10 +83,10 @@ QString PlotDescription(const PlotState& plot, InterpolationMethod method) {
         .arg(curve, formula);
 }
 
-QStringList VertexNames(const PlotState& plot) {
+QStringList VertexNames(const PlotSession& session) {
     QStringList names;
-    for (int k = 1; k <= plot.LiveCount(); ++k)
-        names << VertexName(plot, k);
+    for (int k = 1; k <= session.Plot().LiveCount(); ++k)
+        names << VertexName(session, k);
     return names;
 }
 
@@ -110,15 +104,14 @@ QString PlotAccessible::text(QAccessible::Text t) const {
     case QAccessible::Name:
         return QCoreApplication::translate("kurvano::PlotAccessible", "Plot");
     case QAccessible::Description:
-        return PlotDescription(*content_.Plot,
-                               content_.Method ? content_.Method() : MethodLagrange);
+        return PlotDescription(content_.Session->Description());
     default:
         return QAccessibleWidget::text(t);
     }
 }
 
 int PlotAccessible::childCount() const {
-    return content_.Plot->LiveCount();
+    return content_.Plot().LiveCount();
 }
 
 QAccessibleInterface* PlotAccessible::child(int index) const {
@@ -155,7 +148,7 @@ QAccessibleInterface* PlotAccessible::childAt(int x, int y) const {
 }
 
 QAccessibleInterface* PlotAccessible::focusChild() const {
-    const std::uint8_t selected = content_.Selected ? content_.Selected() : 0;
+    const std::uint8_t selected = content_.Selected();
     if (selected == 0 || !state().focused)
         return nullptr;
     return child(selected - 1);
@@ -170,7 +163,7 @@ PlotAnnouncer::PlotAnnouncer(QWidget& plot, PlotContent content)
 void PlotAnnouncer::SelectionChanged() {
     if (!AccessibleEventsWanted() || !plot_.hasFocus())
         return;
-    const std::uint8_t k = content_.Selected ? content_.Selected() : 0;
+    const std::uint8_t k = content_.Selected();
     if (k != 0)
         Send(QAccessible::Focus, k - 1);
 }
@@ -183,8 +176,7 @@ void PlotAnnouncer::Shown(Redraw redraw) {
         description_.clear(); // told afresh once someone listens
         return;
     }
-    const QString description =
-        PlotDescription(*content_.Plot, content_.Method ? content_.Method() : MethodLagrange);
+    const QString description = PlotDescription(content_.Session->Description());
     if (description != description_) {
         description_ = description;
         Send(QAccessible::DescriptionChanged, -1);
@@ -214,7 +206,7 @@ void PlotAnnouncer::SendRemoved(int child) {
 // does; the vertices are kept on every change, the events made only when
 // someone listens.
 void PlotAnnouncer::AnnounceNames() {
-    const PlotState& plot = *content_.Plot;
+    const PlotState& plot = content_.Plot();
     const ShownVertices before = shown_;
     shown_.Count = plot.LiveCount();
     std::copy_n(plot.VertexTable.begin(), shown_.Count, shown_.Vertices.begin());

@@ -6,31 +6,30 @@
 // of every change of the vertex set: vertices that came or went, vertices
 // whose text changed, and the new description.
 
-#include "curve/CurveSampler.h"
 #include "curve/PlotState.h"
+#include "session/PlotSession.h"
 
 #include <QAccessibleWidget>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstdint>
-#include <functional>
 
 namespace kurvano {
 
-// What the plot shows, read when asked.
+// What the plot shows, read from its session when asked.
 struct PlotContent {
-    const PlotState* Plot = nullptr;
-    std::function<InterpolationMethod()> Method;
+    const PlotSession* Session = nullptr;
+    const PlotState& Plot() const { return Session->Plot(); }
     // The vertex that the keyboard selected (1-based, 0 none).
-    std::function<std::uint8_t()> Selected;
+    std::uint8_t Selected() const { return Session->Selected(); }
 };
 
 // "Lagrange curve, 3 vertices: p(x) = ...", the method as the selector
 // names it.
-QString PlotDescription(const PlotState& plot, InterpolationMethod method);
+QString PlotDescription(const PlotSummary& summary);
 // The names of the vertices, "[k] (X,Y)", in table order.
-QStringList VertexNames(const PlotState& plot);
+QStringList VertexNames(const PlotSession& session);
 
 class PlotAccessible final : public QAccessibleWidget {
 public:

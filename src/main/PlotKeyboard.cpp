@@ -1,13 +1,11 @@
 #include "main/PlotKeyboard.h"
 
-#include "curve/PlotState.h"
-#include "editor/VertexSetEditor.h"
 #include "picture/PlotWidget.h"
+#include "session/PlotSession.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 #include <QWidget>
-#include <cstdlib>
 
 namespace kurvano {
 
@@ -35,28 +33,70 @@ protected:
     }
 };
 
-namespace {
+std::optional<MappedPlotKey> PlotKeyFor(int key, Qt::KeyboardModifiers modifiers) {
+    const Qt::KeyboardModifiers held =
+        modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool shift = held == Qt::ShiftModifier;
+    const bool plain = held == Qt::NoModifier;
+    const bool ctrl = held == Qt::ControlModifier;
+    const bool moves = plain || shift;
+    switch (key) {
+    case Qt::Key_Left:
+        if (ctrl)
+            return MappedPlotKey{PlotKey::SelectPrevious, false};
+        if (moves)
+            return MappedPlotKey{PlotKey::MoveLeft, shift};
+        break;
+    case Qt::Key_Right:
+        if (ctrl)
+            return MappedPlotKey{PlotKey::SelectNext, false};
+        if (moves)
+            return MappedPlotKey{PlotKey::MoveRight, shift};
+        break;
+    case Qt::Key_Up:
+        if (moves)
+            return MappedPlotKey{PlotKey::MoveUp, shift};
+        break;
+    case Qt::Key_Down:
+        if (moves)
+            return MappedPlotKey{PlotKey::MoveDown, shift};
+        break;
+    case Qt::Key_Home:
+        if (plain)
+            return MappedPlotKey{PlotKey::SelectFirst, false};
+        break;
+    case Qt::Key_End:
+        if (plain)
+            return MappedPlotKey{PlotKey::SelectLast, false};
+        break;
+    case Qt::Key_Delete:
+        if (plain)
+            return MappedPlotKey{PlotKey::Remove, false};
+        break;
+    case Qt::Key_Insert:
+        if (plain)
+            return MappedPlotKey{PlotKey::Add, false};
+        break;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
 
-constexpr std::int32_t SmallStep = 1;
-constexpr std::int32_t LargeStep = 10;
-constexpr std::int32_t MiddleX = PlotWidth / 2;
-constexpr std::int32_t MiddleY = PlotHeight / 2;
-
-} // namespace
-
-PlotKeyboard::PlotKeyboard(PlotWidget& plot, VertexSetEditor& editor,
-                           std::function<void(std::uint8_t)> showSelection)
-    : plot_(plot), editor_(editor), showSelection_(std::move(showSelection)),
-      mark_(new FocusMark(&plot)) {
+PlotKeyboard::PlotKeyboard(PlotWidget& plot, PlotSession& session)
+    : plot_(plot), session_(session), mark_(new FocusMark(&plot)) {
     // A stop of the Tab chain; a click on the plot edits with the mouse and
     // leaves the focus where it was.
     plot.setFocusPolicy(Qt::TabFocus);
     plot.installEventFilter(this);
-    editor_.AddListener(*this);
 }
 
 PlotKeyboard::~PlotKeyboard() {
-    editor_.RemoveListener(*this);
+    plot_.removeEventFilter(this);
+}
+
+std::uint8_t PlotKeyboard::Selected() const {
+    return session_.Selected();
 }
 
 bool PlotKeyboard::eventFilter(QObject* watched, QEvent* event) {
@@ -72,16 +112,10 @@ bool PlotKeyboard::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     case QEvent::FocusIn:
-        KeepSelectionInSet();
-        if (showSelection_)
-            showSelection_(selected_);
-        ShowMark();
+        session_.FocusIn();
         return false;
     case QEvent::FocusOut:
-        // The readout named the selection only while the plot had the focus.
-        if (showSelection_)
-            showSelection_(0);
-        ShowMark();
+        session_.FocusOut();
         return false;
     default:
         return false;
@@ -89,115 +123,16 @@ bool PlotKeyboard::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool PlotKeyboard::HandleKey(int key, Qt::KeyboardModifiers modifiers) {
-    const Qt::KeyboardModifiers held =
-        modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    const bool shift = held == Qt::ShiftModifier;
-    const bool plain = held == Qt::NoModifier;
-    const bool ctrl = held == Qt::ControlModifier;
-    KeepSelectionInSet();
-    const std::int32_t step = shift ? LargeStep : SmallStep;
-    const int count = editor_.Plot().LiveCount();
-    switch (key) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-        if (ctrl) {
-            const int next = selected_ + (key == Qt::Key_Right ? 1 : -1);
-            if (next >= 1 && next <= count)
-                Select(static_cast<std::uint8_t>(next));
-            return true;
-        }
-        if (plain || shift) {
-            MoveSelected(key == Qt::Key_Right ? step : -step, 0);
-            return true;
-        }
-        return false;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        if (plain || shift) {
-            MoveSelected(0, key == Qt::Key_Down ? step : -step);
-            return true;
-        }
-        return false;
-    case Qt::Key_Delete:
-        if (plain) {
-            editor_.RemoveVertex(selected_);
-            return true;
-        }
-        return false;
-    case Qt::Key_Insert:
-        if (plain) {
-            InsertNearMiddle();
-            return true;
-        }
-        return false;
-    default:
-        return false;
-    }
+    const std::optional<MappedPlotKey> mapped = PlotKeyFor(key, modifiers);
+    return mapped && session_.Key(mapped->Key, mapped->Large);
 }
 
-bool PlotKeyboard::MoveSelected(std::int32_t dx, std::int32_t dy) {
-    if (selected_ == 0)
-        return false;
-    const Vertex v = editor_.Plot().Entry(selected_);
-    // The clamp keeps the vertex between its neighbours, so it keeps its
-    // place in x order and stays selected.
-    return editor_.MoveVertex(selected_, v.X + dx, v.Y + dy);
-}
-
-// The free column nearest the middle: the middle itself, then one pixel to
-// the right, one to the left, two to the right, and so on.
-bool PlotKeyboard::InsertNearMiddle() {
-    for (std::int32_t offset = 0; offset <= PlotWidth; ++offset) {
-        for (const std::int32_t x : {MiddleX + offset, MiddleX - offset}) {
-            if (x < FieldLeft || x > FieldRight)
-                continue;
-            insertedX_ = x;
-            if (editor_.AddVertex(x, MiddleY))
-                return true;
-            if (offset == 0)
-                break;
-        }
-    }
-    insertedX_ = -1;
-    return false;
-}
-
-void PlotKeyboard::VertexSetChanged(SetChange change, ChangeKind /*kind*/) {
-    const PlotState& plot = editor_.Plot();
-    if (change == SetChange::VertexAdded && insertedX_ >= 0) {
-        for (int k = 1; k <= plot.LiveCount(); ++k)
-            if (plot.Entry(k).X == insertedX_)
-                selected_ = static_cast<std::uint8_t>(k);
-    }
-    insertedX_ = -1;
-    KeepSelectionInSet();
-    if (plot_.hasFocus() && showSelection_)
-        showSelection_(selected_);
-    ShowMark();
-}
-
-void PlotKeyboard::Select(std::uint8_t k) {
-    selected_ = k;
-    if (showSelection_)
-        showSelection_(selected_);
-    ShowMark();
-}
-
-void PlotKeyboard::KeepSelectionInSet() {
-    const int count = editor_.Plot().LiveCount();
-    if (selected_ > count)
-        selected_ = static_cast<std::uint8_t>(count);
-    if (selected_ == 0 && count > 0)
-        selected_ = 1;
-}
-
-void PlotKeyboard::ShowMark() {
-    if (!plot_.hasFocus() || selected_ == 0) {
+void PlotKeyboard::ShowMark(bool shown, Vertex at) {
+    if (!shown || !plot_.hasFocus()) {
         mark_->hide();
         return;
     }
-    const Vertex v = editor_.Plot().Entry(selected_);
-    mark_->move(v.X - FocusMark::Size / 2, v.Y - FocusMark::Size / 2);
+    mark_->move(at.X - FocusMark::Size / 2, at.Y - FocusMark::Size / 2);
     mark_->show();
     mark_->raise();
 }

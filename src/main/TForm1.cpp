@@ -1,7 +1,6 @@
 #include "main/TForm1.h"
 
 #include "ProgramInfo.h"
-#include "curve/CurveSampler.h"
 #include "main/ClipboardActions.h"
 #include "main/FieldEditKeys.h"
 #include "main/MainLayout.h"
@@ -10,7 +9,6 @@
 #include "main/VertexFileActions.h"
 #include "picture/PlotWidget.h"
 #include "picture/PositionReadout.h"
-#include "render/PlotRenderer.h"
 #include "widgets/KeyAction.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/SpinEdit.h"
@@ -65,8 +63,9 @@ TForm1::TForm1(EngineState& engine, const TimeOfDayClock& clock, QWidget* parent
     : Form(layout::ClientWidth, layout::ClientHeight, parent), engine_(engine), clock_(clock) {
     setWindowTitle(QString::fromLatin1(program_info::Title));
     setCursor(Qt::ArrowCursor);
-    editor_.AddListener(*this);
     BuildControls();
+    session_ = std::make_unique<PlotSession>(engine_, Image1->Picture(), *Label3, clock_);
+    session_->SetListener(this);
     AttachPlotAccess();
     SetTabOrder();
     ConnectHandlers();
@@ -76,6 +75,7 @@ TForm1::TForm1(EngineState& engine, const TimeOfDayClock& clock, QWidget* parent
 // would report the end of a drag to handlers whose state is already gone.
 TForm1::~TForm1() {
     Image1->disconnect(this);
+    session_->SetListener(nullptr);
 }
 
 void TForm1::BuildControls() {
@@ -147,19 +147,9 @@ void TForm1::SetTabOrder() {
 // The plot for the keyboard and for screen readers (PlotKeyboard.h,
 // PlotAccessibility.h).
 void TForm1::AttachPlotAccess() {
-    plotKeyboard_ = std::make_unique<PlotKeyboard>(*Image1, editor_, [this](std::uint8_t k) {
-        engine_.Plot.HoverIndex = k;
-        WriteVec();
-        RecordShownReadout();
-        if (plotAnnouncer_)
-            plotAnnouncer_->SelectionChanged();
-    });
+    plotKeyboard_ = std::make_unique<PlotKeyboard>(*Image1, *session_);
     PlotContent content;
-    content.Plot = &engine_.Plot;
-    content.Method = [this] { return SelectedMethod(); };
-    content.Selected = [this] {
-        return plotKeyboard_ ? plotKeyboard_->Selected() : std::uint8_t{0};
-    };
+    content.Session = session_.get();
     plotAnnouncer_ = std::make_unique<PlotAnnouncer>(*Image1, std::move(content));
 }
 
@@ -173,6 +163,12 @@ void TForm1::ConnectHandlers() {
     connect(SpinEdit2, &SpinEdit::exited, this, [this] { SpinEdit2Exit(); });
     connect(RadioGroup1, &RadioGroup::clicked, this, [this] { RadioGroup1Click(); });
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
+    // The fields' values as typed reach the session at once: a drag reads
+    // Precision, "Draw vertex" Points.
+    connect(SpinEdit1, &QLineEdit::textChanged, this,
+            [this] { session_->SetPoints(SpinEdit1->Value()); });
+    connect(SpinEdit2, &QLineEdit::textChanged, this,
+            [this] { session_->SetPrecision(SpinEdit2->Value()); });
     connect(Image1, &PlotWidget::MouseDown, this,
             [this](const PlotMouse& e) { Image1MouseDown(e.Button, e.Buttons, e.X, e.Y); });
     connect(Image1, &PlotWidget::MouseUp, this,
@@ -182,8 +178,8 @@ void TForm1::ConnectHandlers() {
     AddKeyAction(*this, QKeySequence::Undo, [this] { EditUndo(); });
     AddKeyAction(*this, RedoKeys(), [this] { EditRedo(); });
     ActionHost& host = *this;
-    files_ = std::make_unique<VertexFileActions>(host, editor_);
-    clipboard_ = std::make_unique<ClipboardActions>(host, editor_);
+    files_ = std::make_unique<VertexFileActions>(host, Editor());
+    clipboard_ = std::make_unique<ClipboardActions>(host, Editor());
     fieldEditKeys_ = std::make_unique<FieldEditKeys>(
         std::initializer_list<QLineEdit*>{SpinEdit1, SpinEdit2},
         VertexSetEditCommands{[this] { EditUndo(); }, [this] { EditRedo(); },
@@ -191,79 +187,39 @@ void TForm1::ConnectHandlers() {
 }
 
 int TForm1::PointsValue() const {
-    return std::clamp(SpinEdit1->Value(), layout::PointsMin, layout::PointsMax);
+    return TakenPoints(SpinEdit1->Value());
 }
 
 int TForm1::PrecisionValue() const {
-    return std::clamp(SpinEdit2->Value(), layout::PrecisionMin, layout::PrecisionMax);
-}
-
-InterpolationMethod TForm1::SelectedMethod() const {
-    return static_cast<InterpolationMethod>(
-        std::clamp(RadioGroup1->ItemIndex(), int{MethodLagrange}, int{MethodNewton}));
+    return TakenPrecision(SpinEdit2->Value());
 }
 
 void TForm1::FormActivate() {
-    PlotState& plot = engine_.Plot;
-    BeginStartUp(plot, engine_.Seed);
-    if (startVertices_.empty())
-        Losuj();
-    else
-        TakeVertices(startVertices_);
-    Redraw(0);
-    ReseedFromClock(engine_.Seed, clock_);
-    Label3->SetText({});
+    session_->Start(startVertices_);
 }
 
-// Reached from the keyboard during a drag, the new set ends the drag: the
-// dragged entry may no longer exist. The drag so far is a change of its own.
 void TForm1::Button1Click() {
-    editor_.DrawVertices(engine_.Seed, PointsValue());
+    session_->DrawVertices();
 }
 
 void TForm1::RysujPole() {
-    const PlotWidget::DrawingBatch batch(*Image1);
-    kurvano::RysujPole(Image1->Picture(), *Label3, engine_.Plot, CheckBox1->isChecked());
-    RecordShownReadout();
+    session_->RysujPole();
 }
 
 void TForm1::WriteVec() {
-    kurvano::WriteVec(*Label3, engine_.Plot);
+    session_->WriteVec();
 }
 
 void TForm1::Losuj() {
-    kurvano::Losuj(engine_.Plot, engine_.Seed, PointsValue());
-}
-
-std::uint8_t TForm1::SampleStep(std::uint8_t interactive) const {
-    return static_cast<std::uint8_t>(interactive == 1 ? PrecisionValue() : 1);
+    session_->Losuj();
 }
 
 void TForm1::Interpolate(std::uint8_t interactive) {
-    const InterpolationMethod method = SelectedMethod();
-    SampleCurve(engine_.Plot, engine_.Neville, engine_.Newton, engine_.Polyline, method,
-                SampleStep(interactive));
-    const PlotWidget::DrawingBatch batch(*Image1);
-    DrawCurve(Image1->Picture(), engine_.Polyline, method);
+    session_->Interpolate(interactive);
 }
 
 void TForm1::Redraw(std::uint8_t interactive) {
-    const PlotWidget::DrawingBatch batch(*Image1);
-    RedrawPlot(Image1->Picture(), *Label3, CheckBox1->isChecked(), engine_.Plot, engine_.Neville,
-               engine_.Newton, engine_.Polyline, SelectedMethod(), SampleStep(interactive));
-    RecordShownReadout();
-    if (plotAnnouncer_)
-        plotAnnouncer_->Shown(interactive == 1 ? PlotAnnouncer::Moving : PlotAnnouncer::Settled);
-}
-
-// The field's redraw has just written the readout for HoverIndex's vertex (or
-// emptied it), unless a rewrite is forced anyway: the next hover move is to
-// compare with what the readout shows, not with what the last hover move saw
-// before a drop, a removal or a new set.
-void TForm1::RecordShownReadout() {
-    PlotState& plot = engine_.Plot;
-    if (plot.ShownHoverIndex != ForceReadoutRewrite)
-        plot.ShownHoverIndex = plot.HoverIndex;
+    session_->Redraw(interactive);
 }
 
 void TForm1::SpinEdit1Exit() {
@@ -290,11 +246,7 @@ void TForm1::CloseWithoutAsking() {
 }
 
 void TForm1::RadioGroup1Click() {
-    // Setting the index notifies again: the nested run draws the Neville
-    // curve, then this one draws it once more.
-    if (RadioGroup1->ItemIndex() == MethodNewton)
-        RadioGroup1->SetItemIndex(MethodNeville);
-    Redraw(0);
+    session_->SelectMethod(RadioGroup1->ItemIndex());
 }
 
 void TForm1::Button3Click() {
@@ -308,9 +260,7 @@ void TForm1::FormKeyDown(Word& key, Qt::KeyboardModifiers /*shift*/) {
 }
 
 void TForm1::CheckBox1Click() {
-    engine_.Plot.ShownHoverIndex = ForceReadoutRewrite;
-    if (!CheckBox1->isChecked() && engine_.Plot.DragIndex != 0)
-        Label3->SetText({});
+    session_->SetShowPos(CheckBox1->isChecked());
 }
 
 } // namespace kurvano

@@ -1,15 +1,15 @@
 #pragma once
 // The main window: the plot, the method selector, the Points and Precision
-// fields and the buttons, tied to the curve engine and the plot renderer.
-// The vertex-set editor holds the rules of editing and the history; the
-// window forwards the pointer to it and shows what it changed. Every change
-// of the picture is a full redraw: Redraw.
+// fields and the buttons. The plot session decides what every event on them
+// does (PlotSession.h); the window hands it the events in the session's
+// terms and shows what it is told: the picture, the controls' values, the
+// cursor and the focus mark. Every change of the picture is a full redraw:
+// Redraw.
 
-#include "curve/RandomVertices.h"
-#include "editor/VertexSetEditor.h"
 #include "main/ActionHost.h"
 #include "main/EngineState.h"
 #include "picture/PositionReadout.h"
+#include "session/PlotSession.h"
 #include "widgets/Form.h"
 
 #include <QCheckBox>
@@ -29,7 +29,7 @@ class RadioGroup;
 class SpinEdit;
 class VertexFileActions;
 
-class TForm1 : public Form, private EditorListener, private ActionHost {
+class TForm1 : public Form, private SessionListener, private ActionHost {
     Q_OBJECT
 
     // The window's tests reach the controls through this.
@@ -50,8 +50,10 @@ public:
     void SetHelpWindow(Form* helpWindow) { helpWindow_ = helpWindow; }
 
     EngineState& Engine() const { return engine_; }
+    // The plot's session: what every event on the plot and the controls does.
+    PlotSession& Session() { return *session_; }
     // The vertex set, its history and the drag in progress.
-    VertexSetEditor& Editor() { return editor_; }
+    VertexSetEditor& Editor() { return session_->Editor(); }
     // The plot, where the pointer edits the vertex set.
     PlotWidget& PlotView() const { return *Image1; }
 
@@ -140,33 +142,29 @@ private:
     PositionReadout* Label3 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
 
-    // What the editor changed, shown (TForm1Edits.cpp).
-    void VertexSetChanged(SetChange change, ChangeKind kind) override;
-    void DragMoved() override;
-    // A whole new set: Points shows the count, full-precision redraw, and
-    // the readout and cursor for the pointer where it is.
-    void ShowReplacedSet();
+    // What the session asks the window to show (TForm1Edits.cpp).
+    void DrawingBegins() override;
+    void PictureChanged() override;
+    void PlotShown(Interactive interactive) override;
+    void PointsChanged(int points) override;
+    void MethodChanged(InterpolationMethod method) override;
+    void CursorChanged(PlotCursor cursor) override;
+    void SelectionChanged(std::uint8_t selected, bool markShown, Vertex at) override;
+    std::optional<Vertex> PointerNow() const override;
 
     QWidget& HostWidget() override { return *this; }
     const QImage& ShownPicture() const override;
 
-    void RecordShownReadout();
     void BuildControls();
     void SetTabOrder();
     void AttachPlotAccess();
     void ConnectHandlers();
-    InterpolationMethod SelectedMethod() const;
-    // The sampling step: Precision when interactive is 1, else 1 pixel.
-    std::uint8_t SampleStep(std::uint8_t interactive) const;
-
-    // The vertex set := vertices; the Points field shows the count.
-    void TakeVertices(const VertexList& vertices);
 
     EngineState& engine_;
     const TimeOfDayClock& clock_;
     Form* helpWindow_ = nullptr;
     VertexList startVertices_;
-    VertexSetEditor editor_{engine_.Plot};
+    std::unique_ptr<PlotSession> session_;
     std::unique_ptr<VertexFileActions> files_;
     std::unique_ptr<ClipboardActions> clipboard_;
     std::unique_ptr<FieldEditKeys> fieldEditKeys_;

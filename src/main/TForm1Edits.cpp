@@ -1,62 +1,75 @@
-// The main window shows what the vertex-set editor changed: an add and a
-// removal also show the new count in Points; a dragged vertex is redrawn at
-// the Precision step, every other change at full precision; a whole new set
-// (an open, a paste, an undo, a redo) is shown with the readout and cursor
-// for where the pointer is.
+// What the plot session asks the main window to show: the picture's changes,
+// the controls' values, the cursor, the focus mark and, for a screen
+// reader, what a redraw changed.
 
+#include "main/PlotAccessibility.h"
+#include "main/PlotKeyboard.h"
 #include "main/TForm1.h"
 #include "picture/PlotWidget.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/ScreenCursor.h"
 #include "widgets/SpinEdit.h"
 
 #include <QCursor>
 
 namespace kurvano {
 
-void TForm1::VertexSetChanged(SetChange change, ChangeKind /*kind*/) {
-    switch (change) {
-    case SetChange::VertexAdded:
-    case SetChange::VertexRemoved:
-        SpinEdit1->SetValue(engine_.Plot.VertexCount);
-        Redraw(0);
-        break;
-    case SetChange::VertexDropped:
-    case SetChange::VerticesDrawn:
-        Redraw(0);
-        break;
-    case SetChange::VerticesReplaced:
-    case SetChange::Undone:
-    case SetChange::Redone:
-        ShowReplacedSet();
+namespace {
+
+TCursor ScreenCursorFor(PlotCursor cursor) {
+    switch (cursor) {
+    case PlotCursor::Arrow:
+        return crArrow;
+    case PlotCursor::Hand:
+        return crHandPoint;
+    case PlotCursor::SizeAll:
+        return crSizeAll;
+    case PlotCursor::Cross:
         break;
     }
+    return crDefault; // the plot's own cross hair
 }
 
-void TForm1::DragMoved() {
-    Redraw(1);
+} // namespace
+
+void TForm1::DrawingBegins() {
+    Image1->BeginDrawing();
 }
 
-void TForm1::TakeVertices(const VertexList& vertices) {
-    SetVertices(engine_.Plot, vertices);
-    SpinEdit1->SetValue(engine_.Plot.VertexCount);
+void TForm1::PictureChanged() {
+    Image1->EndDrawing();
 }
 
-// As after an add or a removal, the Points field shows the count. The
-// readout and the cursor are what a hover move at the pointer would leave
-// (labelled by the sorted numbers); away from the plot nothing is under the
-// pointer and the cursor stays, as the plot tracks no pointer there.
-void TForm1::ShowReplacedSet() {
-    PlotState& plot = engine_.Plot;
-    SpinEdit1->SetValue(plot.VertexCount);
-    Redraw(0);
+void TForm1::PlotShown(Interactive interactive) {
+    if (plotAnnouncer_)
+        plotAnnouncer_->Shown(interactive == DragStep ? PlotAnnouncer::Moving
+                                                      : PlotAnnouncer::Settled);
+}
+
+void TForm1::PointsChanged(int points) {
+    SpinEdit1->SetValue(points);
+}
+
+// Setting the index notifies again: the nested RadioGroup1Click draws the
+// Neville curve, then the outer one draws it once more.
+void TForm1::MethodChanged(InterpolationMethod method) {
+    RadioGroup1->SetItemIndex(method);
+}
+
+void TForm1::CursorChanged(PlotCursor cursor) {
+    Screen::SetCursor(ScreenCursorFor(cursor));
+}
+
+void TForm1::SelectionChanged(std::uint8_t /*selected*/, bool markShown, Vertex at) {
+    if (plotKeyboard_)
+        plotKeyboard_->ShowMark(markShown, at);
+    if (plotAnnouncer_)
+        plotAnnouncer_->SelectionChanged();
+}
+
+std::optional<Vertex> TForm1::PointerNow() const {
     const QPoint at = Image1->mapFromGlobal(QCursor::pos());
-    const bool onPlot = Image1->rect().contains(at);
-    if (onPlot)
-        plot.HoverIndex = VertexAt(plot, at.x(), at.y(), plot.VertexCount);
-    if (plot.HoverIndex != 0)
-        WriteVec();
-    RecordShownReadout();
-    if (onPlot)
-        SetMCur(at.x(), at.y());
+    return Vertex{at.x(), at.y()};
 }
 
 const QImage& TForm1::ShownPicture() const {
@@ -64,11 +77,11 @@ const QImage& TForm1::ShownPicture() const {
 }
 
 void TForm1::EditUndo() {
-    editor_.Undo();
+    session_->Undo();
 }
 
 void TForm1::EditRedo() {
-    editor_.Redo();
+    session_->Redo();
 }
 
 } // namespace kurvano

@@ -57,6 +57,14 @@ public:
         PlotWidget& plot_;
     };
 
+    // The same as a DrawingBatch, for a drawing whose start and end are
+    // told apart: every BeginDrawing is followed by one EndDrawing.
+    void BeginDrawing() { ++batches_; }
+    void EndDrawing() {
+        if (--batches_ == 0)
+            ShowChanges();
+    }
+
 signals:
     void MouseDown(const kurvano::PlotMouse& event);
     void MouseMove(const kurvano::PlotMouse& event);

@@ -38,8 +38,7 @@ void PlotSession::Start(const VertexList& startVertices) {
         Losuj();
     } else {
         SetVertices(plot, startVertices);
-        controls_.Points = plot.VertexCount;
-        TellControls();
+        ShowPoints(plot.VertexCount);
     }
     Redraw(FullPrecision);
     ReseedFromClock(engine_.Seed, clock_);
@@ -84,8 +83,7 @@ void PlotSession::VertexSetChanged(SetChange change, ChangeKind kind) {
     switch (change) {
     case SetChange::VertexAdded:
     case SetChange::VertexRemoved:
-        controls_.Points = engine_.Plot.VertexCount;
-        TellControls();
+        ShowPoints(engine_.Plot.VertexCount);
         Redraw(FullPrecision);
         break;
     case SetChange::VertexDropped:
@@ -117,8 +115,7 @@ void PlotSession::HistoryChanged() {
 // pointer and the cursor stays, as the plot tracks no pointer there.
 void PlotSession::ShowReplacedSet() {
     PlotState& plot = engine_.Plot;
-    controls_.Points = plot.VertexCount;
-    TellControls();
+    ShowPoints(plot.VertexCount);
     Redraw(FullPrecision);
     std::optional<Vertex> now = listener_ != nullptr ? listener_->PointerNow() : std::nullopt;
     const Vertex at = now.value_or(pointer_);
@@ -266,8 +263,8 @@ void PlotSession::ShowCursor(PlotCursor cursor) {
 InterpolationMethod PlotSession::SelectMethod(int index) {
     const InterpolationMethod chosen = TakenMethod(index);
     controls_.Method = ShownMethod(chosen);
-    if (chosen != controls_.Method)
-        TellControls();
+    if (chosen != controls_.Method && listener_ != nullptr)
+        listener_->MethodChanged(controls_.Method);
     Redraw(FullPrecision);
     return controls_.Method;
 }
@@ -287,14 +284,16 @@ void PlotSession::SetShowPos(bool checked) {
         readout_.SetText({});
 }
 
-void PlotSession::TellControls() {
+void PlotSession::ShowPoints(int count) {
+    controls_.Points = TakenPoints(count);
     if (listener_ != nullptr)
-        listener_->ControlsChanged(controls_);
+        listener_->PointsChanged(count);
 }
 
 // ---- The drawing.
 
 void PlotSession::RysujPole() {
+    TellDrawingBegins();
     kurvano::RysujPole(canvas_, readout_, engine_.Plot, controls_.ShowPos);
     RecordShownReadout();
     TellPictureChanged();
@@ -315,17 +314,24 @@ std::uint8_t PlotSession::SampleStep(std::uint8_t interactive) const {
 void PlotSession::Interpolate(std::uint8_t interactive) {
     SampleCurve(engine_.Plot, engine_.Neville, engine_.Newton, engine_.Polyline, controls_.Method,
                 SampleStep(interactive));
+    TellDrawingBegins();
     DrawCurve(canvas_, engine_.Polyline, controls_.Method);
     TellPictureChanged();
 }
 
 void PlotSession::Redraw(std::uint8_t interactive) {
+    TellDrawingBegins();
     RedrawPlot(canvas_, readout_, controls_.ShowPos, engine_.Plot, engine_.Neville, engine_.Newton,
                engine_.Polyline, controls_.Method, SampleStep(interactive));
     RecordShownReadout();
     TellPictureChanged();
     if (listener_ != nullptr)
         listener_->PlotShown(interactive == DragStep ? DragStep : FullPrecision);
+}
+
+void PlotSession::TellDrawingBegins() {
+    if (listener_ != nullptr)
+        listener_->DrawingBegins();
 }
 
 void PlotSession::TellPictureChanged() {
@@ -335,9 +341,9 @@ void PlotSession::TellPictureChanged() {
 
 // ---- What a screen reader is told.
 
-PlotDescription PlotSession::Description() const {
+PlotSummary PlotSession::Description() const {
     const PlotState& plot = engine_.Plot;
-    PlotDescription description;
+    PlotSummary description;
     description.Method = controls_.Method;
     description.Count = plot.LiveCount();
     if (description.Count > 0) {

@@ -96,6 +96,9 @@ public:
     // How far a finger reaches for a vertex, in plot pixels: a front end that
     // shows the plot small widens it.
     void SetTouchReach(std::int32_t pixels);
+    // Tells the cursor for the pointer at (x, y): the arrow off the plot and
+    // in a taken column, the hand on a vertex, the cross on free field.
+    void SetCursorFor(std::int32_t x, std::int32_t y);
     PlotCursor Cursor() const { return cursor_; }
 
     // ---- The keyboard on the focused plot.
@@ -140,7 +143,7 @@ public:
 
     // ---- What a screen reader is told.
 
-    PlotDescription Description() const;
+    PlotSummary Description() const;
     // "[k] (X,Y)" for vertex k, 1-based in table order.
     std::string VertexName(int k) const;
 
@@ -160,9 +163,10 @@ private:
 
     void ShowReplacedSet();
     void RecordShownReadout();
-    void SetCursorFor(std::int32_t x, std::int32_t y);
     void ShowCursor(PlotCursor cursor);
-    void TellControls();
+    // Points := the vertex count, shown in the field.
+    void ShowPoints(int count);
+    void TellDrawingBegins();
     void TellPictureChanged();
     void Tell(SessionMessage id, int index = 0);
     void AnnounceChange(SetChange change, ChangeKind kind);

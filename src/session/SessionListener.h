@@ -16,14 +16,18 @@ namespace kurvano {
 
 class SessionListener {
 public:
-    // The picture was drawn on; the front end shows what changed.
+    // The session is about to draw on the picture; PictureChanged follows
+    // when it is done, and the front end then shows what changed.
+    virtual void DrawingBegins() {}
     virtual void PictureChanged() {}
     // A redraw showed the set anew (a drag step or a finished change): the
     // moment to tell a screen reader what changed since the last one.
     virtual void PlotShown(Interactive /*interactive*/) {}
-    // The session changed what a control shows (the Points field after an
-    // add, a removal or a new set; the method selector moving to Neville).
-    virtual void ControlsChanged(const PlotControls& /*controls*/) {}
+    // The Points field is to show the vertex count (after an add, a removal
+    // or a new set).
+    virtual void PointsChanged(int /*points*/) {}
+    // The method selector moves to the method shown (Newton to Neville).
+    virtual void MethodChanged(InterpolationMethod /*method*/) {}
     // The pointer's shape over the plot; told on every pointer event that
     // decides it, whether or not it changed.
     virtual void CursorChanged(PlotCursor /*cursor*/) {}

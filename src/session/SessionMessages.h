@@ -37,7 +37,7 @@ struct Announcement {
 
 // The plot's description, in parts: "<method> curve, <count> vertices:
 // <formula>"; the formula is empty without vertices ("no curve").
-struct PlotDescription {
+struct PlotSummary {
     InterpolationMethod Method = MethodLagrange;
     int Count = 0;
     std::string Formula;

@@ -44,7 +44,8 @@ private:
 class Heard final : public SessionListener {
 public:
     void PictureChanged() override { ++Pictures; }
-    void ControlsChanged(const PlotControls& controls) override { Controls.push_back(controls); }
+    void PointsChanged(int points) override { Points.push_back(points); }
+    void MethodChanged(InterpolationMethod method) override { Methods.push_back(method); }
     void CursorChanged(PlotCursor cursor) override { Cursor = cursor; }
     void SelectionChanged(std::uint8_t selected, bool shown, Vertex at) override {
         Selected = selected;
@@ -58,7 +59,8 @@ public:
     std::optional<Vertex> PointerNow() const override { return Pointer; }
 
     int Pictures = 0;
-    std::vector<PlotControls> Controls;
+    std::vector<int> Points;
+    std::vector<InterpolationMethod> Methods;
     std::optional<PlotCursor> Cursor;
     std::uint8_t Selected = 0;
     bool MarkShown = false;
@@ -361,12 +363,11 @@ TEST_F(SessionTest, KeysThatCannotActSaySo) {
 TEST_F(SessionTest, NewtonIsShownAsNevilleAndTheSelectorIsToldFirst) {
     StartWith(Three);
     EXPECT_EQ(session.SelectMethod(MethodNewton), MethodNeville);
-    ASSERT_EQ(heard.Controls.size(), 1u);
-    EXPECT_EQ(heard.Controls[0].Method, MethodNeville);
+    EXPECT_EQ(heard.Methods, std::vector<InterpolationMethod>{MethodNeville});
     EXPECT_EQ(session.Controls().Method, MethodNeville);
-    heard.Controls.clear();
+    heard.Methods.clear();
     EXPECT_EQ(session.SelectMethod(MethodLagrange), MethodLagrange);
-    EXPECT_TRUE(heard.Controls.empty());
+    EXPECT_TRUE(heard.Methods.empty());
     EXPECT_EQ(session.SelectMethod(7), MethodNeville); // out of range: the last, Newton
 }
 
@@ -418,8 +419,7 @@ TEST_F(SessionTest, TheStartUpDrawsPointsRandomVerticesOrTheGivenSet) {
     again.SetListener(&otherHeard);
     again.Start(Three);
     EXPECT_EQ(again.CurrentVertices(), Three);
-    ASSERT_FALSE(otherHeard.Controls.empty());
-    EXPECT_EQ(otherHeard.Controls.back().Points, 3);
+    EXPECT_EQ(otherHeard.Points, std::vector<int>{3});
     again.SetListener(nullptr);
 }
 
@@ -444,7 +444,7 @@ TEST_F(SessionTest, AReplacedSetShowsTheReadoutAndCursorWhereThePointerIs) {
     session.ReplaceVertices(ChangeKind::PasteVertices, {{150, 60}, {250, 60}});
     EXPECT_EQ(readout.Text, "[1] (150,60)");
     EXPECT_EQ(heard.Cursor, PlotCursor::Hand);
-    EXPECT_EQ(heard.Controls.back().Points, 2);
+    EXPECT_EQ(heard.Points, std::vector<int>{2});
 
     // Without a pointer position from the front end, the last pointer event
     // counts; after the pointer left, none is on the plot.
@@ -503,7 +503,7 @@ TEST_F(SessionTest, NothingIsUndoneDuringADragAndNothingIsSaidOfIt) {
 TEST_F(SessionTest, TheDescriptionAndNamesAreWhatAScreenReaderIsTold) {
     StartWith({{0, 0}, {10, 10}});
     session.SelectMethod(MethodNeville);
-    const PlotDescription description = session.Description();
+    const PlotSummary description = session.Description();
     EXPECT_EQ(description.Method, MethodNeville);
     EXPECT_EQ(description.Count, 2);
     EXPECT_EQ(description.Formula, "p(x) = x");
