@@ -1,11 +1,13 @@
 // The functions the page calls: one plot session for the page's lifetime,
 // its picture, readout and cursor, the vertex text reader and writer, the
-// main window's layout table and the speed test. Texts go out through one
-// buffer that stays valid until the next call that returns a text.
+// main window's layout table and the speed test. Each call turns a page
+// event into the session's terms; what it does is the session's. Texts go
+// out through one buffer that stays valid until the next call that returns
+// a text.
 
 #include "PagePicture.h"
 #include "PageReadout.h"
-#include "PlotSession.h"
+
 #include "base/Clocks.h"
 #include "curve/VertexText.h"
 #include "help/SpeedTest.h"
@@ -19,11 +21,24 @@
 #include <emscripten.h>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
 using namespace kurvano;
 using namespace kurvano::web;
+
+// What the session tells the page beyond the picture and the readout, which
+// the page reads after each call: the announcements, kept until taken.
+class PageListener final : public SessionListener {
+public:
+    void Announce(const Announcement& announcement) override {
+        if (Pending.size() < MaxPending)
+            Pending.push_back(announcement);
+    }
+    static constexpr std::size_t MaxPending = 16;
+    std::vector<Announcement> Pending;
+};
 
 // The page's millisecond clock (the monotonic one that its timing uses).
 class PageTicks final : public TickClock {
@@ -52,7 +67,9 @@ struct Page {
     PageReadout Readout;
     PageTimeOfDay Clock;
     PageTicks Ticks;
-    PlotSession Session{Picture.Surface(), Readout, Clock};
+    EngineState Engine;
+    PlotSession Session{Engine, Picture.Surface(), Readout, Clock};
+    PageListener Listener;
     NevilleTable SpeedTestNeville; // the speed test's own scratch table
     std::string Text;              // the last text handed out
     VertexList Read;               // the last vertex text read and accepted
@@ -62,7 +79,19 @@ struct Page {
 
 Page& ThePage() {
     static Page page;
+    static const bool listening = (page.Session.SetListener(&page.Listener), true);
+    (void)listening;
     return page;
+}
+
+PointerKind KindOf(int kind) {
+    return kind == 1 ? PointerKind::Pen : kind == 2 ? PointerKind::Touch : PointerKind::Mouse;
+}
+
+// The buttons held, as the page's event gives them: bit 0 the left, bit 1
+// the right.
+PointerButtons HeldOf(int buttons) {
+    return {(buttons & 1) != 0, (buttons & 2) != 0};
 }
 
 const char* HandOut(std::string text) {
@@ -135,16 +164,87 @@ EMSCRIPTEN_KEEPALIVE int kv_changed(int edge) {
     }
 }
 
-EMSCRIPTEN_KEEPALIVE void kv_press(int button, int x, int y) {
-    ThePage().Session.Press(button == 2 ? PointerButton::Right : PointerButton::Left, x, y);
+// A press of the button (0 the left, 2 the right) by a pointer of the kind
+// (0 mouse, 1 pen, 2 touch).
+EMSCRIPTEN_KEEPALIVE void kv_press(int button, int kind, int x, int y) {
+    ThePage().Session.Press({button == 0, button == 2}, KindOf(kind), x, y);
 }
 
-EMSCRIPTEN_KEEPALIVE void kv_move(int leftDown, int x, int y) {
-    ThePage().Session.Move(leftDown != 0, x, y);
+EMSCRIPTEN_KEEPALIVE void kv_move(int buttons, int kind, int x, int y) {
+    ThePage().Session.Move(HeldOf(buttons), KindOf(kind), x, y);
 }
 
 EMSCRIPTEN_KEEPALIVE void kv_release(int x, int y) {
     ThePage().Session.Release(x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void kv_cancel() {
+    ThePage().Session.Cancel();
+}
+
+EMSCRIPTEN_KEEPALIVE void kv_long_press() {
+    ThePage().Session.LongPressElapsed();
+}
+
+EMSCRIPTEN_KEEPALIVE int kv_long_press_ms() {
+    return LongPressMs;
+}
+
+EMSCRIPTEN_KEEPALIVE void kv_pointer_left() {
+    ThePage().Session.PointerLeft();
+}
+
+EMSCRIPTEN_KEEPALIVE void kv_set_touch_reach(int pixels) {
+    ThePage().Session.SetTouchReach(pixels);
+}
+
+// A key of the focused plot (the session's key codes); 1 when it acted.
+EMSCRIPTEN_KEEPALIVE int kv_key(int key, int large) {
+    if (key < 0 || key >= PlotKeyCount)
+        return 0;
+    return ThePage().Session.Key(static_cast<PlotKey>(key), large != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void kv_focus(int focused) {
+    if (focused != 0)
+        ThePage().Session.FocusIn();
+    else
+        ThePage().Session.FocusOut();
+}
+
+EMSCRIPTEN_KEEPALIVE int kv_selected() {
+    return ThePage().Session.Selected();
+}
+
+// The plot's description as JSON: {"method":m,"count":n,"formula":"..."}.
+EMSCRIPTEN_KEEPALIVE const char* kv_description() {
+    const PlotSummary summary = ThePage().Session.Description();
+    std::string out = "{\"method\":" + std::to_string(summary.Method) +
+                      ",\"count\":" + std::to_string(summary.Count) + ",\"formula\":";
+    AppendJsonString(out, summary.Formula);
+    return HandOut(out + "}");
+}
+
+// "[k] (X,Y)" for vertex k, 1-based in x order; empty for none.
+EMSCRIPTEN_KEEPALIVE const char* kv_vertex_name(int k) {
+    return HandOut(ThePage().Session.VertexName(k));
+}
+
+// The announcements since the last call, oldest first, as a JSON array of
+// {"id":i,"index":k,"x":x,"y":y,"count":n}.
+EMSCRIPTEN_KEEPALIVE const char* kv_take_announcements() {
+    std::vector<Announcement>& pending = ThePage().Listener.Pending;
+    std::string out = "[";
+    for (const Announcement& a : pending) {
+        if (out.size() > 1)
+            out += ',';
+        out += "{\"id\":" + std::to_string(static_cast<int>(a.Id)) +
+               ",\"index\":" + std::to_string(a.Index) + ",\"x\":" + std::to_string(a.At.X) +
+               ",\"y\":" + std::to_string(a.At.Y) + ",\"count\":" + std::to_string(a.Count) +
+               "}";
+    }
+    pending.clear();
+    return HandOut(out + "]");
 }
 
 EMSCRIPTEN_KEEPALIVE int kv_cursor() {
@@ -158,7 +258,7 @@ EMSCRIPTEN_KEEPALIVE int kv_vertex_at(int x, int y) {
 }
 
 EMSCRIPTEN_KEEPALIVE int kv_dragging() {
-    return ThePage().Session.DragIndex() != 0;
+    return ThePage().Session.Dragging();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* kv_readout_text() {
@@ -178,10 +278,7 @@ EMSCRIPTEN_KEEPALIVE void kv_draw_vertices() {
 }
 
 EMSCRIPTEN_KEEPALIVE int kv_select_method(int method) {
-    const auto chosen = method == MethodNeville  ? MethodNeville
-                        : method == MethodNewton ? MethodNewton
-                                                 : MethodLagrange;
-    return ThePage().Session.SelectMethod(chosen);
+    return ThePage().Session.SelectMethod(method);
 }
 
 EMSCRIPTEN_KEEPALIVE int kv_method() {
@@ -241,18 +338,18 @@ EMSCRIPTEN_KEEPALIVE void kv_take_read(int source) {
         source == FromPaste ? ChangeKind::PasteVertices : ChangeKind::OpenVertices, page.Read);
     if (source == FromFile) {
         page.FileHead = page.ReadHead;
-        page.Session.MarkSaved();
+        page.Session.Editor().MarkSaved();
     }
 }
 
 // The set was written to a file (downloaded) as it stands.
 EMSCRIPTEN_KEEPALIVE void kv_mark_saved() {
-    ThePage().Session.MarkSaved();
+    ThePage().Session.Editor().MarkSaved();
 }
 
 // 1 when the set differs from the one last opened from or saved to a file.
 EMSCRIPTEN_KEEPALIVE int kv_differs_from_saved() {
-    return ThePage().Session.DiffersFromSaved();
+    return ThePage().Session.Editor().DiffersFromSaved();
 }
 
 // The vertex file to save: the set under the head comments of the file

@@ -7,6 +7,37 @@ import createKurvanoEngine from './kurvano-engine.mjs';
 export const PLOT_WIDTH = 410;
 export const PLOT_HEIGHT = 290;
 
+// The engine's codes for the pointer kinds and the plot's keys.
+const POINTER_KINDS = { mouse: 0, pen: 1, touch: 2 };
+const PLOT_KEYS = {
+  selectPrevious: 0,
+  selectNext: 1,
+  selectFirst: 2,
+  selectLast: 3,
+  moveLeft: 4,
+  moveRight: 5,
+  moveUp: 6,
+  moveDown: 7,
+  remove: 8,
+  add: 9,
+};
+
+// The engine's message ids, in order, as the page words them.
+export const MESSAGES = [
+  'VertexAdded',
+  'VertexRemoved',
+  'VertexMoved',
+  'VerticesDrawn',
+  'VerticesReplaced',
+  'Undone',
+  'Redone',
+  'VertexSelected',
+  'LastVertexStays',
+  'NoRoomForVertex',
+  'NothingToUndo',
+  'NothingToRedo',
+];
+
 export async function loadEngine(measureReadoutText) {
   const m = await createKurvanoEngine({ measureReadoutText });
   const text = (pointer) => m.UTF8ToString(pointer);
@@ -39,9 +70,21 @@ export async function loadEngine(measureReadoutText) {
       const bytes = new Uint8ClampedArray(m.HEAPU8.buffer, m._kv_pixels(), PLOT_WIDTH * PLOT_HEIGHT * 4);
       return new ImageData(bytes, PLOT_WIDTH, PLOT_HEIGHT);
     },
-    press: (button, x, y) => m._kv_press(button, x, y),
-    move: (leftDown, x, y) => m._kv_move(leftDown ? 1 : 0, x, y),
+    // kind: 'mouse', 'pen' or 'touch', as a pointer event names it.
+    press: (button, kind, x, y) => m._kv_press(button, POINTER_KINDS[kind] ?? 0, x, y),
+    move: (buttons, kind, x, y) => m._kv_move(buttons, POINTER_KINDS[kind] ?? 0, x, y),
     release: (x, y) => m._kv_release(x, y),
+    cancel: () => m._kv_cancel(),
+    longPress: () => m._kv_long_press(),
+    longPressMs: () => m._kv_long_press_ms(),
+    pointerLeft: () => m._kv_pointer_left(),
+    setTouchReach: (pixels) => m._kv_set_touch_reach(pixels),
+    key: (key, large) => m._kv_key(PLOT_KEYS[key], large ? 1 : 0) !== 0,
+    focus: (focused) => m._kv_focus(focused ? 1 : 0),
+    selected: () => m._kv_selected(),
+    vertexName: (k) => text(m._kv_vertex_name(k)),
+    description: () => JSON.parse(text(m._kv_description())),
+    takeAnnouncements: () => JSON.parse(text(m._kv_take_announcements())),
     cursor: () => m._kv_cursor(),
     dragging: () => m._kv_dragging() !== 0,
     vertexAt: (x, y) => m._kv_vertex_at(x, y),

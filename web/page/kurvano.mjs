@@ -5,7 +5,7 @@
 // from here.
 
 import { buildControls } from './controls.mjs';
-import { loadEngine, PLOT_HEIGHT, PLOT_WIDTH } from './engine.mjs';
+import { loadEngine, MESSAGES, PLOT_HEIGHT, PLOT_WIDTH } from './engine.mjs';
 import { guarded, setFailureReport } from './guard.mjs';
 import { openHelp, setUpHelp } from './help.mjs';
 import { setUpKeeping } from './keep.mjs';
@@ -13,8 +13,6 @@ import { setUpKeys } from './keys.mjs';
 import { linkFragment, parseFragment } from './link.mjs';
 
 const CURSORS = ['crosshair', 'default', 'pointer', 'move'];
-const LONG_PRESS_MS = 500;
-const LONG_PRESS_SLOP = 4; // pixels a touch may wander and still be held still
 
 const $ = (id) => document.getElementById(id);
 const plot = $('plot');
@@ -72,6 +70,9 @@ const controls = buildControls(windowElement, layout, {
   showPos: true,
 });
 controls.methodInputs[engine.method()].focus();
+// The plot comes last in the tab order, as in the window; its readout and
+// marks lie above it.
+windowElement.append(plot, $('focus-mark'), readoutElement, $('announcer'));
 
 // ---- Showing what the engine did.
 
@@ -85,7 +86,66 @@ function show() {
   plot.style.cursor = CURSORS[engine.cursor()] ?? 'default';
   if (document.activeElement !== controls.points) controls.points.value = engine.points();
   controls.methodInputs.forEach((input, i) => (input.checked = i === engine.method()));
-  if (!engine.dragging()) writeLink();
+  showFocusMark();
+  announce(engine.takeAnnouncements());
+  if (!engine.dragging()) {
+    writeLink();
+    describePlot();
+  }
+}
+
+// ---- What a screen reader is told.
+
+const announcer = $('announcer');
+const METHOD_NAMES = ['Lagrange', 'Nevill'];
+function vertexWords(a) {
+  return `[${a.index}] (${a.x},${a.y})`;
+}
+const plural = (n, one, more) => `${n} ${n === 1 ? one : more}`;
+const WORDS = {
+  VertexAdded: (a) => `Vertex ${vertexWords(a)} added, ${plural(a.count, 'vertex', 'vertices')}`,
+  VertexRemoved: (a) => `Vertex removed, ${plural(a.count, 'vertex', 'vertices')} left`,
+  VertexMoved: (a) => `Vertex ${vertexWords(a)}`,
+  VerticesDrawn: (a) => `${plural(a.count, 'random vertex', 'random vertices')} drawn`,
+  VerticesReplaced: (a) => `${plural(a.count, 'vertex', 'vertices')} opened`,
+  Undone: (a) => `Undone, ${plural(a.count, 'vertex', 'vertices')}`,
+  Redone: (a) => `Redone, ${plural(a.count, 'vertex', 'vertices')}`,
+  VertexSelected: (a) => `Vertex ${vertexWords(a)}`,
+  LastVertexStays: () => 'The last vertex stays',
+  NoRoomForVertex: () => 'No room for another vertex',
+  NothingToUndo: () => 'Nothing to undo',
+  NothingToRedo: () => 'Nothing to redo',
+};
+function announce(announcements) {
+  if (announcements.length === 0) return;
+  const last = announcements[announcements.length - 1];
+  const words = WORDS[MESSAGES[last.id]];
+  if (words) announcer.textContent = words(last);
+}
+
+function describePlot() {
+  const d = engine.description();
+  const curve = `${METHOD_NAMES[d.method] ?? METHOD_NAMES[1]} curve, ${plural(d.count, 'vertex', 'vertices')}`;
+  plot.setAttribute('aria-description', `${curve}: ${d.count > 0 ? d.formula : 'no curve'}`);
+}
+
+// A dotted square around the vertex the keyboard selected, while the plot
+// has the focus.
+const focusMark = $('focus-mark');
+function showFocusMark() {
+  const k = engine.selected();
+  if (document.activeElement !== plot || k === 0) {
+    focusMark.hidden = true;
+    return;
+  }
+  const match = /\((-?\d+),(-?\d+)\)/.exec(engine.vertexName(k));
+  if (!match) {
+    focusMark.hidden = true;
+    return;
+  }
+  focusMark.style.left = `${Number(match[1]) - 10}px`;
+  focusMark.style.top = `${Number(match[2]) - 10}px`;
+  focusMark.hidden = false;
 }
 
 function writeLink() {
@@ -106,10 +166,19 @@ function plotPoint(event) {
   };
 }
 
-let longPress = null;
+// A finger held on a vertex: the engine decides, when the time is up,
+// whether it was held still enough to remove the vertex.
+let longPressTimer = null;
 function cancelLongPress() {
-  if (longPress) clearTimeout(longPress.timer);
-  longPress = null;
+  if (longPressTimer !== null) clearTimeout(longPressTimer);
+  longPressTimer = null;
+}
+
+// A finger reaches about 20 CSS pixels around where it lands; in plot
+// pixels that depends on the plot's shown size.
+function setTouchReach() {
+  const box = plot.getBoundingClientRect();
+  if (box.width > 0) engine.setTouchReach(Math.round((20 * PLOT_WIDTH) / box.width));
 }
 
 plot.addEventListener(
@@ -125,23 +194,19 @@ plot.addEventListener(
       // no capture for this pointer
     }
     const { x, y } = plotPoint(event);
-    const onVertex = engine.vertexAt(x, y) !== 0;
-    engine.press(event.button, x, y);
+    cancelLongPress();
+    if (event.pointerType === 'touch') setTouchReach();
+    engine.press(event.button, event.pointerType, x, y);
     show();
-    // A touch held still on a vertex removes it, as the right button does.
-    if (event.pointerType === 'touch' && event.button === 0 && onVertex) {
-      longPress = {
-        x,
-        y,
-        timer: setTimeout(
-          guarded(() => {
-            longPress = null;
-            engine.press(2, x, y);
-            show();
-          }),
-          LONG_PRESS_MS,
-        ),
-      };
+    if (event.pointerType === 'touch' && event.button === 0) {
+      longPressTimer = setTimeout(
+        guarded(() => {
+          longPressTimer = null;
+          engine.longPress();
+          show();
+        }),
+        engine.longPressMs(),
+      );
     }
   }),
 );
@@ -153,7 +218,7 @@ plot.addEventListener(
     // A second button pressed or released while another is held comes as a
     // move: the right one removes, the release of the left one drops.
     if (event.button === 2 && (event.buttons & 2) !== 0) {
-      engine.press(2, x, y);
+      engine.press(2, event.pointerType, x, y);
       show();
       return;
     }
@@ -162,24 +227,89 @@ plot.addEventListener(
       show();
       return;
     }
-    if (longPress && Math.max(Math.abs(x - longPress.x), Math.abs(y - longPress.y)) > LONG_PRESS_SLOP)
-      cancelLongPress();
     // Moves between a press and its release come at the pointer's own rate.
     const events = event.getCoalescedEvents ? event.getCoalescedEvents() : [];
     const last = events.length > 0 ? plotPoint(events[events.length - 1]) : { x, y };
-    engine.move((event.buttons & 1) !== 0, last.x, last.y);
+    engine.move(event.buttons & 3, event.pointerType, last.x, last.y);
     show();
   }),
 );
 
-const release = guarded((event) => {
-  cancelLongPress();
-  const { x, y } = plotPoint(event);
-  engine.release(x, y);
-  show();
-});
-plot.addEventListener('pointerup', release);
-plot.addEventListener('pointercancel', release);
+plot.addEventListener(
+  'pointerup',
+  guarded((event) => {
+    cancelLongPress();
+    const { x, y } = plotPoint(event);
+    engine.release(x, y);
+    show();
+  }),
+);
+plot.addEventListener(
+  'pointercancel',
+  guarded(() => {
+    cancelLongPress();
+    engine.cancel();
+    show();
+  }),
+);
+plot.addEventListener(
+  'pointerleave',
+  guarded(() => engine.pointerLeft()),
+);
+
+// ---- The plot's keys, while it has the focus.
+
+function plotKeyFor(event) {
+  const ctrl = event.ctrlKey || event.metaKey;
+  if (event.altKey) return null;
+  const plain = !ctrl && !event.shiftKey;
+  const moves = !ctrl;
+  switch (event.key) {
+    case 'ArrowLeft':
+      return ctrl && !event.shiftKey ? 'selectPrevious' : moves ? 'moveLeft' : null;
+    case 'ArrowRight':
+      return ctrl && !event.shiftKey ? 'selectNext' : moves ? 'moveRight' : null;
+    case 'ArrowUp':
+      return moves ? 'moveUp' : null;
+    case 'ArrowDown':
+      return moves ? 'moveDown' : null;
+    case 'Home':
+      return plain ? 'selectFirst' : null;
+    case 'End':
+      return plain ? 'selectLast' : null;
+    case 'Delete':
+      return plain ? 'remove' : null;
+    case 'Insert':
+      return plain ? 'add' : null;
+    default:
+      return null;
+  }
+}
+plot.addEventListener(
+  'keydown',
+  guarded((event) => {
+    const key = plotKeyFor(event);
+    if (key === null) return;
+    event.preventDefault();
+    event.stopPropagation();
+    engine.key(key, event.shiftKey);
+    show();
+  }),
+);
+plot.addEventListener(
+  'focus',
+  guarded(() => {
+    engine.focus(true);
+    show();
+  }),
+);
+plot.addEventListener(
+  'blur',
+  guarded(() => {
+    engine.focus(false);
+    show();
+  }),
+);
 plot.addEventListener('contextmenu', (event) => event.preventDefault());
 
 // ---- The controls.
@@ -187,7 +317,7 @@ plot.addEventListener('contextmenu', (event) => event.preventDefault());
 controls.drawButton.addEventListener(
   'click',
   guarded(() => {
-    engine.setPoints(Number(controls.points.value) || layout.PointsMin);
+    engine.setPoints(fieldValue(controls.points, layout.PointsMin));
     engine.drawVertices();
     show();
   }),
@@ -205,19 +335,19 @@ controls.methodInputs.forEach((input, index) =>
   ),
 );
 
-function fieldValue(field, min, max) {
+// A field's text as a number, as the window's field reads it (no number
+// reads as the lowest); the engine takes it within the field's range.
+function fieldValue(field, min) {
   const n = Number.parseInt(field.value, 10);
-  return Number.isNaN(n) ? min : Math.min(max, Math.max(min, n));
+  return Number.isNaN(n) ? min : n;
 }
 controls.points.addEventListener(
   'input',
-  guarded(() => engine.setPoints(fieldValue(controls.points, layout.PointsMin, layout.PointsMax))),
+  guarded(() => engine.setPoints(fieldValue(controls.points, layout.PointsMin))),
 );
 controls.precision.addEventListener(
   'input',
-  guarded(() =>
-    engine.setPrecision(fieldValue(controls.precision, layout.PrecisionMin, layout.PrecisionMax)),
-  ),
+  guarded(() => engine.setPrecision(fieldValue(controls.precision, layout.PrecisionMin))),
 );
 // An emptied field takes its lowest value when the focus leaves it.
 for (const [field, min] of [

@@ -153,11 +153,11 @@ describe('the controls', () => {
     assert.deepEqual(items, ['Lagrange', 'Nevill', 'Newton']);
     // The tab order: the selected method, then the layout's tab stops.
     const order = [];
-    for (let k = 0; k < 7; ++k) {
+    for (let k = 0; k < 8; ++k) {
       order.push(await page.evaluate(() => document.activeElement.id || document.activeElement.value));
       await page.keyboard.press('Tab');
     }
-    assert.deepEqual(order, ['0', 'draw-vertex', 'points', 'precision', 'show-pos', 'help-button', 'exit']);
+    assert.deepEqual(order, ['0', 'draw-vertex', 'points', 'precision', 'show-pos', 'help-button', 'exit', 'plot']);
     await page.close();
   });
 });
@@ -310,6 +310,55 @@ describe('editing with the pointer', () => {
     await touch('touchEnd');
     set = set.filter((v) => v.x !== 264);
     await assertPlotIs(page, set);
+    await page.close();
+  });
+
+  test('touch: a finger that lands near a vertex grabs it', async () => {
+    const page = await openPage(browser.context, server.url);
+    const cdp = await browser.context.newCDPSession(page);
+    const touch = async (type, x, y) => {
+      const p = await plotPointOnScreen(page, x, y);
+      await cdp.send('Input.dispatchTouchEvent', {
+        type,
+        touchPoints: type === 'touchEnd' ? [] : [{ x: p.x, y: p.y }],
+      });
+    };
+    // 12 pixels below the vertex at (133, 80): outside its hit box, in its column.
+    await touch('touchStart', 133, 92);
+    await touch('touchMove', 150, 120);
+    await touch('touchEnd');
+    await assertPlotIs(page, sorted([...START_SET.filter((v) => v.x !== 133), { x: 150, y: 120 }]));
+    await page.close();
+  });
+
+  test('the keyboard edits the focused plot and the changes are announced', async () => {
+    const page = await openPage(browser.context, server.url);
+    await page.locator('#plot').focus();
+    await page.keyboard.press('End');
+    assert.equal(await page.locator('#readout').textContent(), '[5] (380,200)');
+    assert.equal(await page.locator('#focus-mark').isVisible(), true);
+    await page.keyboard.press('Shift+ArrowUp');
+    let set = START_SET.map((v) => (v.x === 380 ? { x: 380, y: 190 } : v));
+    await assertPlotIs(page, set);
+    assert.match(await page.locator('#announcer').textContent(), /\[5\] \(380,190\)/);
+    await page.keyboard.press('Control+ArrowLeft');
+    await page.keyboard.press('Delete');
+    set = set.filter((v) => v.x !== 285);
+    await assertPlotIs(page, set);
+    assert.match(await page.locator('#announcer').textContent(), /removed/);
+    await page.keyboard.press('Insert');
+    set = sorted([...set, { x: 205, y: 145 }]);
+    await assertPlotIs(page, set);
+    await page.keyboard.press('Control+z');
+    await page.keyboard.press('Control+z');
+    await page.keyboard.press('Control+z');
+    await assertPlotIs(page, START_SET);
+    await page.keyboard.press('Control+z');
+    assert.equal(await page.locator('#announcer').textContent(), 'Nothing to undo');
+    await page.locator('#exit').focus();
+    assert.equal(await page.locator('#focus-mark').isVisible(), false);
+    assert.equal(await page.locator('#readout').textContent(), '');
+    assert.match(await page.locator('#plot').getAttribute('aria-description'), /^Lagrange curve, 5 vertices: p\(x\) = /);
     await page.close();
   });
 
