@@ -5,6 +5,8 @@
 // Captions and hints are the English source texts, marked for translation
 // (context "kurvano::main_layout") and translated where they are shown.
 
+#include "session/PlotControls.h"
+
 #include <array>
 
 // The mark the translation tools look for, as the toolkit defines it; the
@@ -53,18 +55,15 @@ inline constexpr ControlLayout CheckBox1{
 // The method selector's items, in the order of InterpolationMethod.
 inline constexpr std::array<const char*, 3> MethodItems{
     QT_TR_NOOP("&Lagrange"), QT_TR_NOOP("&Nevill"), QT_TR_NOOP("N&ewton")};
-inline constexpr int InitialMethod = 0;
+inline constexpr int InitialMethod = controls::MethodInitial;
 
-// The Points field: how many random vertices "Draw vertex" scatters.
-inline constexpr int PointsMin = 1;
-inline constexpr int PointsMax = 10;
-inline constexpr int PointsInitial = 5;
-
-// The Precision field: the sampling step of the curve during a drag.
-inline constexpr int PrecisionMin = 1;
-inline constexpr int PrecisionMax = 20;
-inline constexpr int PrecisionInitial = 10;
-
-inline constexpr bool ShowPosInitial = true;
+// The fields' ranges and start values, and Show Pos.'s, are the session's.
+using controls::PointsInitial;
+using controls::PointsMax;
+using controls::PointsMin;
+using controls::PrecisionInitial;
+using controls::PrecisionMax;
+using controls::PrecisionMin;
+using controls::ShowPosInitial;
 
 } // namespace kurvano::main_layout
