@@ -4,7 +4,7 @@
 // follows it), with the Precision and method given.
 
 #include "../tests/main/TForm1TestAccess.h"
-#include "main/EngineState.h"
+#include "main/ProgramEngine.h"
 #include "main/TForm1.h"
 #include "picture/PlotWidget.h"
 #include "widgets/RadioGroup.h"

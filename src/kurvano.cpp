@@ -5,7 +5,7 @@
 #include "ProgramArguments.h"
 #include "help/TForm2.h"
 #include "io/FileName.h"
-#include "main/EngineState.h"
+#include "main/ProgramEngine.h"
 #include "main/TForm1.h"
 #include "main/VertexFileActions.h"
 #include "system/DisplayCheck.h"

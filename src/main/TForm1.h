@@ -7,7 +7,7 @@
 // Redraw.
 
 #include "main/ActionHost.h"
-#include "main/EngineState.h"
+#include "main/ProgramEngine.h"
 #include "picture/PositionReadout.h"
 #include "session/PlotSession.h"
 #include "widgets/Form.h"

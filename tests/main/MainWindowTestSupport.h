@@ -6,7 +6,7 @@
 
 #include "TForm1TestAccess.h"
 #include "help/TForm2.h"
-#include "main/EngineState.h"
+#include "main/ProgramEngine.h"
 #include "main/TForm1.h"
 #include "picture/PlotPicture.h"
 #include "picture/PlotWidget.h"

@@ -1,4 +1,4 @@
-#include "main/EngineState.h"
+#include "main/ProgramEngine.h"
 
 namespace kurvano {
 
