@@ -1,13 +1,16 @@
 // The functions the page calls: one plot session for the page's lifetime,
 // its picture, readout and cursor, the vertex text reader and writer, the
-// main window's layout table and the speed test. Texts go out through one
-// buffer that stays valid until the next call that returns a text.
+// exact formula, the main window's layout table and the speed test. Texts go
+// out through one buffer that stays valid until the next call that returns a
+// text. The module exports the functions named in CMakeLists.txt beside this
+// file; one defined here must be named there too.
 
 #include "PagePicture.h"
 #include "PageReadout.h"
 #include "PlotSession.h"
 #include "base/Clocks.h"
 #include "curve/VertexText.h"
+#include "exact/Formula.h"
 #include "help/SpeedTest.h"
 #include "main/MainLayout.h"
 #include "main/VertexFileHead.h"
@@ -98,7 +101,7 @@ void AppendRow(std::string& out, const char* name, const main_layout::ControlLay
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void kv_start(const char* text, int length) {
+void kv_start(const char* text, int length) {
     Page& page = ThePage();
     VertexList start;
     if (text != nullptr) {
@@ -110,18 +113,18 @@ EMSCRIPTEN_KEEPALIVE void kv_start(const char* text, int length) {
     page.Session.Start(start);
 }
 
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* kv_pixels() {
+const std::uint8_t* kv_pixels() {
     return ThePage().Picture.Rgba();
 }
 
 // Brings the RGBA bytes up to date; the box that changed is then read with
 // kv_changed(0 ... 3): left, top, right, bottom.
-EMSCRIPTEN_KEEPALIVE void kv_take_changes() {
+void kv_take_changes() {
     Page& page = ThePage();
     page.Changed = page.Picture.TakeChanges();
 }
 
-EMSCRIPTEN_KEEPALIVE int kv_changed(int edge) {
+int kv_changed(int edge) {
     const ChangedBox& box = ThePage().Changed;
     switch (edge) {
     case 0:
@@ -135,90 +138,90 @@ EMSCRIPTEN_KEEPALIVE int kv_changed(int edge) {
     }
 }
 
-EMSCRIPTEN_KEEPALIVE void kv_press(int button, int x, int y) {
+void kv_press(int button, int x, int y) {
     ThePage().Session.Press(button == 2 ? PointerButton::Right : PointerButton::Left, x, y);
 }
 
-EMSCRIPTEN_KEEPALIVE void kv_move(int leftDown, int x, int y) {
+void kv_move(int leftDown, int x, int y) {
     ThePage().Session.Move(leftDown != 0, x, y);
 }
 
-EMSCRIPTEN_KEEPALIVE void kv_release(int x, int y) {
+void kv_release(int x, int y) {
     ThePage().Session.Release(x, y);
 }
 
-EMSCRIPTEN_KEEPALIVE int kv_cursor() {
+int kv_cursor() {
     return static_cast<int>(ThePage().Session.Cursor());
 }
 
 // The vertex whose hit box holds (x, y), 0 for none.
-EMSCRIPTEN_KEEPALIVE int kv_vertex_at(int x, int y) {
+int kv_vertex_at(int x, int y) {
     const PlotState& plot = ThePage().Session.Plot();
     return VertexAt(plot, x, y, plot.VertexCount);
 }
 
-EMSCRIPTEN_KEEPALIVE int kv_dragging() {
+int kv_dragging() {
     return ThePage().Session.DragIndex() != 0;
 }
 
-EMSCRIPTEN_KEEPALIVE const char* kv_readout_text() {
+const char* kv_readout_text() {
     return HandOut(ThePage().Readout.Text());
 }
 
-EMSCRIPTEN_KEEPALIVE int kv_readout_left() {
+int kv_readout_left() {
     return ThePage().Readout.Left();
 }
 
-EMSCRIPTEN_KEEPALIVE int kv_readout_top() {
+int kv_readout_top() {
     return ThePage().Readout.Top();
 }
 
-EMSCRIPTEN_KEEPALIVE void kv_draw_vertices() {
+void kv_draw_vertices() {
     ThePage().Session.DrawVertices();
 }
 
-EMSCRIPTEN_KEEPALIVE int kv_select_method(int method) {
+int kv_select_method(int method) {
     const auto chosen = method == MethodNeville  ? MethodNeville
                         : method == MethodNewton ? MethodNewton
                                                  : MethodLagrange;
     return ThePage().Session.SelectMethod(chosen);
 }
 
-EMSCRIPTEN_KEEPALIVE int kv_method() {
+int kv_method() {
     return ThePage().Session.Controls().Method;
 }
 
-EMSCRIPTEN_KEEPALIVE void kv_set_points(int points) {
+void kv_set_points(int points) {
     ThePage().Session.SetPoints(points);
 }
 
-EMSCRIPTEN_KEEPALIVE int kv_points() {
+int kv_points() {
     return ThePage().Session.Controls().Points;
 }
 
-EMSCRIPTEN_KEEPALIVE void kv_set_precision(int precision) {
+void kv_set_precision(int precision) {
     ThePage().Session.SetPrecision(precision);
 }
 
-EMSCRIPTEN_KEEPALIVE int kv_precision() {
+int kv_precision() {
     return ThePage().Session.Controls().Precision;
 }
 
-EMSCRIPTEN_KEEPALIVE void kv_set_show_pos(int checked) {
+void kv_set_show_pos(int checked) {
     ThePage().Session.SetShowPos(checked != 0);
 }
 
-EMSCRIPTEN_KEEPALIVE int kv_undo() {
+int kv_undo() {
     return ThePage().Session.Undo();
 }
 
-EMSCRIPTEN_KEEPALIVE int kv_redo() {
+int kv_redo() {
     return ThePage().Session.Redo();
 }
 
 // Reads a vertex text; on success the set is kept for kv_take_read. Returns
 // the empty text when accepted, else the reader's refusal.
-EMSCRIPTEN_KEEPALIVE const char* kv_read_text(const char* text, int length) {
+const char* kv_read_text(const char* text, int length) {
     Page& page = ThePage();
     const std::string_view bytes(text == nullptr ? "" : text,
                                  text == nullptr ? 0 : static_cast<std::size_t>(length));
@@ -233,7 +236,7 @@ enum ReadSource : int { FromFile = 0, FromPaste = 1, FromLink = 2 };
 
 // The set last read and accepted becomes the plot's, one undo step: a paste,
 // or an open of a file or a link.
-EMSCRIPTEN_KEEPALIVE void kv_take_read(int source) {
+void kv_take_read(int source) {
     Page& page = ThePage();
     if (page.Read.empty())
         return;
@@ -246,27 +249,38 @@ EMSCRIPTEN_KEEPALIVE void kv_take_read(int source) {
 }
 
 // The set was written to a file (downloaded) as it stands.
-EMSCRIPTEN_KEEPALIVE void kv_mark_saved() {
+void kv_mark_saved() {
     ThePage().Session.MarkSaved();
 }
 
 // 1 when the set differs from the one last opened from or saved to a file.
-EMSCRIPTEN_KEEPALIVE int kv_differs_from_saved() {
+int kv_differs_from_saved() {
     return ThePage().Session.DiffersFromSaved();
 }
 
 // The vertex file to save: the set under the head comments of the file
 // opened last, as the window writes its file again.
-EMSCRIPTEN_KEEPALIVE const char* kv_file_text() {
+const char* kv_file_text() {
     Page& page = ThePage();
     return HandOut(VertexTextWithHead(page.FileHead, page.Session.CurrentVertices()));
 }
 
-EMSCRIPTEN_KEEPALIVE const char* kv_vertex_text() {
+const char* kv_vertex_text() {
     return HandOut(WriteVertexText(ThePage().Session.CurrentVertices()));
 }
 
-EMSCRIPTEN_KEEPALIVE const char* kv_layout() {
+// The exact formula of the current set, as the window writes it.
+enum FormulaForm : int { FormulaListingForm = 0, FormulaCommentForm = 1 };
+
+// In the listing form (one line a power, then the written form, as
+// kurvano-render --formula prints it), or as the comment lines that Copy puts
+// below the vertex list.
+const char* kv_formula(int form) {
+    const Formula formula = ExactFormula(ThePage().Session.CurrentVertices());
+    return HandOut(form == FormulaCommentForm ? FormulaComment(formula) : FormulaListing(formula));
+}
+
+const char* kv_layout() {
     namespace layout = main_layout;
     std::string out = "{";
     AppendRow(out, "Image1", layout::Image1);
@@ -298,7 +312,7 @@ EMSCRIPTEN_KEEPALIVE const char* kv_layout() {
 // One measurement of the speed test over the current vertices: the count of
 // evaluations of the method in one second of the page's clock. The page runs
 // the three one after the other, so that each row shows as it is done.
-EMSCRIPTEN_KEEPALIVE int kv_speed_test(int method) {
+int kv_speed_test(int method) {
     Page& page = ThePage();
     const PlotState& plot = page.Session.Plot();
     const NewtonTable& newton = page.Session.Newton();
