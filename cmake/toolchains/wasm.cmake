@@ -1,8 +1,9 @@
-# WebAssembly with Debian's emscripten; programs run under node, with the
-# host's file system for the tests that read files from the source tree.
+# WebAssembly with Debian's emscripten. Test programs run under node (their
+# own link options, for node and the host's file system, are set where the
+# tests are added); the web page's engine is linked for the browser.
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 set(CMAKE_CROSSCOMPILING_EMULATOR node --no-experimental-fetch)
-# No GMP is built for this target.
+# No GMP is built for this target: the exact formula takes Boost's rationals.
 set(CMAKE_DISABLE_FIND_PACKAGE_PkgConfig ON)
 add_compile_options(-fexceptions)
-add_link_options(-fexceptions -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
+add_link_options(-fexceptions)

@@ -2,8 +2,8 @@
 // The one polynomial through the vertices, in exact rational arithmetic.
 
 #include "curve/PlotState.h"
+#include "exact/Rational.h"
 
-#include <gmpxx.h>
 #include <span>
 #include <vector>
 
@@ -12,9 +12,9 @@ namespace kurvano {
 // Coefficients c_0 ... c_(n-1) of p(x) = c_(n-1) x^(n-1) + ... + c_0 through
 // the n vertices (abscissae distinct), each a reduced fraction; none for no
 // vertices.
-std::vector<mpq_class> InterpolatingCoefficients(std::span<const Vertex> vertices);
+std::vector<Rational> InterpolatingCoefficients(std::span<const Vertex> vertices);
 
 // p(x) for the coefficients c_0 ... c_(n-1), exactly.
-mpq_class PolynomialValue(std::span<const mpq_class> coefficients, const mpq_class& x);
+Rational PolynomialValue(std::span<const Rational> coefficients, const Rational& x);
 
 } // namespace kurvano

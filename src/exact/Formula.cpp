@@ -18,29 +18,30 @@ std::string PowerOfX(int power) {
 }
 
 // One term without its sign: "7x/9", "x^2/270", "100/3", "x".
-std::string TermBody(const mpq_class& magnitude, int power) {
-    const mpz_class& num = magnitude.get_num();
-    const mpz_class& den = magnitude.get_den();
-    std::string body = power > 0 && num == 1 ? "" : num.get_str();
+std::string TermBody(const Rational& magnitude, int power) {
+    const Integer num = Numerator(magnitude);
+    const Integer den = Denominator(magnitude);
+    std::string body = power > 0 && num == 1 ? "" : DecimalDigits(num);
     body += PowerOfX(power);
     if (den != 1) {
         body += '/';
-        body += den.get_str();
+        body += DecimalDigits(den);
     }
     return body;
 }
 
-std::string WrittenForm(const std::vector<mpq_class>& coefficients) {
+std::string WrittenForm(const std::vector<Rational>& coefficients) {
     std::string sum;
     for (std::size_t k = coefficients.size(); k-- > 0;) {
-        const mpq_class& c = coefficients[k];
-        if (sgn(c) == 0)
+        const Rational& c = coefficients[k];
+        const int sign = Sign(c);
+        if (sign == 0)
             continue;
         if (!sum.empty())
-            sum += sgn(c) < 0 ? " - " : " + ";
-        else if (sgn(c) < 0)
+            sum += sign < 0 ? " - " : " + ";
+        else if (sign < 0)
             sum += '-';
-        sum += TermBody(abs(c), static_cast<int>(k));
+        sum += TermBody(Abs(c), static_cast<int>(k));
     }
     std::string written = "p(x) = ";
     written += sum.empty() ? "0" : sum;
@@ -50,7 +51,7 @@ std::string WrittenForm(const std::vector<mpq_class>& coefficients) {
 } // namespace
 
 Formula ExactFormula(std::span<const Vertex> vertices) {
-    const std::vector<mpq_class> coefficients = InterpolatingCoefficients(vertices);
+    const std::vector<Rational> coefficients = InterpolatingCoefficients(vertices);
     Formula formula;
     for (std::size_t k = coefficients.size(); k-- > 0;) {
         formula.Terms.push_back(

@@ -8,29 +8,25 @@ namespace {
 
 constexpr int SignificantDigits = 17;
 
-mpz_class PowerOfTen(unsigned long exponent) {
-    mpz_class power;
-    mpz_ui_pow_ui(power.get_mpz_t(), 10, exponent);
-    return power;
-}
-
 // |value| * 10^shift, exactly.
-mpq_class Scaled(const mpq_class& magnitude, long shift) {
-    mpq_class scaled = magnitude;
+Rational Scaled(const Rational& magnitude, long shift) {
+    Rational scaled = magnitude;
     if (shift >= 0)
-        scaled *= mpq_class(PowerOfTen(static_cast<unsigned long>(shift)));
+        scaled *= Rational(PowerOfTen(static_cast<unsigned long>(shift)));
     else
-        scaled /= mpq_class(PowerOfTen(static_cast<unsigned long>(-shift)));
+        scaled /= Rational(PowerOfTen(static_cast<unsigned long>(-shift)));
     return scaled;
 }
 
-// The nearest integer to a non-negative rational, ties to even.
-mpz_class RoundHalfEven(const mpq_class& value) {
-    mpz_class quotient, remainder;
-    mpz_fdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), value.get_num_mpz_t(),
-                value.get_den_mpz_t());
-    const int half = cmp(2 * remainder, value.get_den());
-    if (half > 0 || (half == 0 && mpz_odd_p(quotient.get_mpz_t())))
+// The nearest integer to a non-negative rational, ties to even. Both
+// libraries' integer division truncates, which for non-negative operands is
+// the floor.
+Integer RoundHalfEven(const Rational& value) {
+    const Integer num = Numerator(value);
+    const Integer den = Denominator(value);
+    Integer quotient = num / den;
+    const Integer twiceRemainder = 2 * (num - quotient * den);
+    if (twiceRemainder > den || (twiceRemainder == den && quotient % 2 != 0))
         ++quotient;
     return quotient;
 }
@@ -44,32 +40,38 @@ std::string WithoutTrailingZeros(std::string digits) {
 
 } // namespace
 
-std::string ExactText(const mpq_class& value) {
-    return value.get_str();
+std::string ExactText(const Rational& value) {
+    std::string text = DecimalDigits(Numerator(value));
+    const Integer den = Denominator(value);
+    if (den != 1) {
+        text += '/';
+        text += DecimalDigits(den);
+    }
+    return text;
 }
 
-std::string DecimalText(const mpq_class& value) {
-    if (sgn(value) == 0)
+std::string DecimalText(const Rational& value) {
+    if (Sign(value) == 0)
         return "0";
-    const mpq_class magnitude = abs(value);
+    const Rational magnitude = Abs(value);
 
     // The decimal exponent e with 10^e <= |value| < 10^(e + 1): first a guess
     // from the digit counts (off by at most one), then corrected.
-    long exponent = static_cast<long>(mpz_sizeinbase(magnitude.get_num_mpz_t(), 10)) -
-                    static_cast<long>(mpz_sizeinbase(magnitude.get_den_mpz_t(), 10));
+    long exponent = static_cast<long>(DecimalDigits(Numerator(magnitude)).size()) -
+                    static_cast<long>(DecimalDigits(Denominator(magnitude)).size());
     while (Scaled(magnitude, -exponent) >= 10)
         ++exponent;
     while (Scaled(magnitude, -exponent) < 1)
         --exponent;
 
-    mpz_class digits = RoundHalfEven(Scaled(magnitude, SignificantDigits - 1 - exponent));
+    Integer digits = RoundHalfEven(Scaled(magnitude, SignificantDigits - 1 - exponent));
     if (digits == PowerOfTen(SignificantDigits)) { // rounded up to the next power of ten
         digits /= 10;
         ++exponent;
     }
-    const std::string all = digits.get_str(); // exactly 17 digits
+    const std::string all = DecimalDigits(digits); // exactly 17 digits
 
-    std::string text = sgn(value) < 0 ? "-" : "";
+    std::string text = Sign(value) < 0 ? "-" : "";
     if (exponent < -4 || exponent >= SignificantDigits) {
         const std::string fraction = WithoutTrailingZeros(all.substr(1));
         text += all.substr(0, 1);

@@ -46,14 +46,14 @@ TEST(InterpolatingCoefficients, RandomSetsOfEveryCount) {
     for (int count = 1; count <= MaxVertices; ++count) {
         for (int trial = 0; trial < 20; ++trial) {
             const PlotState state = RandomSet(rng, count);
-            const std::vector<mpq_class> c = InterpolatingCoefficients(Live(state));
+            const std::vector<Rational> c = InterpolatingCoefficients(Live(state));
             ASSERT_EQ(c.size(), static_cast<std::size_t>(count));
 
             for (const Vertex& v : Live(state))
                 ASSERT_EQ(PolynomialValue(c, v.X), v.Y) << count << " vertices, x = " << v.X;
 
             for (int x = FieldLeft; x <= FieldRight; ++x) {
-                const double exact = PolynomialValue(c, x).get_d();
+                const double exact = ToDouble(PolynomialValue(c, x));
                 // Measured over 3000 sets: Lagrange stays within 8 units in the
                 // last place of the term size, Neville (which stores every
                 // table entry as a double, entries larger than the terms)

@@ -1,6 +1,10 @@
+#include "curve/RandomVertices.h"
 #include "exact/Formula.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -84,6 +88,46 @@ TEST(FormulaComment, CommentLinesWithTheWrittenFormBrokenBetweenTerms) {
     }
     EXPECT_GT(lines, formula.Terms.size() + 1) << "the written form takes several lines";
     EXPECT_EQ(written, formula.Written);
+}
+
+// 64-bit FNV-1a over the bytes of texts, each ended by a zero byte.
+class TextDigest {
+public:
+    void Add(const std::string& text) {
+        for (const char c : text)
+            AddByte(static_cast<unsigned char>(c));
+        AddByte(0);
+    }
+    std::uint64_t Value() const { return value_; }
+
+private:
+    void AddByte(unsigned char b) {
+        value_ ^= b;
+        value_ *= 0x100000001B3u;
+    }
+    std::uint64_t value_ = 0xCBF29CE484222325u;
+};
+
+// The listing and the comment form of seeded random sets of every size, as
+// the program's own generator scatters them, against the digest that GMP
+// gives on x86-64. The same test runs with Boost's rationals and on every
+// target of the cross tests, so that the texts are shown to be the same,
+// byte for byte, whichever library computes them.
+TEST(ExactFormula, TextsOfRandomSetsEqualThoseOfGmpOnX86_64) {
+    constexpr std::uint64_t gmpDigest = 0x66e76bafe0f30e91u;
+    constexpr int sets = 1000;
+    TextDigest digest;
+    GeneratorSeed seed{20270101};
+    for (int set = 0; set < sets; ++set) {
+        PlotState state;
+        Losuj(state, seed, 1 + set % MaxVertices);
+        const Formula formula =
+            ExactFormula(std::span<const Vertex>(state.VertexTable.data(), state.VertexCount));
+        digest.Add(FormulaListing(formula));
+        digest.Add(FormulaComment(formula));
+    }
+    std::printf("formula digest: %016llx\n", static_cast<unsigned long long>(digest.Value()));
+    EXPECT_EQ(digest.Value(), gmpDigest);
 }
 
 } // namespace

@@ -4,14 +4,33 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <random>
+#include <string>
 
 namespace kurvano {
 namespace {
 
-mpq_class Q(long num, unsigned long den) {
-    mpq_class q(num, den);
-    q.canonicalize();
-    return q;
+Rational Q(long num, long den) {
+    return Rational(num) / Rational(den);
+}
+
+// A rational written "p" or "p/q", of any length.
+Rational Q(const std::string& text) {
+    const std::size_t slash = text.find('/');
+    if (slash == std::string::npos)
+        return Rational(Integer(text));
+    return Rational(Integer(text.substr(0, slash))) / Rational(Integer(text.substr(slash + 1)));
+}
+
+// A double's value exactly: its 53-bit significand times a power of two.
+Rational ExactValue(double value) {
+    int exponent = 0;
+    const double fraction = std::frexp(value, &exponent);
+    const auto significand = static_cast<long long>(std::ldexp(fraction, 53));
+    const int shift = exponent - 53;
+    const Integer power = Integer(1) << static_cast<unsigned>(shift < 0 ? -shift : shift);
+    // Through its digits: neither library takes a long long where long is 32 bits.
+    const Rational scaled = Q(std::to_string(significand));
+    return shift < 0 ? Rational(scaled / Rational(power)) : Rational(scaled * Rational(power));
 }
 
 TEST(ExactText, ReducedFractionWithTheSignOnTheNumerator) {
@@ -23,7 +42,7 @@ TEST(ExactText, ReducedFractionWithTheSignOnTheNumerator) {
 
 TEST(DecimalText, RoundsTheExactValueToSeventeenDigits) {
     struct Case {
-        mpq_class value;
+        Rational value;
         const char* text;
     };
     const Case cases[] = {
@@ -33,17 +52,17 @@ TEST(DecimalText, RoundsTheExactValueToSeventeenDigits) {
         {Q(1, 100000), "1e-05"},
         {Q(1, 10000), "0.0001"},
         {Q(1, 7), "0.14285714285714286"},
-        {mpq_class("99999999999999999"), "99999999999999999"},
-        {mpq_class("999999999999999999"), "1e+18"},
-        {mpq_class("100000000000000005"), "1e+17"},                  // a tie: to even
-        {mpq_class("100000000000000015"), "1.0000000000000002e+17"}, // a tie: to even
-        {mpq_class("-123456789012345678901/1000"), "-1.2345678901234568e+17"},
-        {mpq_class("1/3000000000000000000000000000000"), "3.3333333333333333e-31"},
+        {Q("99999999999999999"), "99999999999999999"},
+        {Q("999999999999999999"), "1e+18"},
+        {Q("100000000000000005"), "1e+17"},                  // a tie: to even
+        {Q("100000000000000015"), "1.0000000000000002e+17"}, // a tie: to even
+        {Q("-123456789012345678901/1000"), "-1.2345678901234568e+17"},
+        {Q("1/3000000000000000000000000000000"), "3.3333333333333333e-31"},
         {Q(0, 1), "0"},
         {Q(5, 1), "5"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DecimalText(c.value), c.text) << c.value.get_str();
+        EXPECT_EQ(DecimalText(c.value), c.text) << ExactText(c.value);
 }
 
 // On values that a double holds exactly, the text is the C library's "%.17g".
@@ -55,7 +74,7 @@ TEST(DecimalText, MatchesPrintfOnExactDoubles) {
         const double value = std::ldexp(mantissas(rng), exponents(rng));
         char expected[64];
         std::snprintf(expected, sizeof expected, "%.17g", value);
-        ASSERT_EQ(DecimalText(mpq_class(value)), expected) << i;
+        ASSERT_EQ(DecimalText(ExactValue(value)), expected) << i;
     }
 }
 

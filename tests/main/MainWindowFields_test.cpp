@@ -65,9 +65,9 @@ TEST_F(MainWindowTest, APlainRedrawSamplesAtOnePixelADragAtThePrecisionStep) {
     };
     for (const auto& [text, step] : cases) {
         Ui().SpinEdit2->setText(text);
-        Form1().Redraw(1);
+        Form1().Redraw(DragStep);
         EXPECT_EQ(Engine().Plot.SampleStep, step) << '"' << text.toStdString() << '"';
-        Form1().Redraw(0);
+        Form1().Redraw(FullPrecision);
         EXPECT_EQ(Engine().Plot.SampleStep, 1);
     }
 }

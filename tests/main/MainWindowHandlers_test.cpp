@@ -58,7 +58,7 @@ TEST_F(MainWindowTest, UntickingShowPosDuringADragEmptiesTheReadout) {
     EXPECT_TRUE(Ui().Label3->text().isEmpty());
     EXPECT_EQ(plot.ShownHoverIndex, ForceReadoutRewrite);
     // The drag's redraws keep it empty.
-    Form1().Redraw(1);
+    Form1().Redraw(DragStep);
     EXPECT_TRUE(Ui().Label3->text().isEmpty());
 
     // Ticking it again, or unticking it with no drag, leaves the readout.

@@ -166,7 +166,7 @@ TEST_F(MouseTest, APressAndAReleaseWithoutAMoveStoreThePointerNotTheGrabOffset) 
 
     // The last sampling was a drag's, so that the release's step shows.
     Ui().SpinEdit2->SetValue(7);
-    Form1().Redraw(1);
+    Form1().Redraw(DragStep);
     ASSERT_EQ(Plot().SampleStep, 7);
     LeftRelease({205, 150});
     EXPECT_EQ(Plot().Entry(2), (Vertex{205, 150}));

@@ -60,7 +60,7 @@ protected:
         plot.HoverIndex = 0;
         plot.ShownHoverIndex = 0;
         Ui().SpinEdit1->SetValue(plot.VertexCount);
-        Form1().Redraw(0);
+        Form1().Redraw(FullPrecision);
         Screen::SetCursor(crDefault);
     }
 

@@ -1,17 +1,19 @@
 // The functions the page calls: one plot session for the page's lifetime,
 // its picture, readout and cursor, the vertex text reader and writer, the
-// main window's layout table and the speed test. Each call turns a page
-// event into the session's terms; what it does is the session's. Texts go
-// out through one buffer that stays valid until the next call that returns
-// a text.
+// exact formula, the main window's layout table and the speed test. Each
+// call turns a page event into the session's terms; what it does is the
+// session's. Texts go out through one buffer that stays valid until the next
+// call that returns a text. The module exports the functions named in
+// CMakeLists.txt beside this file; one defined here must be named there too.
 
 #include "PagePicture.h"
 #include "PageReadout.h"
-
 #include "base/Clocks.h"
 #include "curve/VertexText.h"
+#include "exact/Formula.h"
 #include "help/SpeedTest.h"
 #include "main/MainLayout.h"
+#include "session/PlotSession.h"
 #include "session/VertexFileHead.h"
 
 #include <chrono>
@@ -127,7 +129,7 @@ void AppendRow(std::string& out, const char* name, const main_layout::ControlLay
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void kv_start(const char* text, int length) {
+void kv_start(const char* text, int length) {
     Page& page = ThePage();
     VertexList start;
     if (text != nullptr) {
@@ -139,18 +141,18 @@ EMSCRIPTEN_KEEPALIVE void kv_start(const char* text, int length) {
     page.Session.Start(start);
 }
 
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* kv_pixels() {
+const std::uint8_t* kv_pixels() {
     return ThePage().Picture.Rgba();
 }
 
 // Brings the RGBA bytes up to date; the box that changed is then read with
 // kv_changed(0 ... 3): left, top, right, bottom.
-EMSCRIPTEN_KEEPALIVE void kv_take_changes() {
+void kv_take_changes() {
     Page& page = ThePage();
     page.Changed = page.Picture.TakeChanges();
 }
 
-EMSCRIPTEN_KEEPALIVE int kv_changed(int edge) {
+int kv_changed(int edge) {
     const ChangedBox& box = ThePage().Changed;
     switch (edge) {
     case 0:
@@ -166,58 +168,58 @@ EMSCRIPTEN_KEEPALIVE int kv_changed(int edge) {
 
 // A press of the button (0 the left, 2 the right) by a pointer of the kind
 // (0 mouse, 1 pen, 2 touch).
-EMSCRIPTEN_KEEPALIVE void kv_press(int button, int kind, int x, int y) {
+void kv_press(int button, int kind, int x, int y) {
     ThePage().Session.Press({button == 0, button == 2}, KindOf(kind), x, y);
 }
 
-EMSCRIPTEN_KEEPALIVE void kv_move(int buttons, int kind, int x, int y) {
+void kv_move(int buttons, int kind, int x, int y) {
     ThePage().Session.Move(HeldOf(buttons), KindOf(kind), x, y);
 }
 
-EMSCRIPTEN_KEEPALIVE void kv_release(int x, int y) {
+void kv_release(int x, int y) {
     ThePage().Session.Release(x, y);
 }
 
-EMSCRIPTEN_KEEPALIVE void kv_cancel() {
+void kv_cancel() {
     ThePage().Session.Cancel();
 }
 
-EMSCRIPTEN_KEEPALIVE void kv_long_press() {
+void kv_long_press() {
     ThePage().Session.LongPressElapsed();
 }
 
-EMSCRIPTEN_KEEPALIVE int kv_long_press_ms() {
+int kv_long_press_ms() {
     return LongPressMs;
 }
 
-EMSCRIPTEN_KEEPALIVE void kv_pointer_left() {
+void kv_pointer_left() {
     ThePage().Session.PointerLeft();
 }
 
-EMSCRIPTEN_KEEPALIVE void kv_set_touch_reach(int pixels) {
+void kv_set_touch_reach(int pixels) {
     ThePage().Session.SetTouchReach(pixels);
 }
 
 // A key of the focused plot (the session's key codes); 1 when it acted.
-EMSCRIPTEN_KEEPALIVE int kv_key(int key, int large) {
+int kv_key(int key, int large) {
     if (key < 0 || key >= PlotKeyCount)
         return 0;
     return ThePage().Session.Key(static_cast<PlotKey>(key), large != 0);
 }
 
-EMSCRIPTEN_KEEPALIVE void kv_focus(int focused) {
+void kv_focus(int focused) {
     if (focused != 0)
         ThePage().Session.FocusIn();
     else
         ThePage().Session.FocusOut();
 }
 
-EMSCRIPTEN_KEEPALIVE int kv_selected() {
+int kv_selected() {
     return ThePage().Session.Selected();
 }
 
 // The plot's description as JSON: {"method":m,"count":n,"formula":"..."}.
-EMSCRIPTEN_KEEPALIVE const char* kv_description() {
+const char* kv_description() {
     const PlotSummary summary = ThePage().Session.Description();
     std::string out = "{\"method\":" + std::to_string(summary.Method) +
                       ",\"count\":" + std::to_string(summary.Count) + ",\"formula\":";
@@ -226,13 +228,13 @@ EMSCRIPTEN_KEEPALIVE const char* kv_description() {
 }
 
 // "[k] (X,Y)" for vertex k, 1-based in x order; empty for none.
-EMSCRIPTEN_KEEPALIVE const char* kv_vertex_name(int k) {
+const char* kv_vertex_name(int k) {
     return HandOut(ThePage().Session.VertexName(k));
 }
 
 // The announcements since the last call, oldest first, as a JSON array of
 // {"id":i,"index":k,"x":x,"y":y,"count":n}.
-EMSCRIPTEN_KEEPALIVE const char* kv_take_announcements() {
+const char* kv_take_announcements() {
     std::vector<Announcement>& pending = ThePage().Listener.Pending;
     std::string out = "[";
     for (const Announcement& a : pending) {
@@ -247,75 +249,75 @@ EMSCRIPTEN_KEEPALIVE const char* kv_take_announcements() {
     return HandOut(out + "]");
 }
 
-EMSCRIPTEN_KEEPALIVE int kv_cursor() {
+int kv_cursor() {
     return static_cast<int>(ThePage().Session.Cursor());
 }
 
 // The vertex whose hit box holds (x, y), 0 for none.
-EMSCRIPTEN_KEEPALIVE int kv_vertex_at(int x, int y) {
+int kv_vertex_at(int x, int y) {
     const PlotState& plot = ThePage().Session.Plot();
     return VertexAt(plot, x, y, plot.VertexCount);
 }
 
-EMSCRIPTEN_KEEPALIVE int kv_dragging() {
+int kv_dragging() {
     return ThePage().Session.Dragging();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* kv_readout_text() {
+const char* kv_readout_text() {
     return HandOut(ThePage().Readout.Text());
 }
 
-EMSCRIPTEN_KEEPALIVE int kv_readout_left() {
+int kv_readout_left() {
     return ThePage().Readout.Left();
 }
 
-EMSCRIPTEN_KEEPALIVE int kv_readout_top() {
+int kv_readout_top() {
     return ThePage().Readout.Top();
 }
 
-EMSCRIPTEN_KEEPALIVE void kv_draw_vertices() {
+void kv_draw_vertices() {
     ThePage().Session.DrawVertices();
 }
 
-EMSCRIPTEN_KEEPALIVE int kv_select_method(int method) {
+int kv_select_method(int method) {
     return ThePage().Session.SelectMethod(method);
 }
 
-EMSCRIPTEN_KEEPALIVE int kv_method() {
+int kv_method() {
     return ThePage().Session.Controls().Method;
 }
 
-EMSCRIPTEN_KEEPALIVE void kv_set_points(int points) {
+void kv_set_points(int points) {
     ThePage().Session.SetPoints(points);
 }
 
-EMSCRIPTEN_KEEPALIVE int kv_points() {
+int kv_points() {
     return ThePage().Session.Controls().Points;
 }
 
-EMSCRIPTEN_KEEPALIVE void kv_set_precision(int precision) {
+void kv_set_precision(int precision) {
     ThePage().Session.SetPrecision(precision);
 }
 
-EMSCRIPTEN_KEEPALIVE int kv_precision() {
+int kv_precision() {
     return ThePage().Session.Controls().Precision;
 }
 
-EMSCRIPTEN_KEEPALIVE void kv_set_show_pos(int checked) {
+void kv_set_show_pos(int checked) {
     ThePage().Session.SetShowPos(checked != 0);
 }
 
-EMSCRIPTEN_KEEPALIVE int kv_undo() {
+int kv_undo() {
     return ThePage().Session.Undo();
 }
 
-EMSCRIPTEN_KEEPALIVE int kv_redo() {
+int kv_redo() {
     return ThePage().Session.Redo();
 }
 
 // Reads a vertex text; on success the set is kept for kv_take_read. Returns
 // the empty text when accepted, else the reader's refusal.
-EMSCRIPTEN_KEEPALIVE const char* kv_read_text(const char* text, int length) {
+const char* kv_read_text(const char* text, int length) {
     Page& page = ThePage();
     const std::string_view bytes(text == nullptr ? "" : text,
                                  text == nullptr ? 0 : static_cast<std::size_t>(length));
@@ -330,7 +332,7 @@ enum ReadSource : int { FromFile = 0, FromPaste = 1, FromLink = 2 };
 
 // The set last read and accepted becomes the plot's, one undo step: a paste,
 // or an open of a file or a link.
-EMSCRIPTEN_KEEPALIVE void kv_take_read(int source) {
+void kv_take_read(int source) {
     Page& page = ThePage();
     if (page.Read.empty())
         return;
@@ -343,27 +345,38 @@ EMSCRIPTEN_KEEPALIVE void kv_take_read(int source) {
 }
 
 // The set was written to a file (downloaded) as it stands.
-EMSCRIPTEN_KEEPALIVE void kv_mark_saved() {
+void kv_mark_saved() {
     ThePage().Session.Editor().MarkSaved();
 }
 
 // 1 when the set differs from the one last opened from or saved to a file.
-EMSCRIPTEN_KEEPALIVE int kv_differs_from_saved() {
+int kv_differs_from_saved() {
     return ThePage().Session.Editor().DiffersFromSaved();
 }
 
 // The vertex file to save: the set under the head comments of the file
 // opened last, as the window writes its file again.
-EMSCRIPTEN_KEEPALIVE const char* kv_file_text() {
+const char* kv_file_text() {
     Page& page = ThePage();
     return HandOut(VertexTextWithHead(page.FileHead, page.Session.CurrentVertices()));
 }
 
-EMSCRIPTEN_KEEPALIVE const char* kv_vertex_text() {
+const char* kv_vertex_text() {
     return HandOut(WriteVertexText(ThePage().Session.CurrentVertices()));
 }
 
-EMSCRIPTEN_KEEPALIVE const char* kv_layout() {
+// The exact formula of the current set, as the window writes it.
+enum FormulaForm : int { FormulaListingForm = 0, FormulaCommentForm = 1 };
+
+// In the listing form (one line a power, then the written form, as
+// kurvano-render --formula prints it), or as the comment lines that Copy puts
+// below the vertex list.
+const char* kv_formula(int form) {
+    const Formula formula = ExactFormula(ThePage().Session.CurrentVertices());
+    return HandOut(form == FormulaCommentForm ? FormulaComment(formula) : FormulaListing(formula));
+}
+
+const char* kv_layout() {
     namespace layout = main_layout;
     std::string out = "{";
     AppendRow(out, "Image1", layout::Image1);
@@ -395,7 +408,7 @@ EMSCRIPTEN_KEEPALIVE const char* kv_layout() {
 // One measurement of the speed test over the current vertices: the count of
 // evaluations of the method in one second of the page's clock. The page runs
 // the three one after the other, so that each row shows as it is done.
-EMSCRIPTEN_KEEPALIVE int kv_speed_test(int method) {
+int kv_speed_test(int method) {
     Page& page = ThePage();
     const PlotState& plot = page.Session.Plot();
     const NewtonTable& newton = page.Session.Newton();

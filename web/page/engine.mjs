@@ -38,8 +38,10 @@ export const MESSAGES = [
   'NothingToRedo',
 ];
 
-export async function loadEngine(measureReadoutText) {
-  const m = await createKurvanoEngine({ measureReadoutText });
+// moduleOptions: further settings of the module (a test under node hands it
+// the wasm bytes, which a page fetches itself).
+export async function loadEngine(measureReadoutText, moduleOptions = {}) {
+  const m = await createKurvanoEngine({ ...moduleOptions, measureReadoutText });
   const text = (pointer) => m.UTF8ToString(pointer);
 
   // Bytes into the engine's memory for one call; freed after it.
@@ -109,6 +111,9 @@ export async function loadEngine(measureReadoutText) {
     vertexText: () => text(m._kv_vertex_text()),
     // The text a save writes: the set under the opened file's head comments.
     fileText: () => text(m._kv_file_text()),
+    // The exact formula of the set: 'listing' as kurvano-render --formula
+    // prints it, 'comment' as the lines that Copy writes below the vertex list.
+    formula: (form) => text(m._kv_formula({ listing: 0, comment: 1 }[form])),
     markSaved: () => m._kv_mark_saved(),
     differsFromSaved: () => m._kv_differs_from_saved() !== 0,
     layout: () => JSON.parse(text(m._kv_layout())),

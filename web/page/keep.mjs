@@ -3,7 +3,6 @@
 // text goes through the engine's reader; a refused one changes nothing and
 // says why.
 
-import { exactFormula, formulaComment } from './formula.mjs';
 import { guarded } from './guard.mjs';
 import { parseFragment } from './link.mjs';
 
@@ -94,15 +93,7 @@ export function setUpKeeping(page) {
 
   // The vertex list with its exact formula as comment lines, as the window copies it.
   function copiedText() {
-    const text = engine.vertexText();
-    const vertices = text
-      .split('\n')
-      .filter((line) => line && !line.startsWith('#'))
-      .map((line) => {
-        const [x, y] = line.split(',').map(Number);
-        return { x, y };
-      });
-    return `${text}#\n${formulaComment(exactFormula(vertices))}`;
+    return `${engine.vertexText()}#\n${engine.formula('comment')}`;
   }
 
   async function copyToClipboard() {

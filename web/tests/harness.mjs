@@ -1,6 +1,7 @@
 // What the browser tests share: the built page served from build/web on a
 // loopback port of its own, headless chromium from the PATH (never a
-// downloaded browser), the desktop's kurvano-render, and PNG decoding.
+// downloaded browser), the built engine loaded in node, the desktop's
+// kurvano-render, and PNG decoding.
 
 import { execFileSync, spawnSync } from 'node:child_process';
 import { existsSync, readFileSync, readdirSync } from 'node:fs';
@@ -8,7 +9,7 @@ import { createServer } from 'node:http';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, extname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import { inflateSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
 
@@ -105,6 +106,18 @@ export async function plotPointOnScreen(page, x, y) {
   const box = await page.locator('#plot').boundingBox();
   return { x: box.x + ((x + 0.5) * box.width) / 410, y: box.y + ((y + 0.5) * box.height) / 290 };
 }
+
+// The built page's engine in node, through the page's own wrapper
+// (engine.mjs over kurvano-engine.mjs), for the texts it computes; its wasm
+// bytes are handed over, and readout texts measure zero pixels. Each call
+// starts a fresh engine.
+export async function loadBuiltEngine() {
+  const { loadEngine } = await import(pathToFileURL(join(webDir, 'engine.mjs')).href);
+  return loadEngine(() => 0, { wasmBinary: readFileSync(join(webDir, 'kurvano-engine.wasm')) });
+}
+
+// A vertex text of the vertices, one "X,Y" line each.
+export const vertexTextOf = (vertices) => vertices.map((v) => `${v.x},${v.y}\n`).join('');
 
 export function kurvanoRender() {
   if (process.env.KURVANO_RENDER) return process.env.KURVANO_RENDER;

@@ -7,17 +7,18 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { exactFormula, formulaComment } from '../page/formula.mjs';
 import {
   canvasPixels,
   decodePng,
   differingPixels,
   launch,
+  loadBuiltEngine,
   openPage,
   plotPointOnScreen,
   renderedPixels,
   root,
   serve,
+  vertexTextOf,
 } from './harness.mjs';
 
 const START_SET = [
@@ -560,7 +561,13 @@ describe('keep and share', () => {
     assert.deepEqual([picture.width, picture.height], [410, 290]);
     assert.ok(picture.rgba.equals(renderedPixels([]).rgba), 'the copied picture is the plot');
     const vertexText = '# Kurvano! vertex set: one X,Y a line\n30,189\n133,80\n264,190\n285,165\n380,200\n';
-    assert.equal(copied.text, `${vertexText}#\n${formulaComment(exactFormula(START_SET))}`);
+    // The formula's comment lines as the engine writes them for the set
+    // (formula.test.mjs holds them against kurvano-render's listing).
+    const engine = await loadBuiltEngine();
+    engine.start(vertexTextOf(START_SET));
+    const comment = engine.formula('comment');
+    assert.match(comment, /^# x\^4\t/);
+    assert.equal(copied.text, `${vertexText}#\n${comment}`);
     await page.close();
   });
 });
