@@ -375,11 +375,14 @@ controls.exitButton.addEventListener('click', () => window.close());
 
 // ---- Undo and redo.
 
+// Shown either way: a refusal ("nothing to undo") is announced.
 const undo = guarded(() => {
-  if (engine.undo()) show();
+  engine.undo();
+  show();
 });
 const redo = guarded(() => {
-  if (engine.redo()) show();
+  engine.redo();
+  show();
 });
 $('undo').addEventListener('click', undo);
 $('redo').addEventListener('click', redo);
