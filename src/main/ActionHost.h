@@ -5,15 +5,16 @@
 #include "editor/EditHistory.h"
 
 class QImage;
-class QWidget;
 
 namespace kurvano {
 
+class Form;
+
 class ActionHost {
 public:
-    // The window: parent of the dialogs and messages, holder of the keys,
-    // target of the drops.
-    virtual QWidget& HostWidget() = 0;
+    // The window: parent of the dialogs and messages, holder of the command
+    // keys, target of the drops.
+    virtual Form& HostWidget() = 0;
     // The plot picture as it is shown.
     virtual const QImage& ShownPicture() const = 0;
     // The vertex set of the start-up picture in place of the random one.

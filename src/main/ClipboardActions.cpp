@@ -5,7 +5,7 @@
 #include "exact/Formula.h"
 #include "main/RefusalReason.h"
 #include "widgets/Application.h"
-#include "widgets/KeyAction.h"
+#include "widgets/Form.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -17,8 +17,8 @@ namespace kurvano {
 
 ClipboardActions::ClipboardActions(ActionHost& host, VertexSetEditor& editor)
     : host_(host), editor_(editor) {
-    AddKeyAction(host.HostWidget(), QKeySequence::Copy, [this] { Copy(); });
-    AddKeyAction(host.HostWidget(), QKeySequence::Paste, [this] { Paste(); });
+    host.HostWidget().AddKeyCommand(QKeySequence::Copy, [this] { Copy(); });
+    host.HostWidget().AddKeyCommand(QKeySequence::Paste, [this] { Paste(); });
 }
 
 QString ClipboardActions::CopiedText() const {

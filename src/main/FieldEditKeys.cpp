@@ -53,8 +53,9 @@ FieldEditKeys::EditKey FieldEditKeys::EditKeyOf(const QKeyEvent& event) {
     return EditKey::None;
 }
 
-// The field claims its edit keys before any shortcut sees them, and then
-// decides here what they act on.
+// The field claims its edit keys as a shortcut override, which keeps the
+// window's own undo, redo and paste keys off them, and then decides here what
+// they act on.
 bool FieldEditKeys::eventFilter(QObject* watched, QEvent* event) {
     const auto found = edits_.find(watched);
     if (found == edits_.end())

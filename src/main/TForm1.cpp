@@ -9,7 +9,6 @@
 #include "main/VertexFileActions.h"
 #include "picture/PlotWidget.h"
 #include "picture/PositionReadout.h"
-#include "widgets/KeyAction.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/SpinEdit.h"
 
@@ -175,8 +174,8 @@ void TForm1::ConnectHandlers() {
             [this](const PlotMouse& e) { Image1MouseUp(e.Button, e.Buttons, e.X, e.Y); });
     connect(Image1, &PlotWidget::MouseMove, this,
             [this](const PlotMouse& e) { Image1MouseMove(e.Buttons, e.X, e.Y); });
-    AddKeyAction(*this, QKeySequence::Undo, [this] { EditUndo(); });
-    AddKeyAction(*this, RedoKeys(), [this] { EditRedo(); });
+    AddKeyCommand(QKeySequence::Undo, [this] { EditUndo(); });
+    AddKeyCommand(RedoKeys(), [this] { EditRedo(); });
     ActionHost& host = *this;
     files_ = std::make_unique<VertexFileActions>(host, Editor());
     clipboard_ = std::make_unique<ClipboardActions>(host, Editor());

@@ -152,7 +152,7 @@ private:
     void SelectionChanged(std::uint8_t selected, bool markShown, Vertex at) override;
     std::optional<Vertex> PointerNow() const override;
 
-    QWidget& HostWidget() override { return *this; }
+    Form& HostWidget() override { return *this; }
     const QImage& ShownPicture() const override;
 
     void BuildControls();

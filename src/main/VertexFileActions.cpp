@@ -8,7 +8,7 @@
 #include "main/RefusalReason.h"
 #include "session/VertexFileHead.h"
 #include "widgets/Application.h"
-#include "widgets/KeyAction.h"
+#include "widgets/Form.h"
 
 #include <QDir>
 #include <QDropEvent>
@@ -120,10 +120,10 @@ VertexFileQuestions StandardVertexFileQuestions() {
 VertexFileActions::VertexFileActions(ActionHost& host, VertexSetEditor& editor,
                                      VertexFileDialogs dialogs, VertexFileQuestions questions)
     : host_(host), editor_(editor), dialogs_(std::move(dialogs)), questions_(std::move(questions)) {
-    QWidget& window = host.HostWidget();
-    AddKeyAction(window, QKeySequence::Save, [this] { Save(); });
-    AddKeyAction(window, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, [this] { SaveAs(); });
-    AddKeyAction(window, QKeySequence::Open, [this] { Open(); });
+    Form& window = host.HostWidget();
+    window.AddKeyCommand(QKeySequence::Save, [this] { Save(); });
+    window.AddKeyCommand({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, [this] { SaveAs(); });
+    window.AddKeyCommand(QKeySequence::Open, [this] { Open(); });
     window.setAcceptDrops(true);
     window.installEventFilter(this);
 }

@@ -20,6 +20,7 @@
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTextEdit>
+#include <algorithm>
 
 namespace kurvano {
 
@@ -53,6 +54,25 @@ bool IsUsable(const QWidget* widget, const QWidget* window) {
 
 bool IsAcceleratorKey(int qtKey) {
     return (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9);
+}
+
+// The key as a one-key sequence, as the platform's key bindings spell it:
+// without the keypad and group-switch modifiers.
+QKeySequence PressedKeys(const QKeyEvent& event) {
+    const int combined =
+        event.keyCombination().toCombined() & ~int(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    return QKeySequence(combined);
+}
+
+// Whether the focused control (or the window, without one) claims the key
+// for itself, as it would before any shortcut of the window could take it.
+bool ClaimedByFocus(QWidget& receiver, const QKeyEvent& event) {
+    QKeyEvent ask(QEvent::ShortcutOverride, event.key(), event.modifiers(), event.nativeScanCode(),
+                  event.nativeVirtualKey(), event.nativeModifiers(), event.text(),
+                  event.isAutoRepeat(), static_cast<quint16>(event.count()));
+    ask.ignore();
+    QApplication::sendEvent(&receiver, &ask);
+    return ask.isAccepted();
 }
 
 bool Matches(const QString& caption, int qtKey) {
@@ -207,6 +227,10 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     return PreviewKeyPress(key);
 }
 
+void Form::AddKeyCommand(const QList<QKeySequence>& keys, std::function<void()> command) {
+    keyCommands_.push_back({keys, std::move(command)});
+}
+
 bool Form::PreviewKeyPress(QKeyEvent& event) {
     if (OnKeyDown) {
         Word code = VirtualKeyFromQt(event.key());
@@ -215,7 +239,27 @@ bool Form::PreviewKeyPress(QKeyEvent& event) {
         if (before != 0 && code == 0)
             return true;
     }
+    if (RunKeyCommand(event))
+        return true;
     return HandleDialogKey(event);
+}
+
+bool Form::RunKeyCommand(const QKeyEvent& event) {
+    const QKeySequence pressed = PressedKeys(event);
+    const auto found =
+        std::find_if(keyCommands_.begin(), keyCommands_.end(),
+                     [&pressed](const KeyCommand& entry) { return entry.Keys.contains(pressed); });
+    if (found == keyCommands_.end())
+        return false;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || focus->window() != this)
+        focus = this;
+    if (ClaimedByFocus(*focus, event))
+        return false;
+    // A copy: the command may add commands of its own, or close the window.
+    const std::function<void()> command = found->Command;
+    command();
+    return true;
 }
 
 bool Form::HandleDialogKey(const QKeyEvent& event) {

@@ -1,9 +1,15 @@
 #pragma once
 // The base of the program's windows: a dialog with a fixed client size and a
 // fixed frame (title bar with the system menu and the close box only), key
-// preview, the dialog keys, a modal result and a once-per-run activation.
+// preview, the window's command keys, the dialog keys, a modal result and a
+// once-per-run activation.
 //
-// Dialog keys, after the key preview:
+// Every key of the window takes one path: the key preview (OnKeyDown), then
+// the command keys (Ctrl+Z, Ctrl+S and the like), then the dialog keys. A
+// command key that the focused control claims for its text (undo, copy and
+// paste in a text field, say) is left to that control.
+//
+// Dialog keys, after the key preview and the command keys:
 // - Enter (no Shift, Ctrl or Alt) clicks the focused push button, else the
 //   default button; a multi-line text field keeps its Enter; with Shift, Ctrl
 //   or Alt held, Enter clicks nothing;
@@ -17,7 +23,10 @@
 #include "widgets/VirtualKeys.h"
 
 #include <QDialog>
+#include <QKeySequence>
+#include <QList>
 #include <functional>
+#include <vector>
 
 class QPushButton;
 class QKeyEvent;
@@ -69,6 +78,17 @@ public:
     // control and before the dialog keys.
     KeyDownHandler OnKeyDown;
 
+    // A key of this window that runs a command, such as Ctrl+S, seen after
+    // the key preview has let the key pass. The first command added for a
+    // key runs. A control with the focus that claims the key for itself
+    // (accepts it as a shortcut override, as a text field does with the
+    // keys that edit its text) gets the key instead.
+    void AddKeyCommand(const QList<QKeySequence>& keys, std::function<void()> command);
+    // The platform's key sequences for a standard command.
+    void AddKeyCommand(QKeySequence::StandardKey key, std::function<void()> command) {
+        AddKeyCommand(QKeySequence::keyBindings(key), std::move(command));
+    }
+
     // Centred on the desktop at the first showing; afterwards where it was.
     void setVisible(bool visible) override;
 
@@ -81,10 +101,16 @@ protected:
 private:
     bool IsKeyTarget(QObject* watched) const;
     bool PreviewKeyPress(QKeyEvent& event);
+    bool RunKeyCommand(const QKeyEvent& event);
     bool HandleDialogKey(const QKeyEvent& event);
     void CentreOnDesktop();
     bool FireAccelerator(int qtKey, bool fire);
 
+    struct KeyCommand {
+        QList<QKeySequence> Keys;
+        std::function<void()> Command;
+    };
+    std::vector<KeyCommand> keyCommands_;
     QPushButton* defaultButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     bool placed_ = false;

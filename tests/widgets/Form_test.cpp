@@ -148,6 +148,94 @@ TEST_F(FormTest, AKeyThatOpensAModalWindowIsPreviewedOnceAndTheFocusComesBack) {
     EXPECT_EQ(QApplication::focusWidget(), form.edit);
 }
 
+// The command keys come after the preview, on every control of the window,
+// except where the focused control claims the key for its own text; each
+// press runs its command once, and only the first command added for a key.
+TEST_F(FormTest, CommandKeysRunOnceUnlessTheFocusedControlClaimsThem) {
+    int undos = 0, saves = 0, copies = 0, laterSaves = 0, previews = 0;
+    form.AddKeyCommand(QKeySequence::Undo, [&] { ++undos; });
+    form.AddKeyCommand({QKeySequence(Qt::CTRL | Qt::Key_S)}, [&] { ++saves; });
+    form.AddKeyCommand({QKeySequence(Qt::CTRL | Qt::Key_S)}, [&] { ++laterSaves; });
+    form.AddKeyCommand(QKeySequence::Copy, [&] { ++copies; });
+    form.OnKeyDown = [&](Word& key, Qt::KeyboardModifiers) {
+        if (key == Word{'Z'} || key == Word{'S'} || key == Word{'C'})
+            ++previews;
+    };
+    struct Case {
+        QWidget* focus; // none: the window itself takes the keys
+        Qt::Key key;
+        int undos, saves, copies;
+    };
+    const std::vector<Case> cases = {
+        {form.draw, Qt::Key_Z, 1, 0, 0},     {form.draw, Qt::Key_S, 0, 1, 0},
+        {form.draw, Qt::Key_C, 0, 0, 1},     {form.checkBox, Qt::Key_C, 0, 0, 1},
+        {form.lagrange, Qt::Key_Z, 1, 0, 0}, {form.edit, Qt::Key_Z, 0, 0, 0},
+        {form.edit, Qt::Key_S, 0, 1, 0},     {form.edit, Qt::Key_C, 0, 0, 0},
+        {form.memo, Qt::Key_Z, 0, 0, 0},     {form.memo, Qt::Key_S, 0, 1, 0},
+        {form.memo, Qt::Key_C, 0, 0, 0},     {nullptr, Qt::Key_S, 0, 1, 0},
+        {nullptr, Qt::Key_Z, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        undos = saves = copies = previews = 0;
+        if (c.focus != nullptr)
+            c.focus->setFocus();
+        else if (QWidget* focus = QApplication::focusWidget())
+            focus->clearFocus();
+        Press(&form, c.key, Qt::ControlModifier);
+        const QString what =
+            (c.focus != nullptr ? QString::fromLatin1(c.focus->metaObject()->className())
+                                : QStringLiteral("window")) +
+            QLatin1Char(' ') + QKeySequence(Qt::CTRL | c.key).toString();
+        EXPECT_EQ(undos, c.undos) << qPrintable(what);
+        EXPECT_EQ(saves, c.saves) << qPrintable(what);
+        EXPECT_EQ(copies, c.copies) << qPrintable(what);
+        EXPECT_EQ(previews, 1) << qPrintable(what) << ": previewed once";
+        EXPECT_EQ(QApplication::focusWidget(), c.focus) << qPrintable(what);
+    }
+    EXPECT_EQ(laterSaves, 0);
+    EXPECT_TRUE(form.clicks.empty());
+}
+
+TEST_F(FormTest, AKeyThePreviewConsumesRunsNoCommand) {
+    int saves = 0;
+    form.AddKeyCommand({QKeySequence(Qt::CTRL | Qt::Key_S)}, [&] { ++saves; });
+    bool consume = true;
+    form.OnKeyDown = [&](Word& key, Qt::KeyboardModifiers) {
+        if (consume && key == Word{'S'})
+            key = 0;
+    };
+    form.draw->setFocus();
+    Press(&form, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(saves, 0);
+    consume = false;
+    Press(&form, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(saves, 1);
+}
+
+// A command key runs only in its own window: in a modal window over it, the
+// modal window's command runs, and this window's does not.
+TEST_F(FormTest, ACommandKeyRunsOnlyInItsOwnWindow) {
+    Form dialog(120, 80);
+    auto* button = new QPushButton(QStringLiteral("OK"), &dialog);
+    int formSaves = 0, dialogSaves = 0;
+    form.AddKeyCommand({QKeySequence(Qt::CTRL | Qt::Key_S)}, [&] { ++formSaves; });
+    dialog.AddKeyCommand({QKeySequence(Qt::CTRL | Qt::Key_S)}, [&] {
+        ++dialogSaves;
+        dialog.SetModalResult(mrOk);
+    });
+    QTimer::singleShot(0, &dialog, [&] {
+        if (QTest::qWaitForWindowActive(&dialog)) {
+            button->setFocus();
+            Press(&dialog, Qt::Key_S, Qt::ControlModifier);
+        }
+        if (dialog.isVisible())
+            dialog.SetModalResult(mrCancel);
+    });
+    EXPECT_EQ(dialog.ShowModal(), mrOk);
+    EXPECT_EQ(dialogSaves, 1);
+    EXPECT_EQ(formSaves, 0);
+}
+
 TEST_F(FormTest, EnterClicksTheFocusedPushButtonElseTheDefaultButton) {
     struct Case {
         QWidget* focus;
