@@ -11,6 +11,10 @@ namespace {
 
 const QString Program = QStringLiteral("kurvano");
 
+QString Tr(const char* text) {
+    return QCoreApplication::translate("kurvano::ProgramArguments", text);
+}
+
 ProgramArguments Answer(ProgramAction action) {
     ProgramArguments answer;
     answer.Action = action;
@@ -23,16 +27,18 @@ Result<ProgramArguments> ParseProgramArguments(const QStringList& args) {
     QCommandLineParser parser;
     AddOptions(parser, ProgramOptions);
     if (!parser.parse(QStringList{Program} + args))
-        return FailWith(ParseErrorMessage(parser, args, Program));
+        return FailWith(ParseErrorMessage(parser, args, ProgramOptions, Program));
     if (parser.isSet(QStringLiteral("help")))
         return Answer(ProgramAction::ShowHelp);
     if (parser.isSet(QStringLiteral("version")))
         return Answer(ProgramAction::ShowVersion);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        return FailWith(QStringLiteral("unexpected argument '%1' after the vertex file; see "
-                                       "'kurvano --help'")
-                            .arg(files[1]));
+        return FailWith(SeeHelp(Tr(QT_TRANSLATE_NOOP("kurvano::ProgramArguments",
+                                                     "unexpected argument '%1' after the vertex "
+                                                     "file"))
+                                    .arg(files[1]),
+                                Program));
     }
     ProgramArguments run = Answer(ProgramAction::Run);
     if (parser.isSet(QStringLiteral("zoom"))) {
@@ -41,9 +47,11 @@ Result<ProgramArguments> ParseProgramArguments(const QStringList& args) {
         const char16_t c = value.size() == 1 ? value[0].unicode() : u' ';
         run.Zoom = c >= u'0' && c <= u'9' ? c - u'0' : 0;
         if (run.Zoom < MinZoom || run.Zoom > MaxZoom) {
-            return FailWith(QStringLiteral("--zoom '%1': the zoom must be a whole number 1 ... "
-                                           "4; see 'kurvano --help'")
-                                .arg(value));
+            return FailWith(SeeHelp(Tr(QT_TRANSLATE_NOOP("kurvano::ProgramArguments",
+                                                         "--zoom '%1': the zoom must be a whole "
+                                                         "number 1 ... 4"))
+                                        .arg(value),
+                                    Program));
         }
     }
     if (!files.isEmpty())

@@ -17,7 +17,7 @@ namespace kurvano {
 // The options, in the order the help lists them. A new option is one more row
 // here and its reading in ParseProgramArguments.
 inline constexpr CommandLineOption ProgramOptions[] = {
-    {nullptr, "zoom", "N",
+    {nullptr, "zoom", QT_TRANSLATE_NOOP("kurvano::CommandLine", "N"),
      QT_TRANSLATE_NOOP("kurvano::CommandLine", "show the whole window N times as large (1 ... 4)")},
     {"h", "help", nullptr, QT_TRANSLATE_NOOP("kurvano::CommandLine", "show this help and exit")},
     {nullptr, "version", nullptr,

@@ -16,15 +16,29 @@
 #include "translations/Translations.h"
 #include "widgets/Application.h"
 
+#include <QCoreApplication>
 #include <QObject>
+#include <QStringList>
 #include <cstdio>
+#include <string>
 
 namespace {
 
 using namespace kurvano;
 
-int Refuse(const std::string& message) {
-    std::fprintf(stderr, "kurvano: %s\n", message.c_str());
+void PrintError(const QString& message) {
+    std::fprintf(stderr, "kurvano: %s\n", FileNameBytes(message).constData());
+}
+
+// A command line refused before the application object exists: the
+// translations take an application object, so one that needs no display is
+// made for the message, and the arguments are read once more to word it in
+// the user's language.
+int RefuseEarly(int& argc, char** argv, const QStringList& arguments, const std::string& first) {
+    const QCoreApplication core(argc, argv);
+    InstallTranslations();
+    const Result<ProgramArguments> worded = ParseProgramArguments(arguments);
+    PrintError(MessageText(worded.Ok() ? first : worded.Error()));
     return 2;
 }
 
@@ -45,19 +59,19 @@ int main(int argc, char** argv) {
     IgnoreFileSizeSignal();
     // Help, version and a bad command line are answered before the
     // application object exists, so that they need no display.
-    const Result<ProgramArguments> early =
-        ParseProgramArguments(WithoutToolkitOptions(ArgumentsAfterTheName(argc, argv)));
+    const QStringList ours = WithoutToolkitOptions(ArgumentsAfterTheName(argc, argv));
+    const Result<ProgramArguments> early = ParseProgramArguments(ours);
     if (!early.Ok())
-        return Refuse(early.Error());
-    if (early.Value().Action == ProgramAction::ShowHelp) {
+        return RefuseEarly(argc, argv, ours, early.Error());
+    if (early.Value().Action != ProgramAction::Run) {
         // In the user's language, which takes an application object; this
         // one needs no display.
         const QCoreApplication core(argc, argv);
         InstallTranslations();
-        return AnswerOnStandardOutput(ProgramHelp(), QStringLiteral("kurvano"));
+        const bool help = early.Value().Action == ProgramAction::ShowHelp;
+        return AnswerOnStandardOutput(help ? ProgramHelp() : ProgramVersion(),
+                                      QStringLiteral("kurvano"));
     }
-    if (early.Value().Action == ProgramAction::ShowVersion)
-        return AnswerOnStandardOutput(ProgramVersion(), QStringLiteral("kurvano"));
     ApplyZoom(early.Value().Zoom);
 
     IgnoreRuntimeDirNotice();
@@ -65,13 +79,19 @@ int main(int argc, char** argv) {
     // remains must be ours (the arguments are read again from argv, which
     // keeps a file name's bytes).
     Application app(argc, argv);
+    // What the program says from here on is in the user's language.
+    InstallTranslations();
     const Result<ProgramArguments> parsed =
         ParseProgramArguments(ArgumentsAfterTheName(argc, argv));
-    if (!parsed.Ok())
-        return Refuse(parsed.Error());
+    if (!parsed.Ok()) {
+        PrintError(MessageText(parsed.Error()));
+        return 2;
+    }
     // Where nothing can be drawn, say so instead of failing in the first paint.
     if (const Status screen = CheckPrimaryScreen(); !screen.Ok()) {
-        std::fprintf(stderr, "kurvano: cannot draw on this display: %s\n", screen.Error().c_str());
+        PrintError(
+            QCoreApplication::translate("kurvano::Program", "cannot draw on this display: %1")
+                .arg(QString::fromStdString(screen.Error())));
         return 1;
     }
     SetUpApplication();

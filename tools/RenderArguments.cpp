@@ -2,6 +2,7 @@
 
 #include "curve/VertexText.h"
 #include "io/FileName.h"
+#include "io/RefusalReason.h"
 #include "io/VertexFile.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,12 @@ constexpr int MinStep = 1;
 constexpr int MaxStep = 20;
 
 const QString Program = QStringLiteral("kurvano-render");
+
+// The messages in the user's language; the vertices, file names and reasons
+// in them are filled in as they stand.
+QString Tr(const char* text) {
+    return QCoreApplication::translate("kurvano::RenderArguments", text);
+}
 
 QString Quoted(const QString& text) {
     return QLatin1Char('\'') + text + QLatin1Char('\'');
@@ -46,7 +53,7 @@ public:
         AddOptions(parser, RenderOptions);
         parser.addPositionalArgument(QStringLiteral("X,Y"), {}, QStringLiteral("[X,Y]..."));
         if (!parser.parse(QStringList{Program} + args_))
-            return FailWith(ParseErrorMessage(parser, args_, Program));
+            return FailWith(ParseErrorMessage(parser, args_, RenderOptions, Program));
         if (parser.isSet(QStringLiteral("help")))
             return Action(RenderAction::ShowHelp);
         if (parser.isSet(QStringLiteral("version")))
@@ -67,7 +74,8 @@ public:
         if (outputOption) {
             output = parser.value(QStringLiteral("output"));
             if (output.isEmpty())
-                return FailWith(QStringLiteral("--output: empty output path"));
+                return FailWith(Tr(
+                    QT_TRANSLATE_NOOP("kurvano::RenderArguments", "--output: empty output path")));
         } else if (!positional.isEmpty() && NamesPicture(positional.back())) {
             output = positional.takeLast();
         }
@@ -80,19 +88,23 @@ public:
         }
         result_.Request.PrintFormula = parser.isSet(QStringLiteral("formula"));
         if (output.isEmpty() && !result_.Request.PrintFormula)
-            return FailWith(QStringLiteral("missing output path: name it with -o FILE or as a "
-                                           "last argument ending in .png"));
+            return FailWith(Tr(QT_TRANSLATE_NOOP("kurvano::RenderArguments",
+                                                 "missing output path: name it with -o FILE or as "
+                                                 "a last argument ending in .png")));
         if (output.startsWith(QLatin1Char('-')) && output != QLatin1String(StandardOutputPath))
-            return FailWith(QStringLiteral("output path %1: write a file name that begins with "
-                                           "'-' as ./%2")
+            return FailWith(Tr(QT_TRANSLATE_NOOP("kurvano::RenderArguments",
+                                                 "output path %1: write a file name that begins "
+                                                 "with '-' as ./%2"))
                                 .arg(Quoted(output), output));
         if (output == QLatin1String(StandardOutputPath) && result_.Request.PrintFormula)
-            return FailWith(QStringLiteral("--formula and -o -: the formula and the picture "
-                                           "cannot both go to standard output"));
+            return FailWith(Tr(QT_TRANSLATE_NOOP("kurvano::RenderArguments",
+                                                 "--formula and -o -: the formula and the picture "
+                                                 "cannot both go to standard output")));
         if (parser.isSet(QStringLiteral("points"))) {
             if (!result_.Request.Vertices.empty())
-                return FailWith(QStringLiteral("--points: give the vertices in the file or on "
-                                               "the command line, not both"));
+                return FailWith(Tr(QT_TRANSLATE_NOOP("kurvano::RenderArguments",
+                                                     "--points: give the vertices in the file or "
+                                                     "on the command line, not both")));
             if (Status points = ReadPoints(parser.value(QStringLiteral("points"))); !points.Ok())
                 return Fail(points.Error());
         }
@@ -111,18 +123,22 @@ private:
         else if (value == QLatin1String("neville"))
             result_.Request.Method = MethodNeville;
         else
-            return FailWith(
-                QStringLiteral("--method %1: expected lagrange or neville").arg(Quoted(value)));
+            return FailWith(Tr(QT_TRANSLATE_NOOP("kurvano::RenderArguments",
+                                                 "--method %1: expected lagrange or neville"))
+                                .arg(Quoted(value)));
         return {};
     }
 
     Status ParseStep(const QString& value) {
         const auto step = ParseInteger(value.toStdString());
         if (!step)
-            return FailWith(QStringLiteral("--step %1: not an integer").arg(Quoted(value)));
-        if (*step < MinStep || *step > MaxStep)
             return FailWith(
-                QStringLiteral("--step %1: the step must be 1 ... 20").arg(Quoted(value)));
+                Tr(QT_TRANSLATE_NOOP("kurvano::RenderArguments", "--step %1: not an integer"))
+                    .arg(Quoted(value)));
+        if (*step < MinStep || *step > MaxStep)
+            return FailWith(Tr(QT_TRANSLATE_NOOP("kurvano::RenderArguments",
+                                                 "--step %1: the step must be 1 ... 20"))
+                                .arg(Quoted(value)));
         result_.Request.Step = static_cast<std::uint8_t>(*step);
         return {};
     }
@@ -131,30 +147,38 @@ private:
     // parser leaves "-" and whatever follows "--" to us.
     static Status CheckPositional(const QString& arg, bool outputOption) {
         if (arg == QLatin1String(StandardOutputPath))
-            return FailWith(QStringLiteral("argument '-': to write to standard output, use -o -"));
+            return FailWith(Tr(QT_TRANSLATE_NOOP("kurvano::RenderArguments",
+                                                 "argument '-': to write to standard output, use "
+                                                 "-o -")));
         if (arg.startsWith(QLatin1Char('-')))
-            return FailWith(QStringLiteral("argument %1: write a file name that begins with '-' "
-                                           "as ./%2")
+            return FailWith(Tr(QT_TRANSLATE_NOOP("kurvano::RenderArguments",
+                                                 "argument %1: write a file name that begins with "
+                                                 "'-' as ./%2"))
                                 .arg(Quoted(arg), arg));
         if (outputOption && NamesPicture(arg))
-            return FailWith(QStringLiteral("argument %1: the output is already named by --output")
+            return FailWith(Tr(QT_TRANSLATE_NOOP("kurvano::RenderArguments",
+                                                 "argument %1: the output is already named by "
+                                                 "--output"))
                                 .arg(Quoted(arg)));
         return {};
     }
 
     Status AddVertex(const QString& arg) {
         auto& vertices = result_.Request.Vertices;
-        const QString quoted = QStringLiteral("vertex ") + Quoted(arg);
+        const auto refused = [&](const QString& why) {
+            return FailWith(Tr(QT_TRANSLATE_NOOP("kurvano::RenderArguments", "vertex %1: %2"))
+                                .arg(Quoted(arg), why));
+        };
         const Result<Vertex> parsed = ParseVertex(FileNameBytes(arg).toStdString());
         if (!parsed.Ok())
-            return FailWith(quoted + QStringLiteral(": ") + MessageText(parsed.Error()));
+            return refused(RefusalReason(parsed.Error()));
         const VertexRuleCheck check = CheckFurtherVertex(vertices, parsed.Value());
         if (check.Rule == VertexRule::TooClose)
-            return FailWith(quoted + QStringLiteral(": within 8 pixels in x of ") +
-                            Quoted(vertexText_[static_cast<qsizetype>(check.Neighbour)]));
+            return refused(
+                Tr(QT_TRANSLATE_NOOP("kurvano::RenderArguments", "within 8 pixels in x of %1"))
+                    .arg(Quoted(vertexText_[static_cast<qsizetype>(check.Neighbour)])));
         if (check.Rule != VertexRule::Kept)
-            return FailWith(quoted + QStringLiteral(": ") +
-                            QString::fromUtf8(DescribeRule(check.Rule)));
+            return refused(RefusalReason(DescribeRule(check.Rule)));
         vertices.push_back(parsed.Value());
         vertexText_.push_back(arg);
         return {};
@@ -164,11 +188,12 @@ private:
     // rule is a bad argument like a bad vertex.
     Status ReadPoints(const QString& path) {
         if (path.isEmpty())
-            return FailWith(QStringLiteral("--points: empty file name"));
+            return FailWith(
+                Tr(QT_TRANSLATE_NOOP("kurvano::RenderArguments", "--points: empty file name")));
         VertexTextReading reading = ReadVertexFile(path);
         if (!reading.Ok())
-            return FailWith(
-                QStringLiteral("--points %1: %2").arg(Quoted(path), MessageText(reading.Error())));
+            return FailWith(Tr(QT_TRANSLATE_NOOP("kurvano::RenderArguments", "--points %1: %2"))
+                                .arg(Quoted(path), RefusalReason(reading.Error())));
         result_.Request.Vertices = std::move(reading).Value();
         return {};
     }

@@ -20,16 +20,16 @@ namespace kurvano {
 // The options, in the order the help lists them. A new option is one more row
 // here and its reading in ParseRenderArguments.
 inline constexpr CommandLineOption RenderOptions[] = {
-    {"o", "output", "FILE",
+    {"o", "output", QT_TRANSLATE_NOOP("kurvano::CommandLine", "FILE"),
      QT_TRANSLATE_NOOP("kurvano::CommandLine",
                        "write the picture to FILE ('-' for standard output)")},
-    {nullptr, "points", "FILE",
+    {nullptr, "points", QT_TRANSLATE_NOOP("kurvano::CommandLine", "FILE"),
      QT_TRANSLATE_NOOP("kurvano::CommandLine", "read the vertices from the vertex file FILE")},
     {nullptr, "formula", nullptr,
      QT_TRANSLATE_NOOP("kurvano::CommandLine", "print the exact formula of the polynomial")},
-    {nullptr, "method", "METHOD",
+    {nullptr, "method", QT_TRANSLATE_NOOP("kurvano::CommandLine", "METHOD"),
      QT_TRANSLATE_NOOP("kurvano::CommandLine", "lagrange (the default) or neville")},
-    {nullptr, "step", "N",
+    {nullptr, "step", QT_TRANSLATE_NOOP("kurvano::CommandLine", "N"),
      QT_TRANSLATE_NOOP("kurvano::CommandLine",
                        "the sampling step, 1 (finest, the default) ... 20")},
     {"h", "help", nullptr, QT_TRANSLATE_NOOP("kurvano::CommandLine", "show this help and exit")},

@@ -10,6 +10,7 @@
 #include "exact/Formula.h"
 #include "io/FileName.h"
 #include "io/OutputFile.h"
+#include "io/RefusalReason.h"
 #include "picture/PlotPicture.h"
 #include "render/PixelPicture.h"
 #include "render/PlotRenderer.h"
@@ -18,16 +19,43 @@
 #include "translations/Translations.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <span>
 #include <string>
 
 namespace {
 
 using namespace kurvano;
+
+// What the program says is in the user's language, which takes an
+// application object with the translations installed. It is made only when
+// there is something to say: it sets the C library's locale, and the picture
+// and the formula are to be the same under every locale.
+class UsersLanguage {
+public:
+    UsersLanguage(int& argc, char** argv) : argc_(argc), argv_(argv) {}
+
+    void Speak() {
+        if (core_)
+            return;
+        core_.emplace(argc_, argv_);
+        InstallTranslations();
+    }
+
+private:
+    int& argc_;
+    char** argv_;
+    std::optional<QCoreApplication> core_;
+};
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("kurvano::RenderTool", text);
+}
 
 void PrintError(const QString& message) {
     std::fprintf(stderr, "kurvano-render: %s\n", FileNameBytes(message).constData());
@@ -62,42 +90,47 @@ QByteArray RenderPng(PlotState state, const RenderRequest& request) {
     return png;
 }
 
-int WritePicture(const PlotState& state, const RenderRequest& request) {
+int WritePicture(const PlotState& state, const RenderRequest& request, UsersLanguage& language) {
     const QByteArray png = RenderPng(state, request);
     if (png.isEmpty()) {
-        PrintError(QStringLiteral("cannot encode the picture as PNG"));
+        language.Speak();
+        PrintError(
+            Tr(QT_TRANSLATE_NOOP("kurvano::RenderTool", "cannot encode the picture as PNG")));
         return RenderExitWriteFailed;
     }
     const bool toStandardOutput = request.OutputPath == QLatin1String(StandardOutputPath);
     const Status written =
         toStandardOutput ? WriteStandardOutput(png) : WriteWholeFile(request.OutputPath, png);
     if (!written.Ok()) {
-        PrintError(QStringLiteral("cannot write '%1': %2")
-                       .arg(request.OutputPath, MessageText(written.Error())));
+        language.Speak();
+        PrintError(Tr(QT_TRANSLATE_NOOP("kurvano::RenderTool", "cannot write '%1': %2"))
+                       .arg(request.OutputPath, RefusalReason(written.Error())));
         return RenderExitWriteFailed;
     }
     return RenderExitWritten;
 }
 
-int PrintFormula(const PlotState& state) {
+int PrintFormula(const PlotState& state, UsersLanguage& language) {
     const std::span<const Vertex> vertices(state.VertexTable.data(), state.VertexCount);
     const std::string listing = FormulaListing(ExactFormula(vertices));
     if (const Status written = WriteStandardOutput(QByteArray::fromStdString(listing));
         !written.Ok()) {
-        PrintError(QStringLiteral("cannot write the formula: ") + MessageText(written.Error()));
+        language.Speak();
+        PrintError(Tr(QT_TRANSLATE_NOOP("kurvano::RenderTool", "cannot write the formula: %1"))
+                       .arg(RefusalReason(written.Error())));
         return RenderExitWriteFailed;
     }
     return RenderExitWritten;
 }
 
 // The picture first, then the formula; a failed picture prints no formula.
-int Render(const RenderRequest& request) {
+int Render(const RenderRequest& request, UsersLanguage& language) {
     const PlotState state = VertexSet(request);
     if (!request.OutputPath.isEmpty()) {
-        if (const int status = WritePicture(state, request); status != RenderExitWritten)
+        if (const int status = WritePicture(state, request, language); status != RenderExitWritten)
             return status;
     }
-    return request.PrintFormula ? PrintFormula(state) : RenderExitWritten;
+    return request.PrintFormula ? PrintFormula(state, language) : RenderExitWritten;
 }
 
 QString Version() {
@@ -110,22 +143,23 @@ int main(int argc, char** argv) {
     IgnoreFileSizeSignal();
     // The arguments are checked before Qt sees them, so that a bad command
     // line writes nothing and needs no display. File names keep their bytes.
-    const Result<RenderArguments> arguments =
-        ParseRenderArguments(ArgumentsAfterTheName(argc, argv));
+    const QStringList args = ArgumentsAfterTheName(argc, argv);
+    UsersLanguage language(argc, argv);
+    const Result<RenderArguments> arguments = ParseRenderArguments(args);
     if (!arguments.Ok()) {
-        PrintError(MessageText(arguments.Error()));
+        // The same refusal once more, now worded in the user's language.
+        language.Speak();
+        const Result<RenderArguments> worded = ParseRenderArguments(args);
+        PrintError(MessageText(worded.Ok() ? arguments.Error() : worded.Error()));
         return RenderExitBadArguments;
     }
     const RenderArguments& parsed = arguments.Value();
     switch (parsed.Action) {
-    case RenderAction::ShowHelp: {
-        // In the user's language, which takes an application object; this
-        // one needs no display.
-        const QCoreApplication core(argc, argv);
-        InstallTranslations();
+    case RenderAction::ShowHelp:
+        language.Speak();
         return AnswerOnStandardOutput(RenderHelp(), QStringLiteral("kurvano-render"));
-    }
     case RenderAction::ShowVersion:
+        language.Speak();
         return AnswerOnStandardOutput(Version(), QStringLiteral("kurvano-render"));
     case RenderAction::Render:
         break;
@@ -133,7 +167,7 @@ int main(int argc, char** argv) {
     // The picture needs no application object: its text comes from the
     // plot's own glyphs, and the PNG encoder is built into the library.
     try {
-        return Render(parsed.Request);
+        return Render(parsed.Request, language);
     } catch (const std::exception& error) {
         PrintError(QString::fromLocal8Bit(error.what()));
         return RenderExitWriteFailed;

@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>write the picture to FILE (&apos;-&apos; for standard output)</source>
-        <translation>das Bild nach FILE schreiben (&apos;-&apos; für die Standardausgabe)</translation>
+        <translation>das Bild in DATEI schreiben (&apos;-&apos;: Standardausgabe)</translation>
     </message>
     <message>
         <source>read the vertices from the vertex file FILE</source>
-        <translation>die Punkte aus der Punktdatei FILE lesen</translation>
+        <translation>die Punkte aus der Punktdatei DATEI lesen</translation>
     </message>
     <message>
         <source>print the exact formula of the polynomial</source>
@@ -58,6 +58,49 @@
     <message>
         <source>show the whole window N times as large (1 ... 4)</source>
         <translation>das ganze Fenster N-mal so groß zeigen (1 ... 4)</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>unexpected value after &apos;%1&apos;</source>
+        <translation>unerwarteter Wert nach &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>fehlender Wert nach &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1; see &apos;%2 --help&apos;</source>
+        <translation>%1; siehe &apos;%2 --help&apos;</translation>
+    </message>
+    <message>
+        <source>cannot write standard output: %1</source>
+        <translation>die Standardausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>METHOD</source>
+        <translation>METHODE</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::DisplayCheck</name>
+    <message>
+        <source>the toolkit found no screen</source>
+        <translation>die Bedienoberfläche hat keinen Bildschirm gefunden</translation>
+    </message>
+    <message>
+        <source>the toolkit has no pixel format for it (8-bit colour-mapped displays are not supported)</source>
+        <translation>die Oberfläche hat dafür kein Pixelformat (8-Bit-Farbpaletten werden nicht unterstützt)</translation>
     </message>
 </context>
 <context>
@@ -83,6 +126,24 @@
     <message>
         <source>Plot</source>
         <translation>Diagramm</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::Program</name>
+    <message>
+        <source>cannot draw on this display: %1</source>
+        <translation>kann auf dieser Anzeige nicht zeichnen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::ProgramArguments</name>
+    <message>
+        <source>unexpected argument &apos;%1&apos; after the vertex file</source>
+        <translation>unerwartetes Argument &apos;%1&apos; nach der Punktdatei</translation>
+    </message>
+    <message>
+        <source>--zoom &apos;%1&apos;: the zoom must be a whole number 1 ... 4</source>
+        <translation>--zoom &apos;%1&apos;: der Zoom muss eine ganze Zahl 1 ... 4 sein</translation>
     </message>
 </context>
 <context>
@@ -190,6 +251,77 @@ Tasten und Mausgesten: man kurvano, oder Hilfe im Fenster.
         <source>%1 is within 8 pixels in x of %2 on line %3</source>
         <translation>%1 liegt in x höchstens 8 Pixel von %2 in Zeile %3 entfernt</translation>
     </message>
+    <message>
+        <source>empty file name</source>
+        <translation>leerer Dateiname</translation>
+    </message>
+    <message>
+        <source>cannot flush standard output</source>
+        <translation>die Standardausgabe kann nicht geleert werden</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::RenderArguments</name>
+    <message>
+        <source>--output: empty output path</source>
+        <translation>--output: leerer Ausgabepfad</translation>
+    </message>
+    <message>
+        <source>missing output path: name it with -o FILE or as a last argument ending in .png</source>
+        <translation>Ausgabepfad fehlt: mit -o DATEI angeben oder als letztes Argument auf .png</translation>
+    </message>
+    <message>
+        <source>output path %1: write a file name that begins with &apos;-&apos; as ./%2</source>
+        <translation>Ausgabepfad %1: einen Dateinamen, der mit &apos;-&apos; beginnt, als ./%2 schreiben</translation>
+    </message>
+    <message>
+        <source>--formula and -o -: the formula and the picture cannot both go to standard output</source>
+        <translation>--formula und -o -: Formel und Bild passen nicht beide in die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>--points: give the vertices in the file or on the command line, not both</source>
+        <translation>--points: Punkte in der Datei oder auf der Befehlszeile angeben, nicht beides</translation>
+    </message>
+    <message>
+        <source>--method %1: expected lagrange or neville</source>
+        <translation>--method %1: erwartet wird lagrange oder neville</translation>
+    </message>
+    <message>
+        <source>--step %1: not an integer</source>
+        <translation>--step %1: keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>--step %1: the step must be 1 ... 20</source>
+        <translation>--step %1: der Schritt muss 1 ... 20 sein</translation>
+    </message>
+    <message>
+        <source>argument &apos;-&apos;: to write to standard output, use -o -</source>
+        <translation>Argument &apos;-&apos;: für die Standardausgabe -o - verwenden</translation>
+    </message>
+    <message>
+        <source>argument %1: write a file name that begins with &apos;-&apos; as ./%2</source>
+        <translation>Argument %1: einen Dateinamen, der mit &apos;-&apos; beginnt, als ./%2 schreiben</translation>
+    </message>
+    <message>
+        <source>argument %1: the output is already named by --output</source>
+        <translation>Argument %1: die Ausgabe ist schon mit --output angegeben</translation>
+    </message>
+    <message>
+        <source>vertex %1: %2</source>
+        <translation>Punkt %1: %2</translation>
+    </message>
+    <message>
+        <source>within 8 pixels in x of %1</source>
+        <translation>in x höchstens 8 Pixel von %1 entfernt</translation>
+    </message>
+    <message>
+        <source>--points: empty file name</source>
+        <translation>--points: leerer Dateiname</translation>
+    </message>
+    <message>
+        <source>--points %1: %2</source>
+        <translation>--points %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>kurvano::RenderHelp</name>
@@ -203,9 +335,9 @@ the curve through the vertices, and writes it as a PNG picture. With
 alone when no output is named.
 
 </source>
-        <translation>Aufruf: kurvano-render [OPTION]... [X,Y]... OUT.png
-        kurvano-render [OPTION]... -o FILE [X,Y]...
-        kurvano-render --formula [OPTION]... [X,Y]... [OUT.png]
+        <translation>Aufruf: kurvano-render [OPTION]... [X,Y]... BILD.png
+        kurvano-render [OPTION]... -o DATEI [X,Y]...
+        kurvano-render --formula [OPTION]... [X,Y]... [BILD.png]
 Zeichnet das Diagramm so, wie das Fenster von Kurvano! es nach dem
 Neuzeichnen zeigt, das Feld und die Kurve durch die Punkte, und schreibt es
 als PNG-Bild. Mit --formula gibt es zusätzlich die exakte Formel des Polynoms
@@ -255,6 +387,21 @@ Beispiele:
   kurvano-render --method neville 50,100 133,200 312,150 curve.png
   kurvano-render --formula --points arch.kurvano
 </translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::RenderTool</name>
+    <message>
+        <source>cannot encode the picture as PNG</source>
+        <translation>das Bild lässt sich nicht als PNG kodieren</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>&apos;%1&apos; kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the formula: %1</source>
+        <translation>die Formel kann nicht geschrieben werden: %1</translation>
     </message>
 </context>
 <context>

@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>write the picture to FILE (&apos;-&apos; for standard output)</source>
-        <translation>zapisz obraz do FILE (&apos;-&apos; oznacza standardowe wyjście)</translation>
+        <translation>zapisz obraz do pliku PLIK (&apos;-&apos;: standardowe wyjście)</translation>
     </message>
     <message>
         <source>read the vertices from the vertex file FILE</source>
-        <translation>wczytaj punkty z pliku punktów FILE</translation>
+        <translation>wczytaj punkty z pliku punktów PLIK</translation>
     </message>
     <message>
         <source>print the exact formula of the polynomial</source>
@@ -58,6 +58,49 @@
     <message>
         <source>show the whole window N times as large (1 ... 4)</source>
         <translation>pokaż całe okno N razy większe (1 ... 4)</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>unexpected value after &apos;%1&apos;</source>
+        <translation>nieoczekiwana wartość po &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>brak wartości po &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>nieznana opcja &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1; see &apos;%2 --help&apos;</source>
+        <translation>%1; zob. &apos;%2 --help&apos;</translation>
+    </message>
+    <message>
+        <source>cannot write standard output: %1</source>
+        <translation>nie można pisać na standardowe wyjście: %1</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>PLIK</translation>
+    </message>
+    <message>
+        <source>METHOD</source>
+        <translation>METODA</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::DisplayCheck</name>
+    <message>
+        <source>the toolkit found no screen</source>
+        <translation>biblioteka interfejsu nie znalazła ekranu</translation>
+    </message>
+    <message>
+        <source>the toolkit has no pixel format for it (8-bit colour-mapped displays are not supported)</source>
+        <translation>brak formatu pikseli dla tego ekranu (ekrany 8-bitowe z paletą nie są obsługiwane)</translation>
     </message>
 </context>
 <context>
@@ -85,6 +128,24 @@
     <message>
         <source>Plot</source>
         <translation>Wykres</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::Program</name>
+    <message>
+        <source>cannot draw on this display: %1</source>
+        <translation>nie można rysować na tym wyświetlaczu: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::ProgramArguments</name>
+    <message>
+        <source>unexpected argument &apos;%1&apos; after the vertex file</source>
+        <translation>nieoczekiwany argument &apos;%1&apos; po pliku punktów</translation>
+    </message>
+    <message>
+        <source>--zoom &apos;%1&apos;: the zoom must be a whole number 1 ... 4</source>
+        <translation>--zoom &apos;%1&apos;: powiększenie musi być liczbą całkowitą 1 ... 4</translation>
     </message>
 </context>
 <context>
@@ -193,6 +254,77 @@ Klawisze i gesty myszy: man kurvano lub Pomoc w oknie.
         <source>%1 is within 8 pixels in x of %2 on line %3</source>
         <translation>%1 leży w x najwyżej 8 pikseli od %2 z wiersza %3</translation>
     </message>
+    <message>
+        <source>empty file name</source>
+        <translation>pusta nazwa pliku</translation>
+    </message>
+    <message>
+        <source>cannot flush standard output</source>
+        <translation>nie można opróżnić bufora standardowego wyjścia</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::RenderArguments</name>
+    <message>
+        <source>--output: empty output path</source>
+        <translation>--output: pusta ścieżka wyjściowa</translation>
+    </message>
+    <message>
+        <source>missing output path: name it with -o FILE or as a last argument ending in .png</source>
+        <translation>brak ścieżki wyjściowej: podaj -o PLIK lub ostatni argument z końcówką .png</translation>
+    </message>
+    <message>
+        <source>output path %1: write a file name that begins with &apos;-&apos; as ./%2</source>
+        <translation>ścieżka wyjściowa %1: nazwę pliku zaczynającą się od &apos;-&apos; zapisz jako ./%2</translation>
+    </message>
+    <message>
+        <source>--formula and -o -: the formula and the picture cannot both go to standard output</source>
+        <translation>--formula i -o -: wzór i obraz nie mogą naraz trafić na standardowe wyjście</translation>
+    </message>
+    <message>
+        <source>--points: give the vertices in the file or on the command line, not both</source>
+        <translation>--points: podaj punkty w pliku albo w wierszu poleceń, nie w obu miejscach</translation>
+    </message>
+    <message>
+        <source>--method %1: expected lagrange or neville</source>
+        <translation>--method %1: oczekiwano lagrange lub neville</translation>
+    </message>
+    <message>
+        <source>--step %1: not an integer</source>
+        <translation>--step %1: to nie jest liczba całkowita</translation>
+    </message>
+    <message>
+        <source>--step %1: the step must be 1 ... 20</source>
+        <translation>--step %1: krok musi wynosić 1 ... 20</translation>
+    </message>
+    <message>
+        <source>argument &apos;-&apos;: to write to standard output, use -o -</source>
+        <translation>argument &apos;-&apos;: aby pisać na standardowe wyjście, użyj -o -</translation>
+    </message>
+    <message>
+        <source>argument %1: write a file name that begins with &apos;-&apos; as ./%2</source>
+        <translation>argument %1: nazwę pliku zaczynającą się od &apos;-&apos; zapisz jako ./%2</translation>
+    </message>
+    <message>
+        <source>argument %1: the output is already named by --output</source>
+        <translation>argument %1: wyjście jest już podane przez --output</translation>
+    </message>
+    <message>
+        <source>vertex %1: %2</source>
+        <translation>punkt %1: %2</translation>
+    </message>
+    <message>
+        <source>within 8 pixels in x of %1</source>
+        <translation>w x najwyżej 8 pikseli od %1</translation>
+    </message>
+    <message>
+        <source>--points: empty file name</source>
+        <translation>--points: pusta nazwa pliku</translation>
+    </message>
+    <message>
+        <source>--points %1: %2</source>
+        <translation>--points %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>kurvano::RenderHelp</name>
@@ -206,9 +338,9 @@ the curve through the vertices, and writes it as a PNG picture. With
 alone when no output is named.
 
 </source>
-        <translation>Użycie: kurvano-render [OPCJA]... [X,Y]... OUT.png
-        kurvano-render [OPCJA]... -o FILE [X,Y]...
-        kurvano-render --formula [OPCJA]... [X,Y]... [OUT.png]
+        <translation>Użycie: kurvano-render [OPCJA]... [X,Y]... OBRAZ.png
+        kurvano-render [OPCJA]... -o PLIK [X,Y]...
+        kurvano-render --formula [OPCJA]... [X,Y]... [OBRAZ.png]
 Rysuje wykres tak, jak pokazuje go okno Kurvano! po odświeżeniu: pole
 i krzywą przez punkty, i zapisuje go jako obraz PNG. Z --formula wypisuje
 także dokładny wzór wielomianu krzywej, a gdy nie podano wyjścia, sam wzór.
@@ -257,6 +389,21 @@ Przykłady:
   kurvano-render --method neville 50,100 133,200 312,150 curve.png
   kurvano-render --formula --points arch.kurvano
 </translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::RenderTool</name>
+    <message>
+        <source>cannot encode the picture as PNG</source>
+        <translation>nie można zakodować obrazu jako PNG</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>nie można zapisać &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the formula: %1</source>
+        <translation>nie można zapisać wzoru: %1</translation>
     </message>
 </context>
 <context>

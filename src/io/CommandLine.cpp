@@ -1,16 +1,24 @@
 #include "io/CommandLine.h"
 
 #include "io/OutputFile.h"
+#include "io/RefusalReason.h"
 
 #include <QCommandLineOption>
 #include <QCoreApplication>
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 namespace kurvano {
 
 namespace {
+
+constexpr const char* Context = "kurvano::CommandLine";
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate(Context, text);
+}
 
 QStringList NamesOf(const CommandLineOption& option) {
     QStringList names;
@@ -26,8 +34,47 @@ QString Synopsis(const CommandLineOption& option) {
                                     : QStringLiteral("    ");
     text += QStringLiteral("--") + QLatin1String(option.LongName);
     if (option.ValueName)
-        text += QLatin1Char(' ') + QLatin1String(option.ValueName);
+        text += QLatin1Char(' ') + Tr(option.ValueName);
     return text;
+}
+
+const CommandLineOption* Named(std::span<const CommandLineOption> options, const QString& name) {
+    const auto found = std::find_if(options.begin(), options.end(), [&](const auto& option) {
+        return name == QLatin1String(option.LongName) ||
+               (option.ShortName && name == QLatin1String(option.ShortName));
+    });
+    return found == options.end() ? nullptr : &*found;
+}
+
+// What parse() refused when no option was unknown, told from the arguments:
+// a value given to an option that takes none ("--formula=yes"), or an option
+// that takes one as the last argument. Worded here rather than taken from the
+// parser, so that it reads as the program's other messages in every language.
+std::optional<QString> ValueProblem(const QStringList& arguments,
+                                    std::span<const CommandLineOption> options) {
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--"))
+            break;
+        if (!argument.startsWith(QLatin1Char('-')) || argument.size() == 1)
+            continue;
+        const QString written = argument.section(QLatin1Char('='), 0, 0);
+        const bool joined = written.size() != argument.size();
+        const CommandLineOption* option =
+            Named(options, written.mid(written.startsWith(QLatin1String("--")) ? 2 : 1));
+        if (option == nullptr)
+            continue;
+        if (option->ValueName == nullptr && joined)
+            return Tr(QT_TRANSLATE_NOOP("kurvano::CommandLine", "unexpected value after '%1'"))
+                .arg(written);
+        if (option->ValueName != nullptr && !joined) {
+            if (i + 1 == arguments.size())
+                return Tr(QT_TRANSLATE_NOOP("kurvano::CommandLine", "missing value after '%1'"))
+                    .arg(written);
+            ++i; // the value
+        }
+    }
+    return std::nullopt;
 }
 
 // The argument in which the parser met the unknown option `name`.
@@ -100,36 +147,45 @@ QString OptionsHelp(std::span<const CommandLineOption> options) {
     qsizetype width = 0;
     for (const CommandLineOption& option : options)
         width = std::max(width, Synopsis(option).size());
-    QString text = QCoreApplication::translate("kurvano::CommandLine", "Options:") + u'\n';
+    QString text = Tr(QT_TRANSLATE_NOOP("kurvano::CommandLine", "Options:")) + u'\n';
     for (const CommandLineOption& option : options) {
         text += QStringLiteral("  ") + Synopsis(option).leftJustified(width + 2) +
-                QCoreApplication::translate("kurvano::CommandLine", option.Description) +
-                QLatin1Char('\n');
+                Tr(option.Description) + QLatin1Char('\n');
     }
     return text;
 }
 
 QString ParseErrorMessage(const QCommandLineParser& parser, const QStringList& arguments,
-                          const QString& program) {
+                          std::span<const CommandLineOption> options, const QString& program) {
     QString problem;
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty()) {
-        problem = QStringLiteral("unknown option '%1'").arg(WrittenAs(unknown.first(), arguments));
+        problem = Tr(QT_TRANSLATE_NOOP("kurvano::CommandLine", "unknown option '%1'"))
+                      .arg(WrittenAs(unknown.first(), arguments));
+    } else if (const std::optional<QString> value = ValueProblem(arguments, options)) {
+        problem = *value;
     } else {
-        // The parser's own text, such as "Missing value after '--step'.".
+        // Of no form known here: the parser's own text, as a part of the line.
         problem = parser.errorText();
         if (problem.endsWith(QLatin1Char('.')))
             problem.chop(1);
         if (!problem.isEmpty())
             problem[0] = problem[0].toLower();
     }
-    return problem + QStringLiteral("; see '%1 --help'").arg(program);
+    return SeeHelp(problem, program);
+}
+
+QString SeeHelp(const QString& message, const QString& program) {
+    return Tr(QT_TRANSLATE_NOOP("kurvano::CommandLine", "%1; see '%2 --help'"))
+        .arg(message, program);
 }
 
 int AnswerOnStandardOutput(const QString& text, const QString& program) {
     if (const Status written = WriteStandardOutput(text.toUtf8()); !written.Ok()) {
-        std::fprintf(stderr, "%s: cannot write standard output: %s\n", qPrintable(program),
-                     written.Error().c_str());
+        const QString message =
+            Tr(QT_TRANSLATE_NOOP("kurvano::CommandLine", "cannot write standard output: %1"))
+                .arg(RefusalReason(written.Error()));
+        std::fprintf(stderr, "%s: %s\n", qPrintable(program), message.toUtf8().constData());
         return 1;
     }
     return 0;

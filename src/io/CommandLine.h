@@ -13,7 +13,8 @@ namespace kurvano {
 struct CommandLineOption {
     const char* ShortName;   // one letter, or nullptr
     const char* LongName;    // the name after "--"
-    const char* ValueName;   // the value's name in the help, or nullptr for a flag
+    const char* ValueName;   // the value's name in the help (marked for translation in
+                             // the context "kurvano::CommandLine"), or nullptr for a flag
     const char* Description; // one line of the help, marked for translation in
                              // the context "kurvano::CommandLine"
 };
@@ -23,14 +24,18 @@ struct CommandLineOption {
 // with '-' is either an option of the table or refused.
 void AddOptions(QCommandLineParser& parser, std::span<const CommandLineOption> options);
 
-// The "Options:" part of a --help text, one option a line, the descriptions
-// aligned.
+// The "Options:" part of a --help text, one option a line, the value names
+// and descriptions in the user's language, the descriptions aligned.
 QString OptionsHelp(std::span<const CommandLineOption> options);
 
-// One line for a command line that parse() refused, naming an unknown option
-// as it was written and pointing at the program's --help.
+// One line for a command line that parse() refused with the table's options,
+// naming the offending option as it was written and pointing at the
+// program's --help, in the user's language.
 QString ParseErrorMessage(const QCommandLineParser& parser, const QStringList& arguments,
-                          const QString& program);
+                          std::span<const CommandLineOption> options, const QString& program);
+
+// "MESSAGE; see 'PROGRAM --help'", in the user's language.
+QString SeeHelp(const QString& message, const QString& program);
 
 // The arguments without the toolkit's own options (-platform NAME, -style
 // NAME, -reverse, ... also written with two dashes or as -option=VALUE), as

@@ -3,7 +3,7 @@
 #include "curve/VertexText.h"
 #include "editor/VertexSetEditor.h"
 #include "exact/Formula.h"
-#include "main/RefusalReason.h"
+#include "io/RefusalReason.h"
 #include "widgets/Application.h"
 #include "widgets/Form.h"
 

@@ -2,8 +2,8 @@
 // form it words them, as the window shows them in each language.
 
 #include "curve/VertexText.h"
+#include "io/RefusalReason.h"
 #include "l10n/LanguageCases.h"
-#include "main/RefusalReason.h"
 
 #include <string>
 #include <vector>

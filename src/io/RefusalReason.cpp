@@ -1,4 +1,4 @@
-#include "main/RefusalReason.h"
+#include "io/RefusalReason.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -27,6 +27,8 @@ constexpr std::array Phrases{
     QT_TRANSLATE_NOOP("kurvano::RefusalReason", "within 8 pixels in x of another vertex"),
     QT_TRANSLATE_NOOP("kurvano::RefusalReason", "a folder, not a vertex file"),
     QT_TRANSLATE_NOOP("kurvano::RefusalReason", "is a folder"),
+    QT_TRANSLATE_NOOP("kurvano::RefusalReason", "empty file name"),
+    QT_TRANSLATE_NOOP("kurvano::RefusalReason", "cannot flush standard output"),
 };
 
 QString Tr(const char* text, int n = -1) {
