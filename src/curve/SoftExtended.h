@@ -147,8 +147,9 @@ public:
 
     // The same for any exponent: a double's precision at the value's place,
     // and past the largest double the infinity it stores as, which reads back
-    // as 2^1024. What RoundedToDouble's shortcut is held against.
-    SoftExtended RoundedToDoubleAtAnyExponent() const {
+    // as 2^1024. What RoundedToDouble's shortcut is held against. Out of
+    // line: rare, and inlined it would crowd the common case's code.
+    [[gnu::noinline]] SoftExtended RoundedToDoubleAtAnyExponent() const {
         if (exponent_ >= 1024 && significand_ != 0) {
             SoftExtended r;
             r.negative_ = negative_;
@@ -228,6 +229,12 @@ private:
         return Round(a.negative_ != b.negative_, QuotientExponent(a, b), {qr.Quotient, below});
     }
 
+    // StoredQuotient's rare case: the plain division and the store, each the
+    // one rounding. Out of line, so that it does not crowd the common case.
+    [[gnu::noinline]] static SoftExtended StoredQuotientInTwoSteps(SoftExtended a, SoftExtended b) {
+        return (a / b).RoundedToDoubleAtAnyExponent();
+    }
+
     // Quotient(a, b, qr).RoundedToDouble() with both roundings in one step:
     // to the 64-bit significand, then to a double's 53 bits. Exponents that
     // could leave a double's normal range (a carry out of the first rounding
@@ -235,8 +242,6 @@ private:
     template <CarryBy carryBy>
     static SoftExtended StoredQuotient(SoftExtended a, SoftExtended b, wide::QuotientRemainder qr) {
         const std::int32_t exponent = QuotientExponent(a, b);
-        if (static_cast<std::uint32_t>(exponent + 1022) > 2043u)
-            return Quotient(a, b, qr).RoundedToDouble();
         // The first rounding as Quotient's: up where r > d - r, or r = d - r
         // with an odd quotient.
         const std::uint64_t first =
@@ -262,6 +267,11 @@ private:
             r.significand_ |= carry << 63;
             r.exponent_ += static_cast<std::int32_t>(carry);
         }
+        // Asked last, once the common case's number is made: asked first, the
+        // compiler laid the common case out behind the test, and Lagrange's
+        // chain of factors measured 15% slower.
+        if (static_cast<std::uint32_t>(exponent + 1022) > 2043u) [[unlikely]]
+            return StoredQuotientInTwoSteps(a, b);
         return r;
     }
 

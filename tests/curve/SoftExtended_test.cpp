@@ -1,7 +1,7 @@
 // The software extended type: hand-worked roundings that hold on every
 // target, and a seeded comparison with the x87 where the target has one.
 #include "DoubleBits.h"
-#include "ExtendedOperands.h"
+#include "bench/ExtendedOperands.h"
 #include "curve/SoftExtended.h"
 #include "curve/WideArithmetic.h"
 
@@ -16,6 +16,7 @@ namespace {
 
 using testing::BitsOf;
 using E = SoftExtended;
+namespace operands = extended_operands;
 
 struct RoundingCase {
     const char* what;
@@ -232,7 +233,7 @@ TEST(SoftExtended, QuotientsRoundAsTheirFullQuotientWould) {
         {"one by all ones", E(1.0), allOnes},
         {"a zero dividend", E(0.0), E(-7)},
     };
-    testing::OperandSource source(2718);
+    operands::OperandSource source(2718);
     for (int k = 0; k < 100000; ++k) {
         const double a = source.NextDouble();
         double b = source.NextPartner(a);
@@ -268,7 +269,7 @@ TEST(SoftExtended, PreparedDivisorsAndStoresKeptUnpackedGiveTheSameValues) {
     // a divisor with its reciprocal, and a store to double that stays in
     // this type. Operands of every size, quotients up and down, and values
     // beyond a double's range both ways.
-    testing::OperandSource source(99);
+    operands::OperandSource source(99);
     for (int k = 0; k < 20000; ++k) {
         const double a = source.NextDouble();
         double b = source.NextPartner(a);
@@ -408,7 +409,7 @@ TEST(SoftExtended, ProductsWithIntegersAndTheirDifferencesEqualThePlainOperation
         {"a tie in the difference", 1, E(1.0), -1, E(0x1p-64)},
         {"subnormal values", 3, E(0x1p-1070), 1, E(0x1p-1074)},
     };
-    testing::OperandSource source(314);
+    operands::OperandSource source(314);
     std::mt19937_64 random(314);
     for (int k = 0; k < 20000; ++k) {
         const auto integer = [&random] {
@@ -429,19 +430,19 @@ TEST(SoftExtended, ProductsWithIntegersAndTheirDifferencesEqualThePlainOperation
 }
 
 TEST(SoftExtended, AgreesWithTheX87OnSeededRandomOperations) {
-#if KURVANO_TEST_HAS_X87
-    testing::OperandSource source(20261225);
+#if KURVANO_X87_OPERANDS
+    operands::OperandSource source(20261225);
     constexpr int Operations = 100000;
     int mismatches = 0;
     for (int k = 0; k < Operations && mismatches < 10; ++k) {
-        const testing::Operation op = source.NextOperation();
-        const testing::OperandPair a = testing::NextOperand(source);
-        testing::OperandPair b = testing::NextOperand(source);
-        if (op == testing::Operation::Divide && b.X87 == 0)
+        const operands::Operation op = source.NextOperation();
+        const operands::OperandPair a = operands::NextOperand(source);
+        operands::OperandPair b = operands::NextOperand(source);
+        if (op == operands::Operation::Divide && b.X87 == 0)
             b = {7.0L, E(7)};
-        const long double x87 = testing::Apply(op, a.X87, b.X87);
-        const E soft = testing::Apply(op, a.Soft, b.Soft);
-        if (!testing::SameResult(x87, soft)) {
+        const long double x87 = operands::Apply(op, a.X87, b.X87);
+        const E soft = operands::Apply(op, a.Soft, b.Soft);
+        if (!operands::SameResult(x87, soft)) {
             ++mismatches;
             ADD_FAILURE() << "operation " << static_cast<int>(op) << " on " << a.X87 << " and "
                           << b.X87 << ": x87 " << static_cast<double>(x87) << ", software "
