@@ -4,7 +4,9 @@
 // addition, subtraction, multiplication and division, exactly as the x87
 // rounds at its 64-bit precision. It converts exactly from 32-bit integers
 // and from doubles, and rounds to nearest, ties to even, when stored to a
-// double (subnormal results included).
+// double (subnormal results included). Every one of these roundings is
+// Round's; the faster steps below that take one of their own are held
+// against it by the tests, and leave the cases outside their range to it.
 //
 // Its exponent is a 32-bit integer, far wider than the x87's, so it never
 // overflows or underflows where the curve engine uses it (operands that
