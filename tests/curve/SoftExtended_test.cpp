@@ -1,5 +1,7 @@
 // The software extended type: hand-worked roundings that hold on every
-// target, and a seeded comparison with the x87 where the target has one.
+// target, its one rounding against a rounding done bit by bit, each shortcut
+// against the plain operations and the one rounding, and a seeded comparison
+// with the x87 where the target has one.
 #include "DoubleBits.h"
 #include "bench/ExtendedOperands.h"
 #include "curve/SoftExtended.h"
@@ -254,8 +256,8 @@ TEST(SoftExtended, QuotientsRoundAsTheirFullQuotientWould) {
         const E expected = E::Round(
             c.a.Negative() != c.b.Negative(), c.a.Exponent() - c.b.Exponent() - (atLeast ? 0 : 1),
             {first.Quotient, second.Quotient | static_cast<std::uint64_t>(second.Remainder != 0)});
-        EXPECT_TRUE(SameValue(c.a / c.b, expected)) << c.what;
-        EXPECT_TRUE(SameValue(c.a / SoftDivisor(c.b), expected)) << c.what;
+        ASSERT_TRUE(SameValue(c.a / c.b, expected)) << c.what;
+        ASSERT_TRUE(SameValue(c.a / SoftDivisor(c.b), expected)) << c.what;
     }
 }
 
