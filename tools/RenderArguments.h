@@ -5,9 +5,9 @@
 //   kurvano-render --formula [OPTION]... [X,Y]...
 // Every rule of a redraw is checked here, before anything is drawn or written.
 
+#include "base/Result.h"
 #include "curve/CurveSampler.h"
 #include "curve/PlotState.h"
-#include "base/Result.h"
 #include "io/CommandLine.h"
 
 #include <QString>

@@ -5,8 +5,8 @@
 // checks every rule of the vertex set and either accepts the whole text or
 // refuses it with a message that names the line and the rule.
 
-#include "curve/PlotState.h"
 #include "base/Result.h"
+#include "curve/PlotState.h"
 
 #include <cstddef>
 #include <span>
