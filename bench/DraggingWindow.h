@@ -3,7 +3,6 @@
 // vertices, vertex 4 grabbed (and under the pointer, so that the readout
 // follows it), with the Precision and method given.
 
-#include "../tests/main/TForm1TestAccess.h"
 #include "main/ProgramEngine.h"
 #include "main/TForm1.h"
 #include "picture/PlotWidget.h"
@@ -30,10 +29,10 @@ struct DraggingWindow {
         const Vertex vertices[] = {{30, 189},  {56, 184},  {70, 156},  {133, 80},  {194, 157},
                                    {228, 200}, {264, 190}, {285, 165}, {354, 120}, {380, 178}};
         SetVertices(plot, vertices);
-        TForm1TestAccess::Of(form).SpinEdit2->SetValue(precision);
-        TForm1TestAccess::Of(form).RadioGroup1->SetItemIndex(method);
+        form.PrecisionField().SetValue(precision);
+        form.MethodSelector().SetItemIndex(method);
         form.RysujPole();
-        form.Interpolate(0);
+        form.Interpolate(FullPrecision);
         plot.HoverIndex = 4;
         plot.DragIndex = 4;
         QCoreApplication::processEvents();

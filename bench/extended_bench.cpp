@@ -1,8 +1,8 @@
 // The software extended type against the x87: the full curve (SampleCurve at
 // step 1) by both back ends and the ratio of their times, and a long seeded
 // comparison of single operations, bit for bit.
+#include "ExtendedOperands.h"
 #include "FullCurve.h"
-#include "curve/ExtendedOperands.h" // from tests/
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -35,7 +35,7 @@ long long comparedOperations = 0;
 long long mismatchedOperations = 0;
 
 void SoftAgainstX87(benchmark::State& bench) {
-    using namespace kurvano::testing;
+    using namespace kurvano::extended_operands;
     // One sequence over all repetitions (--benchmark_repetitions=10 makes
     // 10^8 operations), seeded apart from the test's.
     static OperandSource source(4711);

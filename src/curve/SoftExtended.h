@@ -4,7 +4,9 @@
 // addition, subtraction, multiplication and division, exactly as the x87
 // rounds at its 64-bit precision. It converts exactly from 32-bit integers
 // and from doubles, and rounds to nearest, ties to even, when stored to a
-// double (subnormal results included).
+// double (subnormal results included). Every one of these roundings is
+// Round's; the faster steps below that take one of their own are held
+// against it by the tests, and leave the cases outside their range to it.
 //
 // Its exponent is a 32-bit integer, far wider than the x87's, so it never
 // overflows or underflows where the curve engine uses it (operands that
@@ -61,6 +63,60 @@ public:
     // Lagrange's factors); the numbers are the same.
     enum class CarryBy { Selection, Branch };
 
+    // The one rounding of this type, which every operation and every store to
+    // double ends in. The value (-1)^negative x significand x 2^(exponent -
+    // 127), its significand's bit 127 set (or the whole of it zero), rounded
+    // to nearest, ties to even, to its leading `kept` bits: 64 for the type's
+    // own operations, 53 for a double, fewer below a double's normal range.
+    // A carry out of the kept bits (all ones rounded up) gives 2^63 one place
+    // up. With no bit kept (0) the value rounds to zero or to the unit of the
+    // place above its leading bit; with fewer than none, to zero. The
+    // exponent is not limited here: the type's own is far too wide to
+    // overflow, and where a double's range ends is for the store to say.
+    // Inlined everywhere, so that a constant `kept` leaves only its own case.
+    [[gnu::always_inline]] static SoftExtended
+    Round(bool negative, std::int32_t exponent, wide::Wide significand, std::int32_t kept = 64) {
+        SoftExtended r;
+        r.negative_ = negative;
+        if (kept < 0)
+            return r;
+        const std::uint64_t high = significand.High;
+        const std::uint64_t low = significand.Low;
+        // Added to the high word, `raise` carries into the last kept bit
+        // exactly when the rounding goes up: just under half of that bit's
+        // unit, one more when the bit is odd (so that a tie goes up to even)
+        // or when anything lies below the half (which is then passed).
+        std::uint64_t raise;
+        std::uint64_t dropped; // the bits of the high word that fall away
+        if (kept >= 64) {
+            // Only the low word falls away, its top bit the half: low + 2^63 -
+            // 1 + odd passes 2^64 exactly above the half, or on it when odd.
+            const std::uint64_t raised = low + ((std::uint64_t{1} << 63) - 1) + (high & 1u);
+            raise = static_cast<std::uint64_t>(raised < low);
+            dropped = 0;
+        } else {
+            // The half is the top bit of the dropped ones; the low word below
+            // them counts only as zero or not.
+            const int places = 64 - kept; // 1 ... 64
+            dropped = places == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << places) - 1;
+            const std::uint64_t odd = places == 64 ? 0 : (high >> places) & 1u;
+            raise = (dropped >> 1) + (static_cast<std::uint64_t>(low != 0) | odd);
+        }
+        const std::uint64_t sum = high + raise;
+        const auto carry = static_cast<std::uint64_t>(sum < high);
+        r.significand_ = (sum & ~dropped) | (carry << 63);
+        r.exponent_ = exponent + static_cast<std::int32_t>(carry);
+        return r;
+    }
+
+    // The bits a double keeps of a value whose leading bit is worth
+    // 2^exponent: 53 from its smallest normal value, 2^-1022, up; below that
+    // those down to its smallest subnormal, 2^-1074 (none at 2^-1075, where
+    // only rounding up to 2^-1074 is left; fewer than none further down).
+    static constexpr std::int32_t DoubleBitsKept(std::int32_t exponent) {
+        return exponent >= -1022 ? 53 : (exponent < -1076 ? -1076 : exponent) + 1075;
+    }
+
     friend SoftExtended operator*(SoftExtended a, SoftExtended b) {
         const wide::Wide p = wide::Multiply(a.significand_, b.significand_);
         // The product of two significands in [2^63, 2^64) lies in [2^126,
@@ -68,8 +124,8 @@ public:
         const std::uint64_t shift = ~p.High >> 63; // 1 when bit 127 is clear
         const std::uint64_t high = (p.High << shift) | ((p.Low >> 63) & shift);
         const std::uint64_t low = p.Low << shift;
-        return Rounded(a.negative_ != b.negative_,
-                       a.exponent_ + b.exponent_ + 1 - static_cast<std::int32_t>(shift), high, low);
+        return Round(a.negative_ != b.negative_,
+                     a.exponent_ + b.exponent_ + 1 - static_cast<std::int32_t>(shift), {high, low});
     }
 
     friend SoftExtended operator/(SoftExtended a, SoftExtended b) {
@@ -80,30 +136,35 @@ public:
     }
 
     // The value stored to a double and read back, without leaving this type:
-    // the same number as SoftExtended(static_cast<double>(x)), made faster.
+    // the same number as SoftExtended(static_cast<double>(x)).
     SoftExtended RoundedToDouble() const {
-        // Exponents -1022 ... 1022 (one below the largest, so that rounding up
-        // cannot pass it) round here, zero included; the rest the long way.
+        // Exponents -1022 ... 1022 keep a double's 53 bits (and rounding up at
+        // 1022 cannot pass the largest double), zero included: the one rounding
+        // with a constant count, which leaves it a few instructions. The rest
+        // the long way.
         if (static_cast<std::uint32_t>(exponent_ + 1022) > 2044u)
-            return SoftExtended(static_cast<double>(*this));
-        // Just under half of the last kept bit, one more when that bit is
-        // odd: the sum carries into it exactly when the rounding goes up.
-        constexpr std::uint64_t rest = (std::uint64_t{1} << 11) - 1;
-        const std::uint64_t raised = significand_ + (rest >> 1) + ((significand_ >> 11) & 1u);
-        const auto carry = static_cast<std::uint64_t>(raised < significand_);
-        SoftExtended r = *this;
-        r.significand_ = (raised & ~rest) | (carry << 63);
-        r.exponent_ += static_cast<std::int32_t>(carry);
-        return r;
+            return RoundedToDoubleAtAnyExponent();
+        return Round(negative_, exponent_, {significand_, 0}, 53);
+    }
+
+    // The same for any exponent: a double's precision at the value's place,
+    // and past the largest double the infinity it stores as, which reads back
+    // as 2^1024. What RoundedToDouble's shortcut is held against. Out of
+    // line: rare, and inlined it would crowd the common case's code.
+    [[gnu::noinline]] SoftExtended RoundedToDoubleAtAnyExponent() const {
+        if (exponent_ >= 1024 && significand_ != 0) {
+            SoftExtended r;
+            r.negative_ = negative_;
+            r.significand_ = std::uint64_t{1} << 63;
+            r.exponent_ = 1024;
+            return r;
+        }
+        return Round(negative_, exponent_, {significand_, 0}, DoubleBitsKept(exponent_));
     }
 
     friend SoftExtended operator+(SoftExtended a, SoftExtended b) { return Sum(a, b, false); }
     friend SoftExtended operator-(SoftExtended a, SoftExtended b) { return Sum(a, b, true); }
 
-    // a x u - b x v for integers a and b, each product rounded and then the
-    // difference, exactly as SoftExtended(a) * u - SoftExtended(b) * v (the
-    // integers beyond 2^53 rounded as doubles would be). Neville's scheme
-    // has one in every entry.
     // a x u for an integer a, exactly as SoftExtended(a) * u (a beyond 2^53
     // rounded as a double would be): Lagrange's factors.
     static SoftExtended ProductWithInteger(std::int64_t a, SoftExtended u) {
@@ -123,6 +184,10 @@ public:
         return r;
     }
 
+    // a x u - b x v for integers a and b, each product rounded and then the
+    // difference, exactly as SoftExtended(a) * u - SoftExtended(b) * v (the
+    // integers beyond 2^53 rounded as doubles would be). Neville's scheme
+    // has one in every entry.
     static SoftExtended DifferenceOfProducts(std::int64_t a, SoftExtended u, std::int64_t b,
                                              SoftExtended v);
 
@@ -145,28 +210,42 @@ private:
         return {a.significand_ >> atLeast, (a.significand_ << 63) & (0 - atLeast)};
     }
 
-    // a / b from the quotient and remainder of the significands: the
-    // remainder against the rest of the divisor decides the rounding (r > d -
-    // r above the half, r = d - r exactly on it).
+    // The exponent of a / b: its significand's quotient lies in [2^63, 2^64)
+    // by the dividend's scaling.
+    static std::int32_t QuotientExponent(SoftExtended a, SoftExtended b) {
+        return a.exponent_ - b.exponent_ - 1 +
+               static_cast<std::int32_t>(a.significand_ >= b.significand_);
+    }
+
+    // a / b from the quotient and remainder of the significands. The rounding
+    // asks of the quotient's bits below only whether they lie above, on or
+    // below their half, and the remainder against the rest of the divisor
+    // tells it (r > d - r above the half, r = d - r exactly on it): the word
+    // below the quotient gets its top bit where r >= d - r and a sticky bit
+    // beneath it where the remainder is neither zero nor the half.
     static SoftExtended Quotient(SoftExtended a, SoftExtended b, wide::QuotientRemainder qr) {
-        SoftExtended r;
-        r.negative_ = a.negative_ ^ b.negative_;
-        r.exponent_ = a.exponent_ - b.exponent_ - 1 +
-                      static_cast<std::int32_t>(a.significand_ >= b.significand_);
-        r.significand_ = qr.Quotient;
-        AddRounding(r, RoundsUp(qr.Remainder, b.significand_ - qr.Remainder, qr.Quotient & 1u));
-        return r;
+        const std::uint64_t rest = b.significand_ - qr.Remainder;
+        const std::uint64_t below =
+            (static_cast<std::uint64_t>(qr.Remainder >= rest) << 63) |
+            static_cast<std::uint64_t>(qr.Remainder != 0 && qr.Remainder != rest);
+        return Round(a.negative_ != b.negative_, QuotientExponent(a, b), {qr.Quotient, below});
+    }
+
+    // StoredQuotient's rare case: the plain division and the store, each the
+    // one rounding. Out of line, so that it does not crowd the common case.
+    [[gnu::noinline]] static SoftExtended StoredQuotientInTwoSteps(SoftExtended a, SoftExtended b) {
+        return (a / b).RoundedToDoubleAtAnyExponent();
     }
 
     // Quotient(a, b, qr).RoundedToDouble() with both roundings in one step:
     // to the 64-bit significand, then to a double's 53 bits. Exponents that
-    // could leave a double's normal range take the two steps.
+    // could leave a double's normal range (a carry out of the first rounding
+    // moves the exponent one up) take the two steps, each the one rounding.
     template <CarryBy carryBy>
     static SoftExtended StoredQuotient(SoftExtended a, SoftExtended b, wide::QuotientRemainder qr) {
-        const std::int32_t exponent = a.exponent_ - b.exponent_ - 1 +
-                                      static_cast<std::int32_t>(a.significand_ >= b.significand_);
-        if (static_cast<std::uint32_t>(exponent + 1022) > 2043u)
-            return Quotient(a, b, qr).RoundedToDouble();
+        const std::int32_t exponent = QuotientExponent(a, b);
+        // The first rounding as Quotient's: up where r > d - r, or r = d - r
+        // with an odd quotient.
         const std::uint64_t first =
             qr.Quotient + RoundsUp(qr.Remainder, b.significand_ - qr.Remainder, qr.Quotient & 1u);
         // The eleven bits below a double's rounded by one addition: just
@@ -190,6 +269,11 @@ private:
             r.significand_ |= carry << 63;
             r.exponent_ += static_cast<std::int32_t>(carry);
         }
+        // Asked last, once the common case's number is made: asked first, the
+        // compiler laid the common case out behind the test, and Lagrange's
+        // chain of factors measured 15% slower.
+        if (static_cast<std::uint32_t>(exponent + 1022) > 2043u) [[unlikely]]
+            return StoredQuotientInTwoSteps(a, b);
         return r;
     }
 
@@ -200,15 +284,6 @@ private:
     // they would be mispredicted half the time.
     static std::uint64_t RoundsUp(std::uint64_t rest, std::uint64_t half, std::uint64_t odd) {
         return static_cast<std::uint64_t>(rest + odd > half);
-    }
-
-    // Adds the rounding increment to a significand; a carry out of it (all
-    // ones rounded up) gives 2^63 with the exponent one higher.
-    static void AddRounding(SoftExtended& r, std::uint64_t increment) {
-        const std::uint64_t sum = r.significand_ + increment;
-        const auto carry = static_cast<std::uint64_t>(sum < r.significand_);
-        r.significand_ = sum | (carry << 63);
-        r.exponent_ += static_cast<std::int32_t>(carry);
     }
 
     static std::uint64_t DoubleBits(double v) {
@@ -222,21 +297,6 @@ private:
         r.negative_ = negative;
         r.significand_ = std::uint64_t{1} << 63;
         r.exponent_ = 1 << 20;
-        return r;
-    }
-
-    // (high:low) with its leading bit at bit 127 (or zero), rounded to the
-    // 64 bits of high: low is the part below, its top bit the half.
-    static SoftExtended Rounded(bool negative, std::int32_t exponent, std::uint64_t high,
-                                std::uint64_t low) {
-        SoftExtended r;
-        r.negative_ = negative;
-        r.significand_ = high;
-        r.exponent_ = exponent;
-        // low + 2^63 - 1 + odd passes 2^64 exactly above the half, or on it
-        // with an odd last bit: that carry is the rounding.
-        const std::uint64_t raised = low + ((std::uint64_t{1} << 63) - 1) + (high & 1u);
-        AddRounding(r, static_cast<std::uint64_t>(raised < low));
         return r;
     }
 
@@ -356,7 +416,7 @@ inline SoftExtended SoftExtended::Sum(SoftExtended a, SoftExtended b, bool subtr
         }
         exponent -= shift;
     }
-    return Rounded(a.negative_, exponent, high, low);
+    return Round(a.negative_, exponent, {high, low});
 }
 
 inline SoftExtended SoftExtended::DifferenceOfProducts(std::int64_t a, SoftExtended u,
@@ -410,8 +470,8 @@ inline SoftExtended SoftExtended::DifferenceOfProducts(std::int64_t a, SoftExten
             // The integers count units of 2^(exponent - 52) of the smaller
             // exponent; the leading bit stands 127 - zeros places above that.
             const std::int32_t unit = (uLarger ? v.exponent_ : u.exponent_) - 52;
-            return Rounded(negative, unit + 127 - zeros - (wordUp ? 64 : 0), normalisedHigh,
-                           normalisedLow);
+            return Round(negative, unit + 127 - zeros - (wordUp ? 64 : 0),
+                         {normalisedHigh, normalisedLow});
         }
     }
 #endif
@@ -419,30 +479,23 @@ inline SoftExtended SoftExtended::DifferenceOfProducts(std::int64_t a, SoftExten
 }
 
 inline SoftExtended::operator double() const {
-    if (significand_ == 0)
-        return negative_ ? -0.0 : 0.0;
-    const std::uint64_t sign = static_cast<std::uint64_t>(negative_) << 63;
-    std::uint64_t bits;
-    if (exponent_ >= 1024) {
-        bits = sign | (std::uint64_t{0x7FF} << 52);
-    } else {
-        // The bits that fall away: 11 for a normal double, more below its range.
-        const std::int32_t dropped = exponent_ >= -1022 ? 11 : -exponent_ - 1011;
-        if (dropped >= 65) {
-            bits = sign; // below half the smallest subnormal
+    // Rounded on a double's grid first (an infinity as 2^1024); what is left
+    // is packing the bits.
+    const SoftExtended r = RoundedToDouble();
+    // A zero of either sign stays the sign bit alone: a zero rounds to one,
+    // and so does anything below half the smallest subnormal.
+    std::uint64_t bits = static_cast<std::uint64_t>(negative_) << 63;
+    if (r.significand_ != 0) {
+        if (r.exponent_ >= 1024) {
+            bits |= std::uint64_t{0x7FF} << 52;
+        } else if (r.exponent_ >= -1022) {
+            // The leading bit is implied; the biased exponent takes its place.
+            bits |= (static_cast<std::uint64_t>(r.exponent_ + 1023) << 52) |
+                    ((r.significand_ >> 11) & ((std::uint64_t{1} << 52) - 1));
         } else {
-            const std::uint64_t kept = dropped == 64 ? 0 : significand_ >> dropped;
-            const std::uint64_t rest =
-                dropped == 64 ? significand_ : significand_ & ((std::uint64_t{1} << dropped) - 1);
-            const std::uint64_t half = std::uint64_t{1} << (dropped - 1);
-            const bool up = rest > half || (rest == half && (kept & 1u) != 0);
-            const std::uint64_t rounded = kept + (up ? 1u : 0u);
-            // A normal significand carries its leading bit into the exponent
-            // field, so the biased exponent is added one less; a carry out of
-            // the significand then moves the exponent on by itself.
-            bits = exponent_ >= -1022
-                       ? sign + (static_cast<std::uint64_t>(exponent_ + 1022) << 52) + rounded
-                       : sign + rounded;
+            // A subnormal counts units of 2^-1074: exponents -1074 ... -1023
+            // shift the significand right by 63 ... 12 places.
+            bits |= r.significand_ >> (-1011 - r.exponent_);
         }
     }
     double v;

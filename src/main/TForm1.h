@@ -56,6 +56,10 @@ public:
     VertexSetEditor& Editor() { return session_->Editor(); }
     // The plot, where the pointer edits the vertex set.
     PlotWidget& PlotView() const { return *Image1; }
+    // The Precision field and the method selector, which the next redraw
+    // reads.
+    SpinEdit& PrecisionField() const { return *SpinEdit2; }
+    RadioGroup& MethodSelector() const { return *RadioGroup1; }
 
     // Ctrl+S, Ctrl+Shift+S, Ctrl+O and the drops of vertex files; Ctrl+C and
     // Ctrl+V.

@@ -1,14 +1,13 @@
 #pragma once
 // Seeded operands and operations for holding the software extended type
-// against the x87, shared by the test (10^5 operations) and the long run in
-// bench/extended_check (10^7 and more).
+// against the x87: the benchmark's long run (10^7 operations and more) and
+// the test's short one (10^5) draw the same kinds of cases from here.
 //
 // Each case is one operation on two extended operands, each made from one or
 // two doubles or integers the way the curve engine makes them (a double, a
 // 32-bit integer, or the unrounded result of an operation on those), so that
 // operands with the full 64-bit significand occur as well as exact ones.
 
-#include "DoubleBits.h"
 #include "curve/SoftExtended.h"
 
 #include <cmath>
@@ -16,7 +15,20 @@
 #include <cstring>
 #include <random>
 
-namespace kurvano::testing {
+namespace kurvano::extended_operands {
+
+// The bits of a double and back, for picking doubles by their bits.
+inline std::uint64_t BitsOfDouble(double v) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+
+inline double DoubleWithBits(std::uint64_t bits) {
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
 
 enum class Operation : std::uint8_t { Add, Subtract, Multiply, Divide };
 
@@ -34,7 +46,7 @@ public:
         case 1: // a stored basis value, table entry or coefficient: modest size
             return std::ldexp(Fraction(), static_cast<int>(random_() % 40) - 20) * Sign();
         case 2: // a value that ends in the last bits of a double: ties to come
-            return DoubleFromBits((random_() & 0x800FFFFFFFFFFFFFu) |
+            return DoubleWithBits((random_() & 0x800FFFFFFFFFFFFFu) |
                                   (std::uint64_t{1023 + random_() % 16} << 52) | 1u);
         case 3: // few significant bits: exact products, halfway sums
             return std::ldexp(static_cast<double>(random_() % 4096),
@@ -44,7 +56,7 @@ public:
             return std::ldexp(Fraction(), static_cast<int>(random_() % 2100) - 1080) * Sign();
         default: // any finite double
             for (;;) {
-                const double v = DoubleFromBits(random_());
+                const double v = DoubleWithBits(random_());
                 if (std::isfinite(v))
                     return v;
             }
@@ -57,7 +69,8 @@ public:
         switch (random_() % 4) {
         case 0: { // a few units in the last place away
             const auto step = static_cast<std::int64_t>(random_() % 9) - 4;
-            const double near = DoubleFromBits(BitsOf(first) + static_cast<std::uint64_t>(step));
+            const double near =
+                DoubleWithBits(BitsOfDouble(first) + static_cast<std::uint64_t>(step));
             return std::isfinite(near) ? near : first;
         }
         case 1:
@@ -92,7 +105,7 @@ template <class T> T Apply(Operation op, T a, T b) {
 
 // The x87, where the target has it, whichever back end the engine uses.
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define KURVANO_TEST_HAS_X87 1
+#define KURVANO_X87_OPERANDS 1
 
 // An operand of a case: a double, an integer, or the unrounded result of an
 // operation on two doubles, in both types at once.
@@ -127,7 +140,7 @@ inline bool SameResult(long double x87, SoftExtended soft) {
     std::uint64_t significand;
     std::memcpy(&significand, bytes, sizeof significand);
     const unsigned signAndExponent = bytes[8] | (unsigned{bytes[9]} << 8);
-    if (BitsOf(static_cast<double>(x87)) != BitsOf(static_cast<double>(soft)))
+    if (BitsOfDouble(static_cast<double>(x87)) != BitsOfDouble(static_cast<double>(soft)))
         return false;
     if ((signAndExponent >> 15 != 0) != soft.Negative() || significand != soft.Significand())
         return false;
@@ -135,7 +148,7 @@ inline bool SameResult(long double x87, SoftExtended soft) {
            static_cast<std::int32_t>(signAndExponent & 0x7FFF) - 16383 == soft.Exponent();
 }
 #else
-#define KURVANO_TEST_HAS_X87 0
+#define KURVANO_X87_OPERANDS 0
 #endif
 
-} // namespace kurvano::testing
+} // namespace kurvano::extended_operands
