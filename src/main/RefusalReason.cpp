@@ -16,7 +16,7 @@ constexpr std::array Phrases{
     QT_TRANSLATE_NOOP("kurvano::RefusalReason", "X and Y take no sign"),
     QT_TRANSLATE_NOOP("kurvano::RefusalReason", "X and Y must be whole numbers in the digits 0-9"),
     QT_TRANSLATE_NOOP("kurvano::RefusalReason", "a number beyond 32 bits"),
-    QT_TRANSLATE_NOOP("kurvano::RefusalReason", "expected X,Y"),
+    QT_TRANSLATE_NOOP("kurvano::RefusalReason", "expected two whole numbers such as 50,100"),
     QT_TRANSLATE_NOOP("kurvano::RefusalReason", "a carriage return without a line feed"),
     QT_TRANSLATE_NOOP("kurvano::RefusalReason", "a control character"),
     QT_TRANSLATE_NOOP("kurvano::RefusalReason", "bytes that are not UTF-8"),
@@ -26,6 +26,10 @@ constexpr std::array Phrases{
     QT_TRANSLATE_NOOP("kurvano::RefusalReason", "outside the field 10 ... 400 x 10 ... 280"),
     QT_TRANSLATE_NOOP("kurvano::RefusalReason", "within 8 pixels in x of another vertex"),
     QT_TRANSLATE_NOOP("kurvano::RefusalReason", "a folder, not a vertex file"),
+    QT_TRANSLATE_NOOP("kurvano::RefusalReason", "a pipe, not a vertex file"),
+    QT_TRANSLATE_NOOP("kurvano::RefusalReason", "a device, not a vertex file"),
+    QT_TRANSLATE_NOOP("kurvano::RefusalReason", "a socket, not a vertex file"),
+    QT_TRANSLATE_NOOP("kurvano::RefusalReason", "not a regular file"),
     QT_TRANSLATE_NOOP("kurvano::RefusalReason", "is a folder"),
 };
 
