@@ -110,13 +110,12 @@ Result<Vertex> VertexOf(std::string_view x, std::string_view y) {
 // surrounding blanks. Anything else, such as one number, three or an unclosed
 // parenthesis, is not of the form; a wrong number is told as such.
 Result<Vertex> ParseVertexLine(std::string_view line) {
-    const Failure notTwoNumbers = Fail(ExpectedTwoNumbers);
     if (line.starts_with('(') != line.ends_with(')'))
-        return notTwoNumbers;
+        return Fail(ExpectedTwoNumbers);
     if (line.starts_with('('))
         line = Trimmed(line.substr(1, line.size() - 2));
     if (line.find_first_of("()") != std::string_view::npos)
-        return notTwoNumbers;
+        return Fail(ExpectedTwoNumbers);
 
     std::string_view x;
     std::string_view y;
@@ -124,17 +123,17 @@ Result<Vertex> ParseVertexLine(std::string_view line) {
         x = Trimmed(line.substr(0, mark));
         y = Trimmed(line.substr(mark + 1));
         if (y.find_first_of(",;") != std::string_view::npos)
-            return notTwoNumbers;
+            return Fail(ExpectedTwoNumbers);
     } else {
         const std::size_t gap = line.find_first_of(Blanks);
         if (gap == std::string_view::npos)
-            return notTwoNumbers;
+            return Fail(ExpectedTwoNumbers);
         x = line.substr(0, gap);
         y = Trimmed(line.substr(gap));
     }
     if (x.empty() || y.empty() || x.find_first_of(Blanks) != std::string_view::npos ||
         y.find_first_of(Blanks) != std::string_view::npos)
-        return notTwoNumbers;
+        return Fail(ExpectedTwoNumbers);
     return VertexOf(x, y);
 }
 

@@ -138,11 +138,9 @@ TEST(VertexFile, FilesThatAreNotRegularFilesAreRefusedBeforeTheyAreRead) {
 
     // A pipe that holds a vertex list and has a writer still there.
     const QString fed = dir.filePath("fed.kurvano");
-    const testing::NamedPipe madeFed(fed);
-    ASSERT_TRUE(madeFed.Made());
-    const int writer = ::open(fed.toLocal8Bit().constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
-    ASSERT_GE(writer, 0);
-    ASSERT_EQ(::write(writer, "100,50\n", 7), 7);
+    testing::NamedPipe fedPipe(fed);
+    ASSERT_TRUE(fedPipe.Made());
+    ASSERT_TRUE(fedPipe.Feed("100,50\n"));
 
     const QString socketPath = dir.filePath("socket.kurvano");
     const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -167,18 +165,19 @@ TEST(VertexFile, FilesThatAreNotRegularFilesAreRefusedBeforeTheyAreRead) {
         {"/dev/null", "a device, not a vertex file"}, {socketPath, "a socket, not a vertex file"},
         {dir.path(), "a folder, not a vertex file"},
     };
-    // A terminal would wait for a line to be typed; it is there to look at
-    // even without one to read from.
-    if (QFileInfo::exists("/dev/tty"))
+    // A terminal would wait for a line to be typed. Without one of its own
+    // the test cannot open /dev/tty either, yet the device is still there to
+    // be looked at: it is refused for what it is.
+    if (const int tty = ::open("/dev/tty", O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); tty >= 0)
+        ::close(tty);
+    else if (QFileInfo::exists("/dev/tty"))
         cases.push_back({"/dev/tty", "a device, not a vertex file"});
     for (const Case& c : cases) {
         const VertexTextReading reading = ReadVertexFile(c.path);
         EXPECT_FALSE(reading.Ok()) << c.path.toStdString();
         EXPECT_EQ(reading.Error(), c.message) << c.path.toStdString();
     }
-    char left[8] = {};
-    EXPECT_EQ(::read(writer, left, sizeof left), 7) << "nothing was read from the pipe";
-    ::close(writer);
+    EXPECT_EQ(fedPipe.Unread(), "100,50\n") << "nothing was read from the pipe";
     ::close(listener);
 
     // A link to a regular file is read as that file.
@@ -188,7 +187,7 @@ TEST(VertexFile, FilesThatAreNotRegularFilesAreRefusedBeforeTheyAreRead) {
     ASSERT_TRUE(QFile::link(file, linkToFile));
     const VertexTextReading reading = ReadVertexFile(linkToFile);
     ASSERT_TRUE(reading.Ok()) << reading.Error();
-    EXPECT_EQ(reading.Value(), std::vector<Vertex>{{100, 50}});
+    EXPECT_EQ(reading.Value(), (std::vector<Vertex>{{100, 50}}));
 }
 
 } // namespace

@@ -30,8 +30,8 @@ const std::vector<ReasonCase>& ReasonCases() {
         {"99999999999,5\n", "Zeile 1: '99999999999,5': eine Zahl über 32 Bit hinaus",
          "wiersz 1: '99999999999,5': liczba przekraczająca 32 bity"},
         // A quoted line that holds the separator itself.
-        {"a': b\n", "Zeile 1: 'a': b': erwartet werden zwei ganze Zahlen wie 50,100",
-         "wiersz 1: 'a': b': oczekiwano dwóch liczb całkowitych, np. 50,100"},
+        {"a': b c\n", "Zeile 1: 'a': b c': erwartet werden zwei ganze Zahlen wie 50,100",
+         "wiersz 1: 'a': b c': oczekiwano dwóch liczb całkowitych, np. 50,100"},
         {"50,100\n(60; 100\n", "Zeile 2: '(60; 100': erwartet werden zwei ganze Zahlen wie 50,100",
          "wiersz 2: '(60; 100': oczekiwano dwóch liczb całkowitych, np. 50,100"},
         {"50,100\r60,100\n", "Zeile 1: ein Wagenrücklauf ohne Zeilenvorschub",

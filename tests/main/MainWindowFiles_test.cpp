@@ -183,7 +183,13 @@ TEST_F(FileTest, AFileThatIsNotARegularFileIsRefusedBeforeItIsRead) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_TRUE(ControlsOf(form).Image1->Picture().Image() == StartupPicture());
     EXPECT_TRUE(QTest::qWaitFor([&] { return messages.Texts().size() == openAsked + 3; }));
-    EXPECT_TRUE(messages.Texts().back().endsWith(QString::fromLatin1(cases.back().reason)));
+    // One message a file, in whatever order the boxes came up.
+    const QStringList atStart = messages.Texts().mid(openAsked);
+    for (const Case& c : cases) {
+        const QString message = QStringLiteral("The vertices could not be opened from %1:\n%2")
+                                    .arg(c.path, QString::fromLatin1(c.reason));
+        EXPECT_EQ(atStart.count(message), 1) << atStart.join('|').toStdString();
+    }
     EXPECT_TRUE(form.Files().CurrentFile().isEmpty());
 }
 
