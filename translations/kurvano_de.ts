@@ -193,8 +193,8 @@ Tasten und Mausgesten: man kurvano, oder Hilfe im Fenster.
         <translation>eine Zahl über 32 Bit hinaus</translation>
     </message>
     <message>
-        <source>expected X,Y</source>
-        <translation>erwartet wird X,Y</translation>
+        <source>expected two whole numbers such as 50,100</source>
+        <translation>erwartet werden zwei ganze Zahlen wie 50,100</translation>
     </message>
     <message>
         <source>a carriage return without a line feed</source>
@@ -231,6 +231,22 @@ Tasten und Mausgesten: man kurvano, oder Hilfe im Fenster.
     <message>
         <source>a folder, not a vertex file</source>
         <translation>ein Ordner, keine Punktdatei</translation>
+    </message>
+    <message>
+        <source>a pipe, not a vertex file</source>
+        <translation>eine Pipe, keine Punktdatei</translation>
+    </message>
+    <message>
+        <source>a device, not a vertex file</source>
+        <translation>ein Gerät, keine Punktdatei</translation>
+    </message>
+    <message>
+        <source>a socket, not a vertex file</source>
+        <translation>ein Socket, keine Punktdatei</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
     </message>
     <message>
         <source>is a folder</source>

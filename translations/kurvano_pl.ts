@@ -195,8 +195,8 @@ Klawisze i gesty myszy: man kurvano lub Pomoc w oknie.
         <translation>liczba przekraczająca 32 bity</translation>
     </message>
     <message>
-        <source>expected X,Y</source>
-        <translation>oczekiwano X,Y</translation>
+        <source>expected two whole numbers such as 50,100</source>
+        <translation>oczekiwano dwóch liczb całkowitych, np. 50,100</translation>
     </message>
     <message>
         <source>a carriage return without a line feed</source>
@@ -233,6 +233,22 @@ Klawisze i gesty myszy: man kurvano lub Pomoc w oknie.
     <message>
         <source>a folder, not a vertex file</source>
         <translation>folder, a nie plik punktów</translation>
+    </message>
+    <message>
+        <source>a pipe, not a vertex file</source>
+        <translation>potok, a nie plik punktów</translation>
+    </message>
+    <message>
+        <source>a device, not a vertex file</source>
+        <translation>urządzenie, a nie plik punktów</translation>
+    </message>
+    <message>
+        <source>a socket, not a vertex file</source>
+        <translation>gniazdo, a nie plik punktów</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
     </message>
     <message>
         <source>is a folder</source>

@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view Blanks = " \t";
+constexpr const char* ExpectedTwoNumbers = "expected two whole numbers such as 50,100";
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -92,6 +93,50 @@ Failure Refusal(int line, std::string_view why) {
                          : std::string(why));
 }
 
+// The two numbers as a vertex, or why not.
+Result<Vertex> VertexOf(std::string_view x, std::string_view y) {
+    const Result<std::int32_t> parsedX = ParseCoordinate(x);
+    if (!parsedX.Ok())
+        return Fail(parsedX.Error());
+    const Result<std::int32_t> parsedY = ParseCoordinate(y);
+    if (!parsedY.Ok())
+        return Fail(parsedY.Error());
+    return Vertex{parsedX.Value(), parsedY.Value()};
+}
+
+// The two numbers of a vertex line as people write them: "50,100", "50, 100",
+// "50;100", "50 100", "50<tab>100" (a row of a spreadsheet), each optionally
+// in parentheses: "(50, 100)". The line comes without its comment and its
+// surrounding blanks. Anything else, such as one number, three or an unclosed
+// parenthesis, is not of the form; a wrong number is told as such.
+Result<Vertex> ParseVertexLine(std::string_view line) {
+    if (line.starts_with('(') != line.ends_with(')'))
+        return Fail(ExpectedTwoNumbers);
+    if (line.starts_with('('))
+        line = Trimmed(line.substr(1, line.size() - 2));
+    if (line.find_first_of("()") != std::string_view::npos)
+        return Fail(ExpectedTwoNumbers);
+
+    std::string_view x;
+    std::string_view y;
+    if (const std::size_t mark = line.find_first_of(",;"); mark != std::string_view::npos) {
+        x = Trimmed(line.substr(0, mark));
+        y = Trimmed(line.substr(mark + 1));
+        if (y.find_first_of(",;") != std::string_view::npos)
+            return Fail(ExpectedTwoNumbers);
+    } else {
+        const std::size_t gap = line.find_first_of(Blanks);
+        if (gap == std::string_view::npos)
+            return Fail(ExpectedTwoNumbers);
+        x = line.substr(0, gap);
+        y = Trimmed(line.substr(gap));
+    }
+    if (x.empty() || y.empty() || x.find_first_of(Blanks) != std::string_view::npos ||
+        y.find_first_of(Blanks) != std::string_view::npos)
+        return Fail(ExpectedTwoNumbers);
+    return VertexOf(x, y);
+}
+
 std::string VertexWritten(Vertex v) {
     return std::to_string(v.X) + "," + std::to_string(v.Y);
 }
@@ -102,13 +147,7 @@ Result<Vertex> ParseVertex(std::string_view text) {
     const std::size_t comma = text.find(',');
     if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos)
         return Fail("expected X,Y");
-    const Result<std::int32_t> x = ParseCoordinate(text.substr(0, comma));
-    if (!x.Ok())
-        return Fail(x.Error());
-    const Result<std::int32_t> y = ParseCoordinate(text.substr(comma + 1));
-    if (!y.Ok())
-        return Fail(y.Error());
-    return Vertex{x.Value(), y.Value()};
+    return VertexOf(text.substr(0, comma), text.substr(comma + 1));
 }
 
 VertexRuleCheck CheckFurtherVertex(std::span<const Vertex> accepted, Vertex v) {
@@ -160,7 +199,7 @@ VertexTextReading ReadVertexText(std::string_view bytes) {
         if (content.empty())
             continue;
 
-        const Result<Vertex> parsed = ParseVertex(content);
+        const Result<Vertex> parsed = ParseVertexLine(content);
         if (!parsed.Ok()) {
             std::string why = "'";
             why.append(content).append("': ").append(parsed.Error());

@@ -1,9 +1,12 @@
 #pragma once
-// The vertex text form: plain UTF-8 text, one vertex "X,Y" a line, '#' starts
-// a comment, blank lines allowed, LF or CRLF line ends, the last line end
-// optional. The same "X,Y" form names a vertex on the command line. Reading
-// checks every rule of the vertex set and either accepts the whole text or
-// refuses it with a message that names the line and the rule.
+// The vertex text form: plain UTF-8 text, one vertex a line, '#' starts a
+// comment, blank lines allowed, LF or CRLF line ends, the last line end
+// optional. A vertex line holds two whole numbers separated by a comma, a
+// semicolon, blanks or a tab, optionally in parentheses: "50,100", "50, 100",
+// "50;100", "50 100", "(50, 100)"; blanks around them do not count. The text
+// is always written "X,Y", the form that also names a vertex on the command
+// line. Reading checks every rule of the vertex set and either accepts the
+// whole text or refuses it with a message that names the line and the rule.
 
 #include "base/Result.h"
 #include "curve/PlotState.h"

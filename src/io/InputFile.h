@@ -9,8 +9,12 @@
 
 namespace kurvano {
 
-// The file's first maxBytes bytes (all of it when it is shorter). Fails with
-// the system's reason (for a folder: "Is a directory").
+// The file's first maxBytes bytes (all of it when it is shorter). Only a
+// regular file is read: a folder, a pipe, a device or a socket is refused at
+// once, before anything is read from it, as "a pipe, not a vertex file" and
+// so on (the files a user names to be read are vertex files), since a pipe or
+// a terminal could keep the read waiting and a device such as /dev/zero never
+// ends. Fails with the system's reason when the file cannot be opened or read.
 Result<QByteArray> ReadFileStart(const QString& path, qint64 maxBytes);
 
 } // namespace kurvano

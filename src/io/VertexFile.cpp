@@ -1,18 +1,13 @@
 #include "io/VertexFile.h"
 
-#include "io/FileName.h"
 #include "io/InputFile.h"
 #include "io/OutputFile.h"
 
 #include <QByteArray>
-#include <sys/stat.h>
 
 namespace kurvano {
 
 VertexTextReading ReadVertexFile(const QString& path) {
-    struct stat info {};
-    if (::stat(FileNameBytes(path).constData(), &info) == 0 && S_ISDIR(info.st_mode))
-        return Fail("a folder, not a vertex file");
     // One byte beyond the limit is enough to tell that a file is too large.
     const Result<QByteArray> bytes =
         ReadFileStart(path, static_cast<qint64>(MaxVertexTextBytes) + 1);

@@ -11,7 +11,8 @@
 namespace kurvano {
 
 // Reads and checks the vertex file at path; a file that cannot be opened or
-// read is refused like a bad one, with the system's reason.
+// read is refused like a bad one, with the system's reason, and anything but
+// a regular file (a folder, a pipe, a device) before it is read at all.
 VertexTextReading ReadVertexFile(const QString& path);
 
 // Writes the vertex text of the vertices to path as a whole (WriteWholeFile):

@@ -1,11 +1,17 @@
 #include "io/VertexFile.h"
+#include "support/NamedPipe.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -119,6 +125,69 @@ TEST(VertexFile, UnreadableOrBadFilesAreRefused) {
     const QString large = dir.filePath("large.kurvano");
     Put(large, QByteArray("100,50\n") + QByteArray(1 << 20, '\n'));
     EXPECT_EQ(ReadVertexFile(large).Error(), "larger than 64 KiB");
+}
+
+// Anything but a regular file is refused before it is read: a pipe would
+// keep the read waiting for a writer, /dev/zero would never end.
+TEST(VertexFile, FilesThatAreNotRegularFilesAreRefusedBeforeTheyAreRead) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pipe = dir.filePath("pipe.kurvano");
+    const testing::NamedPipe made(pipe);
+    ASSERT_TRUE(made.Made());
+
+    // A pipe that holds a vertex list and has a writer still there.
+    const QString fed = dir.filePath("fed.kurvano");
+    testing::NamedPipe fedPipe(fed);
+    ASSERT_TRUE(fedPipe.Made());
+    ASSERT_TRUE(fedPipe.Feed("100,50\n"));
+
+    const QString socketPath = dir.filePath("socket.kurvano");
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketName = socketPath.toLocal8Bit();
+    ASSERT_LT(std::size_t(socketName.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketName.constData(), std::size_t(socketName.size()));
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+
+    const QString linkToPipe = dir.filePath("link.kurvano");
+    ASSERT_TRUE(QFile::link(pipe, linkToPipe));
+
+    struct Case {
+        QString path;
+        const char* message;
+    };
+    std::vector<Case> cases = {
+        {pipe, "a pipe, not a vertex file"},          {fed, "a pipe, not a vertex file"},
+        {linkToPipe, "a pipe, not a vertex file"},    {"/dev/zero", "a device, not a vertex file"},
+        {"/dev/null", "a device, not a vertex file"}, {socketPath, "a socket, not a vertex file"},
+        {dir.path(), "a folder, not a vertex file"},
+    };
+    // A terminal would wait for a line to be typed. Without one of its own
+    // the test cannot open /dev/tty either, yet the device is still there to
+    // be looked at: it is refused for what it is.
+    if (const int tty = ::open("/dev/tty", O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); tty >= 0)
+        ::close(tty);
+    else if (QFileInfo::exists("/dev/tty"))
+        cases.push_back({"/dev/tty", "a device, not a vertex file"});
+    for (const Case& c : cases) {
+        const VertexTextReading reading = ReadVertexFile(c.path);
+        EXPECT_FALSE(reading.Ok()) << c.path.toStdString();
+        EXPECT_EQ(reading.Error(), c.message) << c.path.toStdString();
+    }
+    EXPECT_EQ(fedPipe.Unread(), "100,50\n") << "nothing was read from the pipe";
+    ::close(listener);
+
+    // A link to a regular file is read as that file.
+    const QString file = dir.filePath("set.kurvano");
+    Put(file, "100,50\n");
+    const QString linkToFile = dir.filePath("to-set.kurvano");
+    ASSERT_TRUE(QFile::link(file, linkToFile));
+    const VertexTextReading reading = ReadVertexFile(linkToFile);
+    ASSERT_TRUE(reading.Ok()) << reading.Error();
+    EXPECT_EQ(reading.Value(), (std::vector<Vertex>{{100, 50}}));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "exact/Formula.h"
 #include "main/ClipboardActions.h"
 #include "main/VertexFileActions.h"
+#include "support/NamedPipe.h"
 
 #include <QClipboard>
 #include <QDropEvent>
@@ -117,6 +118,79 @@ TEST_F(FileTest, ARefusedFileChangesNothing) {
     EXPECT_TRUE(Form1().Files().CurrentFile().isEmpty());
     Undo();
     ExpectShown({{100, 150}, {200, 150}, {300, 150}}, "the drag before is still the last step");
+}
+
+// Vertex lines as people write them, opened as the same vertices.
+TEST_F(FileTest, CtrlOOpensTheWaysAPairOfNumbersIsWritten) {
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"commas.kurvano", "300,40\n50,200\n180,120\n"},
+        {"spaced.kurvano", "300, 40\n50 , 200\n  180,120  \n"},
+        {"semicolons.kurvano", "300;40\n50; 200\n180 ;120\n"},
+        {"blanks.kurvano", "300 40\n50    200\n180 \t 120\n"},
+        {"sheet.kurvano", "300\t40\r\n50\t200\r\n180\t120\r\n"},
+        {"pairs.kurvano", "(300,40)\n(50, 200)\n( 180 ; 120 )\n"},
+        {"mixed.kurvano", "# x y\n\n(300 40)\n  50;200 # left\n180\t120"},
+    };
+    for (const Case& c : cases) {
+        UseVertices({{100, 150}, {200, 150}, {300, 150}});
+        openName = Write(c.name, c.text);
+        Press(Qt::Key_O, Qt::ControlModifier);
+        ExpectShown({{50, 200}, {180, 120}, {300, 40}}, c.name);
+        EXPECT_EQ(Form1().Files().CurrentFile(), openName) << c.name;
+    }
+}
+
+// A pipe, a device or a socket is refused at once, before it is read: a pipe
+// would keep the window waiting for a writer, /dev/zero would never end.
+TEST_F(FileTest, AFileThatIsNotARegularFileIsRefusedBeforeItIsRead) {
+    const QString pipe = Path("pipe.kurvano");
+    const NamedPipe made(pipe);
+    ASSERT_TRUE(made.Made());
+    struct Case {
+        QString path;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {pipe, "a pipe, not a vertex file"},
+        {QStringLiteral("/dev/zero"), "a device, not a vertex file"},
+        {QStringLiteral("/dev/null"), "a device, not a vertex file"},
+    };
+    UseVertices({{100, 150}, {200, 150}, {300, 150}});
+    MessageWatcher messages;
+    const Shown before = Now();
+    for (const Case& c : cases) {
+        openName = c.path;
+        Press(Qt::Key_O, Qt::ControlModifier);
+        EXPECT_TRUE(Now() == before) << c.path.toStdString();
+        ASSERT_EQ(messages.Texts().size(), openAsked) << c.path.toStdString();
+        const QString message = messages.Texts().back();
+        EXPECT_TRUE(message.contains(c.path)) << message.toStdString();
+        EXPECT_TRUE(message.endsWith(QString::fromLatin1(c.reason))) << message.toStdString();
+    }
+    EXPECT_TRUE(Form1().Files().CurrentFile().isEmpty());
+
+    // Named for the start-up picture, as on the command line.
+    EngineState engine;
+    FixedClock clock;
+    TForm1 form(engine, clock);
+    for (const Case& c : cases)
+        EXPECT_FALSE(form.Files().StartWith(c.path)) << c.path.toStdString();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_TRUE(ControlsOf(form).Image1->Picture().Image() == StartupPicture());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return messages.Texts().size() == openAsked + 3; }));
+    // One message a file, in whatever order the boxes came up.
+    const QStringList atStart = messages.Texts().mid(openAsked);
+    for (const Case& c : cases) {
+        const QString message = QStringLiteral("The vertices could not be opened from %1:\n%2")
+                                    .arg(c.path, QString::fromLatin1(c.reason));
+        EXPECT_EQ(atStart.count(message), 1) << atStart.join('|').toStdString();
+    }
+    EXPECT_TRUE(form.Files().CurrentFile().isEmpty());
 }
 
 TEST_F(FileTest, AFileDroppedOnTheWindowOpensIt) {
@@ -271,6 +345,35 @@ TEST_F(FileTest, CtrlVPastesAVertexListAsOneStepAndRefusesAnythingElse) {
     EXPECT_EQ(Steps(), 1);
     Undo();
     ExpectShown({{100, 150}, {200, 150}, {300, 150}}, "undone");
+}
+
+// Cells copied from a spreadsheet, pairs from a text: pasted as the same
+// vertices, each paste one step.
+TEST_F(FileTest, CtrlVPastesTheWaysAPairOfNumbersIsWritten) {
+    const std::vector<const char*> texts = {
+        "250,200\n50,40\n",    "250, 200\n50, 40\n",           "250;200\n50;40",
+        "250 200\n 50 40 \n",  "250\t200\n50\t40\n",           "250\t200\r\n50\t40\r\n",
+        "(250, 200)\n(50,40)", "( 250 ; 200 )\n\n# x\n50\t40",
+    };
+    UseVertices({{100, 150}, {200, 150}, {300, 150}});
+    MessageWatcher messages;
+    for (const char* text : texts) {
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(text));
+        Press(Qt::Key_V, Qt::ControlModifier);
+        ExpectShown({{50, 40}, {250, 200}}, text);
+        Undo();
+        ExpectShown({{100, 150}, {200, 150}, {300, 150}}, text);
+    }
+    EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().value(0).toStdString();
+
+    // A line that is no pair is named, and what was expected.
+    QGuiApplication::clipboard()->setText(QStringLiteral("250, 200\n50, 40, 7\n"));
+    Press(Qt::Key_V, Qt::ControlModifier);
+    ExpectShown({{100, 150}, {200, 150}, {300, 150}}, "refused");
+    ASSERT_EQ(messages.Texts().size(), 1);
+    EXPECT_TRUE(messages.Texts()[0].contains(
+        QStringLiteral("line 2: '50, 40, 7': expected two whole numbers such as 50,100")))
+        << messages.Texts()[0].toStdString();
 }
 
 // In a spin field the clipboard keys copy and paste its text.

@@ -1,6 +1,7 @@
 // The command line of kurvano-render: what it accepts and what it refuses.
 
 #include "io/FileName.h"
+#include "support/NamedPipe.h"
 #include "tools/RenderArguments.h"
 
 #include <QFile>
@@ -231,6 +232,9 @@ TEST_F(PointsArguments, BadFilesAndClashesAreRefused) {
     const QString close = File("close.kurvano", "100,50\n# next\n104,60\n");
     const QString junk = File("junk.kurvano", "100,50\n\xFF\n");
     const QString missing = dir.filePath("missing.kurvano");
+    const QString pipe = dir.filePath("pipe.kurvano");
+    const testing::NamedPipe made(pipe);
+    ASSERT_TRUE(made.Made());
     struct Case {
         QStringList args;
         QString message;
@@ -243,6 +247,9 @@ TEST_F(PointsArguments, BadFilesAndClashesAreRefused) {
         {{"--points", missing, "o.png"}, "--points '" + missing + "': No such file or directory"},
         {{"--points", dir.path(), "o.png"},
          "--points '" + dir.path() + "': a folder, not a vertex file"},
+        {{"--points", pipe, "o.png"}, "--points '" + pipe + "': a pipe, not a vertex file"},
+        {{"--points", "/dev/zero", "--formula"},
+         "--points '/dev/zero': a device, not a vertex file"},
         {{"--points", "", "o.png"}, "--points: empty file name"},
         {{"--points", good, "50,60", "o.png"},
          "--points: give the vertices in the file or on the command line, not both"},

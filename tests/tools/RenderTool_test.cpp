@@ -240,6 +240,62 @@ TEST(RenderTool, FormulaFromAVertexFileWithAndWithoutAPicture) {
     EXPECT_TRUE(lines[5].startsWith("p(x) = ")) << lines[5].data();
 }
 
+// The ways a pair of numbers is written in a vertex file all give the arch
+// of the test before.
+TEST(RenderTool, VertexFilesInEveryFormGiveTheSameCurve) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray arch = "x^2\t-6/845\t-0.0071005917159763314\n"
+                            "x^1\t492/169\t2.9112426035502959\n"
+                            "x^0\t-3110/169\t-18.402366863905325\n"
+                            "p(x) = -6x^2/845 + 492x/169 - 3110/169\n";
+    const char* const texts[] = {
+        "10,10\n400,10\n205,280\n",
+        "10, 10\n400 , 10\n 205,280 \n",
+        "10;10\n400; 10\n205 ;280\n",
+        "10 10\n400    10\n205 \t280\n",
+        "10\t10\r\n400\t10\r\n205\t280\r\n",
+        "(10,10)\n(400, 10)\n( 205 ; 280 )\n",
+        "# x y\n\n  (10 10)  # a corner\n400;10\n205\t280",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        QFile points(dir.filePath("arch.kurvano"));
+        ASSERT_TRUE(points.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        points.write(text);
+        points.close();
+        const ToolRun run = RunTool({"--formula", "--points", "arch.kurvano"}, dir.path());
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.output, arch);
+        EXPECT_EQ(run.errors, QString());
+    }
+}
+
+// A pipe or a device is refused before it is read: the tool neither waits
+// for a writer nor reads /dev/zero for ever.
+TEST(RenderTool, AVertexFileThatIsNotARegularFileIsRefusedAtOnce) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_EQ(::mkfifo(dir.filePath("pipe.kurvano").toLocal8Bit().constData(), 0600), 0);
+    struct Case {
+        const char* file;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"pipe.kurvano", "kurvano-render: --points 'pipe.kurvano': a pipe, not a vertex file\n"},
+        {"/dev/zero", "kurvano-render: --points '/dev/zero': a device, not a vertex file\n"},
+        {"/dev/null", "kurvano-render: --points '/dev/null': a device, not a vertex file\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const ToolRun run = RunTool({"--points", c.file, "--formula", "out.png"}, dir.path());
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.errors, QString::fromLatin1(c.message));
+        EXPECT_TRUE(run.output.isEmpty());
+        EXPECT_EQ(FilesIn(dir.path()), QStringList{"pipe.kurvano"});
+    }
+}
+
 TEST(RenderTool, BadVertexFileIsRefusedAndNothingIsWritten) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
