@@ -600,6 +600,9 @@ function relayout() {
     frame.style.width = `${PLOT_WIDTH * scale}px`;
     frame.style.height = `${PLOT_HEIGHT * scale}px`;
   }
+  // The help window's pages keep their layout, shrunk to fit a narrow view.
+  const helpWidth = 424;
+  $('help-client').style.zoom = touchLayout && width - 24 < helpWidth ? String((width - 24) / helpWidth) : '';
   setTouchReach();
 }
 window.addEventListener('resize', guarded(relayout));
