@@ -609,5 +609,6 @@ window.addEventListener('resize', guarded(relayout));
 window.matchMedia('(pointer: coarse)').addEventListener('change', guarded(relayout));
 relayout();
 
+performance.mark('kurvano-first-plot');
 window.kurvanoReady = true;
 document.documentElement.dataset.ready = 'true';
