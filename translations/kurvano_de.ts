@@ -494,7 +494,7 @@ Overwrite it?</source>
     </message>
     <message>
         <source>The plot: press to add or grab a vertex, drag to move it, right-press or long-press to remove it; with the keyboard, Ctrl+arrows select a vertex, arrows move it, Delete removes it, Insert adds one</source>
-        <translation>Das Diagramm: Drücken setzt oder greift einen Punkt, Ziehen verschiebt ihn, Rechtsklick oder langes Drücken entfernt ihn; mit der Tastatur wählt Strg+Pfeiltaste einen Punkt, die Pfeiltasten verschieben ihn, Entf entfernt ihn, Einfg setzt einen</translation>
+        <translation>Diagramm: Drücken setzt oder greift einen Punkt, Ziehen verschiebt ihn, Rechtsklick oder langes Drücken entfernt ihn; Strg+Pfeile wählen einen Punkt, Pfeile verschieben, Entf entfernt, Einfg setzt</translation>
     </message>
     <message>
         <source>Vertices</source>
@@ -528,7 +528,7 @@ Overwrite it?</source>
     </message>
     <message>
         <source>&quot;%1&quot; is not a part of a Kurvano! link (v=X,Y;X,Y... and m=lagrange or neville)</source>
-        <translation>„%1“ gehört nicht zu einem Kurvano!-Link (v=X,Y;X,Y... und m=lagrange oder neville)</translation>
+        <translation>„%1“ gehört zu keinem Kurvano!-Link (v=X,Y;X,Y... und m=lagrange/neville)</translation>
     </message>
     <message>
         <source>failed: %1</source>

@@ -496,7 +496,7 @@ Zastąpić go?</translation>
     </message>
     <message>
         <source>The plot: press to add or grab a vertex, drag to move it, right-press or long-press to remove it; with the keyboard, Ctrl+arrows select a vertex, arrows move it, Delete removes it, Insert adds one</source>
-        <translation>Wykres: naciśnięcie dodaje lub chwyta punkt, przeciągnięcie go przesuwa, prawy przycisk lub długie przytrzymanie go usuwa; z klawiatury Ctrl+strzałki wybierają punkt, strzałki go przesuwają, Delete go usuwa, Insert dodaje nowy</translation>
+        <translation>Wykres: naciśnięcie dodaje lub chwyta punkt, przeciągnięcie przesuwa, prawy przycisk lub długie przytrzymanie usuwa; Ctrl+strzałki wybierają punkt, strzałki przesuwają, Delete usuwa, Insert dodaje</translation>
     </message>
     <message>
         <source>Vertices</source>
@@ -530,7 +530,7 @@ Zastąpić go?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a part of a Kurvano! link (v=X,Y;X,Y... and m=lagrange or neville)</source>
-        <translation>„%1” nie należy do odnośnika Kurvano! (v=X,Y;X,Y... oraz m=lagrange lub neville)</translation>
+        <translation>„%1” nie należy do odnośnika Kurvano! (v=X,Y;X,Y... oraz m=lagrange/neville)</translation>
     </message>
     <message>
         <source>failed: %1</source>

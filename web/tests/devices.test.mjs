@@ -346,8 +346,12 @@ describe("the student's language", () => {
     await page.waitForFunction(() => document.documentElement.lang === 'de');
     assert.equal(await page.locator('#draw-vertex').textContent(), 'Würfeln');
     assert.equal(await page.locator('#draw-vertex u').textContent(), 'W');
-    // The accelerator follows the caption.
+    // The accelerator follows the caption: Alt+W draws, Alt+D no longer does.
+    const before = await page.evaluate(() => location.hash);
+    await page.keyboard.press('Alt+d');
+    assert.equal(await page.evaluate(() => location.hash), before);
     await page.keyboard.press('Alt+w');
+    assert.notEqual(await page.evaluate(() => location.hash), before);
     await page.reload();
     await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'de');
