@@ -590,6 +590,175 @@ Overwrite it?</source>
     </message>
 </context>
 <context>
+    <name>kurvano::WebPage</name>
+    <message>
+        <source>Open…</source>
+        <translation>Öffnen…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Open a vertex file (Ctrl+O, or drop one on the page)</source>
+        <translation>Eine Punktdatei öffnen (Strg+O, oder eine auf die Seite ziehen)</translation>
+    </message>
+    <message>
+        <source>Save the vertex set as a vertex file (Ctrl+S)</source>
+        <translation>Die Punktmenge als Punktdatei speichern (Strg+S)</translation>
+    </message>
+    <message>
+        <source>Copy the picture and the vertices with their exact formula (Ctrl+C)</source>
+        <translation>Bild und Punkte mit ihrer exakten Formel kopieren (Strg+C)</translation>
+    </message>
+    <message>
+        <source>Paste a vertex list (Ctrl+V)</source>
+        <translation>Eine Punktliste einfügen (Strg+V)</translation>
+    </message>
+    <message>
+        <source>Undo (Ctrl+Z)</source>
+        <translation>Rückgängig (Strg+Z)</translation>
+    </message>
+    <message>
+        <source>Redo (Ctrl+Shift+Z)</source>
+        <translation>Wiederholen (Strg+Umschalt+Z)</translation>
+    </message>
+    <message>
+        <source>Vertex set</source>
+        <translation>Punktmenge</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The plot: press to add or grab a vertex, drag to move it, right-press or long-press to remove it; with the keyboard, Ctrl+arrows select a vertex, arrows move it, Delete removes it, Insert adds one</source>
+        <translation>Diagramm: Drücken setzt oder greift einen Punkt, Ziehen verschiebt ihn, Rechtsklick oder langes Drücken entfernt ihn; Strg+Pfeile wählen einen Punkt, Pfeile verschieben, Entf entfernt, Einfg setzt</translation>
+    </message>
+    <message>
+        <source>Vertices</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Copied the picture and the vertices with their exact formula.</source>
+        <translation>Bild und Punkte mit ihrer exakten Formel kopiert.</translation>
+    </message>
+    <message>
+        <source>The vertices could not be opened from the link:
+%1</source>
+        <translation>Die Punkte konnten nicht aus dem Link geöffnet werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Something went wrong: %1</source>
+        <translation>Etwas ist schiefgegangen: %1</translation>
+    </message>
+    <message>
+        <source>The curve engine could not be started in this browser: %1</source>
+        <translation>Die Kurvenberechnung ließ sich in diesem Browser nicht starten: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a well-formed part of a link</source>
+        <translation>„%1“ ist kein gültiger Teil eines Links</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a method: lagrange or neville</source>
+        <translation>„%1“ ist keine Methode: lagrange oder neville</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a part of a Kurvano! link (v=X,Y;X,Y... and m=lagrange or neville)</source>
+        <translation>„%1“ gehört zu keinem Kurvano!-Link (v=X,Y;X,Y... und m=lagrange/neville)</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Vertex %1 added, vertices: %2</source>
+        <translation>Punkt %1 gesetzt, Punkte: %2</translation>
+    </message>
+    <message>
+        <source>Vertex removed, vertices left: %1</source>
+        <translation>Punkt entfernt, verbleibende Punkte: %1</translation>
+    </message>
+    <message>
+        <source>Vertex %1</source>
+        <translation>Punkt %1</translation>
+    </message>
+    <message>
+        <source>Random vertices drawn: %1</source>
+        <translation>Zufällige Punkte gesetzt: %1</translation>
+    </message>
+    <message>
+        <source>Vertices opened: %1</source>
+        <translation>Punkte geöffnet: %1</translation>
+    </message>
+    <message>
+        <source>Undone, vertices: %1</source>
+        <translation>Rückgängig gemacht, Punkte: %1</translation>
+    </message>
+    <message>
+        <source>Redone, vertices: %1</source>
+        <translation>Wiederhergestellt, Punkte: %1</translation>
+    </message>
+    <message>
+        <source>The last vertex stays</source>
+        <translation>Der letzte Punkt bleibt</translation>
+    </message>
+    <message>
+        <source>No room for another vertex</source>
+        <translation>Kein Platz für einen weiteren Punkt</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Nichts rückgängig zu machen</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Nichts zu wiederholen</translation>
+    </message>
+    <message>
+        <source>Another vertex holds this column</source>
+        <translation>In dieser Spalte liegt schon ein Punkt</translation>
+    </message>
+    <message>
+        <source>You can use a finger or a pen:</source>
+        <translation>Du kannst auch Finger oder Stift benutzen:</translation>
+    </message>
+    <message>
+        <source>Touch - add/move vertex (the nearest one within reach)</source>
+        <translation>Berühren - Punkt setzen/verschieben (den nächsten in Reichweite)</translation>
+    </message>
+    <message>
+        <source>Long press - remove vertex</source>
+        <translation>Lange drücken - Punkt entfernen</translation>
+    </message>
+</context>
+<context>
     <name>kurvano::main_layout</name>
     <message>
         <source>&amp;Points:</source>

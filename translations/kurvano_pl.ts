@@ -592,6 +592,175 @@ Zastąpić go?</translation>
     </message>
 </context>
 <context>
+    <name>kurvano::WebPage</name>
+    <message>
+        <source>Open…</source>
+        <translation>Otwórz…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Wklej</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Cofnij</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Open a vertex file (Ctrl+O, or drop one on the page)</source>
+        <translation>Otwórz plik punktów (Ctrl+O albo upuść go na stronę)</translation>
+    </message>
+    <message>
+        <source>Save the vertex set as a vertex file (Ctrl+S)</source>
+        <translation>Zapisz zbiór punktów jako plik punktów (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Copy the picture and the vertices with their exact formula (Ctrl+C)</source>
+        <translation>Kopiuj obraz i punkty z ich dokładnym wzorem (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Paste a vertex list (Ctrl+V)</source>
+        <translation>Wklej listę punktów (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Undo (Ctrl+Z)</source>
+        <translation>Cofnij (Ctrl+Z)</translation>
+    </message>
+    <message>
+        <source>Redo (Ctrl+Shift+Z)</source>
+        <translation>Ponów (Ctrl+Shift+Z)</translation>
+    </message>
+    <message>
+        <source>Vertex set</source>
+        <translation>Zbiór punktów</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The plot: press to add or grab a vertex, drag to move it, right-press or long-press to remove it; with the keyboard, Ctrl+arrows select a vertex, arrows move it, Delete removes it, Insert adds one</source>
+        <translation>Wykres: naciśnięcie dodaje lub chwyta punkt, przeciągnięcie przesuwa, prawy przycisk lub długie przytrzymanie usuwa; Ctrl+strzałki wybierają punkt, strzałki przesuwają, Delete usuwa, Insert dodaje</translation>
+    </message>
+    <message>
+        <source>Vertices</source>
+        <translation>Punkty</translation>
+    </message>
+    <message>
+        <source>Copied the picture and the vertices with their exact formula.</source>
+        <translation>Skopiowano obraz i punkty z ich dokładnym wzorem.</translation>
+    </message>
+    <message>
+        <source>The vertices could not be opened from the link:
+%1</source>
+        <translation>Nie udało się otworzyć punktów z odnośnika:
+%1</translation>
+    </message>
+    <message>
+        <source>Something went wrong: %1</source>
+        <translation>Coś poszło nie tak: %1</translation>
+    </message>
+    <message>
+        <source>The curve engine could not be started in this browser: %1</source>
+        <translation>Nie udało się uruchomić silnika krzywych w tej przeglądarce: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a well-formed part of a link</source>
+        <translation>„%1” nie jest poprawną częścią odnośnika</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a method: lagrange or neville</source>
+        <translation>„%1” nie jest metodą: lagrange lub neville</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a part of a Kurvano! link (v=X,Y;X,Y... and m=lagrange or neville)</source>
+        <translation>„%1” nie należy do odnośnika Kurvano! (v=X,Y;X,Y... oraz m=lagrange/neville)</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>błąd: %1</translation>
+    </message>
+    <message>
+        <source>Vertex %1 added, vertices: %2</source>
+        <translation>Dodano punkt %1, punktów: %2</translation>
+    </message>
+    <message>
+        <source>Vertex removed, vertices left: %1</source>
+        <translation>Usunięto punkt, pozostało punktów: %1</translation>
+    </message>
+    <message>
+        <source>Vertex %1</source>
+        <translation>Punkt %1</translation>
+    </message>
+    <message>
+        <source>Random vertices drawn: %1</source>
+        <translation>Wylosowano punktów: %1</translation>
+    </message>
+    <message>
+        <source>Vertices opened: %1</source>
+        <translation>Otwarto punktów: %1</translation>
+    </message>
+    <message>
+        <source>Undone, vertices: %1</source>
+        <translation>Cofnięto, punktów: %1</translation>
+    </message>
+    <message>
+        <source>Redone, vertices: %1</source>
+        <translation>Ponowiono, punktów: %1</translation>
+    </message>
+    <message>
+        <source>The last vertex stays</source>
+        <translation>Ostatni punkt zostaje</translation>
+    </message>
+    <message>
+        <source>No room for another vertex</source>
+        <translation>Brak miejsca na kolejny punkt</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Nie ma czego cofnąć</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Nie ma czego ponowić</translation>
+    </message>
+    <message>
+        <source>Another vertex holds this column</source>
+        <translation>W tej kolumnie jest już punkt</translation>
+    </message>
+    <message>
+        <source>You can use a finger or a pen:</source>
+        <translation>Możesz też używać palca lub pióra:</translation>
+    </message>
+    <message>
+        <source>Touch - add/move vertex (the nearest one within reach)</source>
+        <translation>Dotknięcie - dodaj/przesuń punkt (najbliższy w zasięgu)</translation>
+    </message>
+    <message>
+        <source>Long press - remove vertex</source>
+        <translation>Długie przytrzymanie - usuń punkt</translation>
+    </message>
+</context>
+<context>
     <name>kurvano::main_layout</name>
     <message>
         <source>&amp;Points:</source>

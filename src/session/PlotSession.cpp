@@ -174,18 +174,43 @@ void PlotSession::Press(PointerButtons held, PointerKind kind, std::int32_t x, s
         if (const std::uint8_t reached = ReachedVertex(kind, x, y); reached != 0)
             at = plot.Entry(reached);
     }
+    FollowFinger(kind, y);
+    // A finger or a pen comes down without a hover before it: where it lands
+    // is its hover, so that the readout names the vertex it holds.
+    if (kind != PointerKind::Mouse && editor_.Move({}, at.X, at.Y) == MoveOutcome::HoverChanged)
+        WriteVec();
     const PressOutcome outcome = editor_.Press(held, at.X, at.Y);
     if (kind == PointerKind::Touch && outcome.Grabbed && !held.Right)
         longPress_ = {true, {x, y}};
     if (outcome.StartedDrag())
         ShowCursor(PlotCursor::SizeAll);
+    else if (held.Left && !held.Right && !outcome.Removed)
+        TellWhyNothingWasAdded(at);
+}
+
+// A left press on the field that neither grabbed nor added says why: the set
+// is full, or another vertex holds the column. Off the field it says nothing.
+void PlotSession::TellWhyNothingWasAdded(Vertex at) {
+    const PlotState& plot = engine_.Plot;
+    if (at.X <= FieldLeft + 1 || at.X >= FieldRight || at.Y <= FieldTop || at.Y >= FieldBottom)
+        return;
+    if (plot.VertexCount >= MaxVertices)
+        Tell(SessionMessage::NoRoomForVertex);
+    else if (VertexInColumn(plot, at.X, plot.VertexCount) != 0)
+        Tell(SessionMessage::ColumnTaken);
+}
+
+void PlotSession::FollowFinger(PointerKind kind, std::int32_t y) {
+    readout_.LiftTo(kind == PointerKind::Touch ? std::max(0, y - touchReach_ - ReadoutLineHeight)
+                                               : -1);
 }
 
 // During a drag the cursor stays the four-headed arrow; otherwise the readout
 // is rewritten only when the vertex under the pointer changes, and the
 // cursor is told on every move.
-void PlotSession::Move(PointerButtons held, PointerKind /*kind*/, std::int32_t x, std::int32_t y) {
+void PlotSession::Move(PointerButtons held, PointerKind kind, std::int32_t x, std::int32_t y) {
     pointer_ = {x, y};
+    FollowFinger(held.Left || held.Right ? kind : PointerKind::Mouse, y);
     if (longPress_.Pending &&
         std::max(std::abs(x - longPress_.At.X), std::abs(y - longPress_.At.Y)) > LongPressSlop)
         longPress_.Pending = false;
@@ -205,6 +230,7 @@ void PlotSession::Move(PointerButtons held, PointerKind /*kind*/, std::int32_t x
 void PlotSession::Release(std::int32_t x, std::int32_t y) {
     pointer_ = {x, y};
     longPress_.Pending = false;
+    FollowFinger(PointerKind::Mouse, y);
     if (editor_.Release(x, y))
         SetCursorFor(x, y);
 }

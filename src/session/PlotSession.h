@@ -34,9 +34,11 @@
 #include "session/SessionListener.h"
 #include "session/SessionMessages.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace kurvano {
 
@@ -49,6 +51,9 @@ inline constexpr std::int32_t TouchReachDefault = 16;
 // removes it as the right button does.
 inline constexpr int LongPressMs = 600;
 inline constexpr std::int32_t LongPressSlop = 6;
+// The readout's line, in plot pixels: while a finger is down the readout is
+// lifted above the finger's reach so that the finger does not cover it.
+inline constexpr std::int32_t ReadoutLineHeight = 13;
 
 class PlotSession final : private EditorListener {
 public:
@@ -91,6 +96,9 @@ public:
     // The front end's long-press timer ran out: acts only while the finger
     // that pressed is still held close to where it pressed.
     void LongPressElapsed();
+    // A finger holds a vertex that LongPressElapsed would remove: what a
+    // front end shows its progress cue for.
+    bool LongPressPending() const { return longPress_.Pending; }
     // The pointer left the plot (without a drag).
     void PointerLeft();
     // How far a finger reaches for a vertex, in plot pixels: a front end that
@@ -170,6 +178,7 @@ private:
     void TellPictureChanged();
     void Tell(SessionMessage id, int index = 0);
     void AnnounceChange(SetChange change, ChangeKind kind);
+    void TellWhyNothingWasAdded(Vertex at);
 
     // The keyboard's part (PlotSessionKeys.cpp).
     void ShowSelection();
@@ -182,9 +191,32 @@ private:
     // The vertex a press of this kind at (x, y) reaches, 0 for none.
     std::uint8_t ReachedVertex(PointerKind kind, std::int32_t x, std::int32_t y) const;
 
+    // The front end's readout, lifted above the finger while one is down.
+    class FingerReadout final : public ReadoutLabel {
+    public:
+        explicit FingerReadout(ReadoutLabel& shown) : shown_(shown) {}
+        void SetText(std::string_view text) override { shown_.SetText(text); }
+        void SetLeft(std::int32_t left) override { shown_.SetLeft(left); }
+        void SetTop(std::int32_t top) override {
+            shown_.SetTop(liftedTop_ >= 0 ? std::min(top, liftedTop_) : top);
+        }
+        std::int32_t TextWidth(std::string_view text) const override {
+            return shown_.TextWidth(text);
+        }
+        // The lowest top the readout may have, -1 for wherever it goes.
+        void LiftTo(std::int32_t top) { liftedTop_ = top; }
+
+    private:
+        ReadoutLabel& shown_;
+        std::int32_t liftedTop_ = -1;
+    };
+    // Lifts the readout above a finger at y, or lets it go back for another
+    // pointer kind.
+    void FollowFinger(PointerKind kind, std::int32_t y);
+
     EngineState& engine_;
     Canvas& canvas_;
-    ReadoutLabel& readout_;
+    FingerReadout readout_;
     const TimeOfDayClock& clock_;
     VertexSetEditor editor_;
     SessionListener* listener_ = nullptr;

@@ -25,8 +25,9 @@ enum class SessionMessage : std::uint8_t {
     NoRoomForVertex = 9,  // refusal: the set is full, or no column is free
     NothingToUndo = 10,   // refusal
     NothingToRedo = 11,   // refusal
+    ColumnTaken = 12,     // refusal: a press adds no vertex in a column another one holds
 };
-inline constexpr int SessionMessageCount = 12;
+inline constexpr int SessionMessageCount = 13;
 
 struct Announcement {
     SessionMessage Id = SessionMessage::VertexMoved;

@@ -24,11 +24,12 @@ public:
         ++Writes;
     }
     void SetLeft(std::int32_t) override {}
-    void SetTop(std::int32_t) override {}
+    void SetTop(std::int32_t top) override { Top = top; }
     std::int32_t TextWidth(std::string_view text) const override {
         return static_cast<std::int32_t>(text.size()) * 6;
     }
     std::string Text;
+    std::int32_t Top = -1;
     int Writes = 0;
 };
 
@@ -489,6 +490,111 @@ TEST_F(SessionTest, FinishedChangesAreAnnouncedAndUndoRedoSayWhenThereIsNothing)
     session.Press(Right, PointerKind::Mouse, 100, 100);
     EXPECT_EQ(LastAnnouncement().Id, SessionMessage::VertexRemoved);
     EXPECT_EQ(LastAnnouncement().Count, 3);
+}
+
+TEST_F(SessionTest, APressThatAddsNothingSaysWhy) {
+    VertexList full;
+    for (int k = 0; k < 10; ++k)
+        full.push_back({20 + k * 40, 150});
+    struct Case {
+        const char* Name;
+        VertexList Start;
+        PointerButtons Held;
+        PointerKind Kind;
+        Vertex At;
+        std::optional<SessionMessage> Said;
+    };
+    const std::vector<Case> cases{
+        {"a mouse press in a taken column",
+         Three,
+         Left,
+         PointerKind::Mouse,
+         {103, 200},
+         SessionMessage::ColumnTaken},
+        {"a finger beyond its reach in a taken column",
+         Three,
+         Left,
+         Touch,
+         {100, 250},
+         SessionMessage::ColumnTaken},
+        {"a finger within reach grabs instead", Three, Left, Touch, {104, 112}, std::nullopt},
+        {"a press on free field adds", Three, Left, PointerKind::Mouse, {150, 150}, std::nullopt},
+        {"a press when the set is full",
+         full,
+         Left,
+         PointerKind::Mouse,
+         {45, 60},
+         SessionMessage::NoRoomForVertex},
+        {"a press on the margin outside the field",
+         Three,
+         Left,
+         PointerKind::Mouse,
+         {100, 4},
+         std::nullopt},
+        {"a right press in a taken column",
+         Three,
+         Right,
+         PointerKind::Mouse,
+         {100, 200},
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        StartWith(c.Start);
+        session.Press(c.Held, c.Kind, c.At.X, c.At.Y);
+        if (c.Said) {
+            ASSERT_EQ(heard.Announcements.size(), 1u);
+            EXPECT_EQ(LastAnnouncement().Id, *c.Said);
+            EXPECT_EQ(Vertices(), c.Start);
+        } else {
+            EXPECT_TRUE(heard.Announcements.empty());
+        }
+        session.Release(c.At.X, c.At.Y);
+    }
+}
+
+TEST_F(SessionTest, AFingerDownLiftsTheReadoutAboveItsReachAndALongPressIsPendingOnAVertex) {
+    struct Case {
+        const char* Name;
+        PointerKind Kind;
+        Vertex Press;
+        Vertex MoveTo;
+        std::int32_t Reach;
+        std::int32_t HighestTop; // the readout's top is at most this
+        bool Pending;
+    };
+    const std::vector<Case> cases{
+        {"a finger on a vertex", Touch, {200, 100}, {201, 101}, 16, 101 - 16 - 13, true},
+        {"a finger that dragged far", Touch, {200, 100}, {200, 200}, 16, 200 - 16 - 13, false},
+        {"a finger with a wide reach", Touch, {200, 100}, {200, 150}, 30, 150 - 30 - 13, false},
+        {"a finger near the top", Touch, {200, 100}, {200, 20}, 16, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        StartWith(Three);
+        session.SetShowPos(true);
+        readout.Top = -1;
+        session.SetTouchReach(c.Reach);
+        session.Press(Left, c.Kind, c.Press.X, c.Press.Y);
+        session.Move(Left, c.Kind, c.MoveTo.X, c.MoveTo.Y);
+        EXPECT_EQ(session.LongPressPending(), c.Pending);
+        EXPECT_FALSE(readout.Text.empty());
+        EXPECT_LE(readout.Top, c.HighestTop);
+        EXPECT_GE(readout.Top, 0);
+        session.Release(c.MoveTo.X, c.MoveTo.Y);
+        EXPECT_FALSE(session.LongPressPending());
+    }
+    // The mouse's readout is not lifted: it sits beside the vertex.
+    StartWith(Three);
+    session.SetShowPos(true);
+    readout.Top = -1;
+    session.Move(None, PointerKind::Mouse, 200, 100);
+    session.Press(Left, PointerKind::Mouse, 200, 100);
+    session.Move(Left, PointerKind::Mouse, 200, 200);
+    EXPECT_FALSE(readout.Text.empty());
+    EXPECT_GT(readout.Top, 200 - 16 - 13);
+    EXPECT_FALSE(session.LongPressPending());
+    session.Release(200, 200);
 }
 
 TEST_F(SessionTest, NothingIsUndoneDuringADragAndNothingIsSaidOfIt) {

@@ -10,47 +10,8 @@
 import { execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { join } from 'node:path';
-import { launch, openPage, root, serve } from '../tests/harness.mjs';
-
-const VERTICES = '30,189;56,184;70,156;133,80;194,157;228,200;264,190;285,165;354,120;380,178';
-const METHODS = ['lagrange', 'neville'];
-const FRAMES = 640;
-const REPETITIONS = 10;
-
-async function browserFrameMicros(context, url, method) {
-  const page = await openPage(context, url, `#v=${VERTICES}&m=${method}`);
-  await page.locator('#precision').fill('1');
-  const best = await page.evaluate(
-    ({ frames, repetitions }) => {
-      const plot = document.getElementById('plot');
-      const box = plot.getBoundingClientRect();
-      const at = (x, y) => ({
-        clientX: box.left + ((x + 0.5) * box.width) / 410,
-        clientY: box.top + ((y + 0.5) * box.height) / 290,
-        pointerId: 1,
-        pointerType: 'mouse',
-        bubbles: true,
-      });
-      // Grab vertex 4 at (133, 80), as the desktop benchmark holds it.
-      plot.dispatchEvent(new PointerEvent('pointerdown', { ...at(133, 80), button: 0, buttons: 1 }));
-      if (plot.style.cursor !== 'move') throw new Error('the press grabbed no vertex');
-      let bestMicros = Infinity;
-      for (let r = 0; r < repetitions; ++r) {
-        const start = performance.now();
-        for (let n = 0; n < frames; ++n) {
-          const k = (n + 1) % 64;
-          plot.dispatchEvent(new PointerEvent('pointermove', { ...at(90 + k, 40 + 3 * k), buttons: 1 }));
-        }
-        bestMicros = Math.min(bestMicros, ((performance.now() - start) * 1000) / frames);
-      }
-      plot.dispatchEvent(new PointerEvent('pointerup', { ...at(133, 80), button: 0, buttons: 0 }));
-      return bestMicros;
-    },
-    { frames: FRAMES, repetitions: REPETITIONS },
-  );
-  await page.close();
-  return best;
-}
+import { launch, root, serve } from '../tests/harness.mjs';
+import { browserFrameMicros, METHODS } from './frame.mjs';
 
 // The desktop's figure per method in microseconds, or null when not built.
 function desktopFrameMicros() {

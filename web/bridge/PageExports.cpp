@@ -192,6 +192,11 @@ int kv_long_press_ms() {
     return LongPressMs;
 }
 
+// 1 while a finger holds a vertex that the long press would remove.
+int kv_long_press_pending() {
+    return ThePage().Session.LongPressPending() ? 1 : 0;
+}
+
 void kv_pointer_left() {
     ThePage().Session.PointerLeft();
 }
@@ -242,8 +247,7 @@ const char* kv_take_announcements() {
             out += ',';
         out += "{\"id\":" + std::to_string(static_cast<int>(a.Id)) +
                ",\"index\":" + std::to_string(a.Index) + ",\"x\":" + std::to_string(a.At.X) +
-               ",\"y\":" + std::to_string(a.At.Y) + ",\"count\":" + std::to_string(a.Count) +
-               "}";
+               ",\"y\":" + std::to_string(a.At.Y) + ",\"count\":" + std::to_string(a.Count) + "}";
     }
     pending.clear();
     return HandOut(out + "]");

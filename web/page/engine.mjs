@@ -36,6 +36,7 @@ export const MESSAGES = [
   'NoRoomForVertex',
   'NothingToUndo',
   'NothingToRedo',
+  'ColumnTaken',
 ];
 
 // moduleOptions: further settings of the module (a test under node hands it
@@ -79,6 +80,7 @@ export async function loadEngine(measureReadoutText, moduleOptions = {}) {
     cancel: () => m._kv_cancel(),
     longPress: () => m._kv_long_press(),
     longPressMs: () => m._kv_long_press_ms(),
+    longPressPending: () => m._kv_long_press_pending() !== 0,
     pointerLeft: () => m._kv_pointer_left(),
     setTouchReach: (pixels) => m._kv_set_touch_reach(pixels),
     key: (key, large) => m._kv_key(PLOT_KEYS[key], large ? 1 : 0) !== 0,

@@ -4,6 +4,7 @@
 // says why.
 
 import { guarded } from './guard.mjs';
+import { tr, translateRefusal } from './i18n.mjs';
 import { parseFragment } from './link.mjs';
 
 const MAX_READ_BYTES = 64 * 1024 + 1; // the reader refuses anything longer
@@ -23,7 +24,7 @@ export function setUpKeeping(page) {
   function takeVertexBytes(bytes, refusalLeadIn, source) {
     const refusal = engine.read(bytes);
     if (refusal) {
-      showMessage(`${refusalLeadIn}\n${refusal}`);
+      showMessage(refusalLeadIn(translateRefusal(refusal)));
       return false;
     }
     engine.take(source);
@@ -36,7 +37,8 @@ export function setUpKeeping(page) {
 
   async function openFile(file) {
     const bytes = new Uint8Array(await file.slice(0, MAX_READ_BYTES).arrayBuffer());
-    if (takeVertexBytes(bytes, `The vertices could not be opened from ${file.name}:`, 'file')) fileName = file.name;
+    const leadIn = (reason) => tr('kurvano::VertexFileActions', 'The vertices could not be opened from %1:\n%2', file.name, reason);
+    if (takeVertexBytes(bytes, leadIn, 'file')) fileName = file.name;
   }
 
   const chooser = $('file-chooser');
@@ -110,15 +112,19 @@ export function setUpKeeping(page) {
       // A browser that takes no pictures still takes the text.
       await navigator.clipboard.writeText(text);
     }
-    $('status').textContent = 'Copied the picture and the vertices with their exact formula.';
+    $('status').textContent = tr('kurvano::WebPage', 'Copied the picture and the vertices with their exact formula.');
   }
 
   function pasteText(text) {
     if (text === null || text === undefined || text === '') {
-      showMessage('The clipboard holds no text to paste.');
+      showMessage(tr('kurvano::ClipboardActions', 'The clipboard holds no text to paste.'));
       return;
     }
-    takeVertexBytes(new TextEncoder().encode(text), 'The clipboard holds no vertex list that can be pasted:', 'paste');
+    takeVertexBytes(
+      new TextEncoder().encode(text),
+      (reason) => tr('kurvano::ClipboardActions', 'The clipboard holds no vertex list that can be pasted:\n%1', reason),
+      'paste',
+    );
   }
 
   document.addEventListener(
@@ -149,9 +155,9 @@ export function setUpKeeping(page) {
     guarded(() => {
       if (location.hash === page.writtenFragment()) return;
       const link = parseFragment(location.hash);
-      const leadIn = 'The vertices could not be opened from the link:';
+      const leadIn = (reason) => tr('kurvano::WebPage', 'The vertices could not be opened from the link:\n%1', reason);
       if (link.error) {
-        showMessage(`${leadIn}\n${link.error}`);
+        showMessage(leadIn(translateRefusal(link.error)));
         history.replaceState(null, '', page.writtenFragment());
         return;
       }

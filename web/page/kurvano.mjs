@@ -1,16 +1,31 @@
 // The page: the plot drawn from the engine's picture, the main window's
-// controls beside it, editing with the pointer, undo and redo, the set's
-// link in the address and the whole-number scaling; keeping the set
+// controls beside it (or, in the touch layout, below it), editing with the
+// mouse, a pen or a finger, undo and redo, the set's link in the address,
+// the page's language and the whole-number scaling; keeping the set
 // (keep.mjs), the keys (keys.mjs) and the help window (help.mjs) are set up
 // from here.
 
 import { buildControls } from './controls.mjs';
 import { loadEngine, MESSAGES, PLOT_HEIGHT, PLOT_WIDTH } from './engine.mjs';
 import { guarded, setFailureReport } from './guard.mjs';
-import { openHelp, setUpHelp } from './help.mjs';
+import { openHelp, setUpHelp, showHelpTexts } from './help.mjs';
+import {
+  LANGUAGES,
+  plainCaption,
+  preferredLanguage,
+  rememberLanguage,
+  storedLanguage,
+  tr,
+  translateRefusal,
+  trn,
+  useLanguage,
+} from './i18n.mjs';
 import { setUpKeeping } from './keep.mjs';
 import { setUpKeys } from './keys.mjs';
 import { linkFragment, parseFragment } from './link.mjs';
+import { applyTexts } from './texts.mjs';
+
+const PAGE = 'kurvano::WebPage';
 
 const CURSORS = ['crosshair', 'default', 'pointer', 'move'];
 
@@ -28,7 +43,7 @@ function measureReadoutText(text) {
 
 function reportFailure(error) {
   console.error(error);
-  showMessage(`Something went wrong: ${error && error.message ? error.message : error}`);
+  showMessage(tr(PAGE, 'Something went wrong: %1', error && error.message ? error.message : error));
 }
 setFailureReport(reportFailure);
 
@@ -38,11 +53,19 @@ export function showMessage(text) {
   if (!messageDialog.open) messageDialog.showModal();
 }
 
+// The language first, so that the page shows no English before its own.
+try {
+  await useLanguage(preferredLanguage(storedLanguage(), navigator.languages));
+} catch (error) {
+  console.error(error);
+  await useLanguage('en');
+}
+
 let engine;
 try {
   engine = await loadEngine(measureReadoutText);
 } catch (error) {
-  $('status').textContent = `The curve engine could not be started in this browser: ${error.message ?? error}`;
+  $('status').textContent = tr(PAGE, 'The curve engine could not be started in this browser: %1', error.message ?? error);
   throw error;
 }
 const layout = engine.layout();
@@ -72,7 +95,8 @@ const controls = buildControls(windowElement, layout, {
 controls.methodInputs[engine.method()].focus();
 // The plot comes last in the tab order, as in the window; its readout and
 // marks lie above it.
-windowElement.append(plot, $('focus-mark'), readoutElement, $('announcer'));
+windowElement.append($('plot-frame'), $('announcer'), $('plot-details'));
+applyTexts();
 
 // ---- Showing what the engine did.
 
@@ -85,8 +109,12 @@ function show() {
   readoutElement.style.top = `${r.top}px`;
   plot.style.cursor = CURSORS[engine.cursor()] ?? 'default';
   if (document.activeElement !== controls.points) controls.points.value = engine.points();
+  if (document.activeElement !== controls.precision) controls.precision.value = engine.precision();
+  controls.points.setAttribute('aria-valuenow', String(engine.points()));
+  controls.precision.setAttribute('aria-valuenow', String(engine.precision()));
   controls.methodInputs.forEach((input, i) => (input.checked = i === engine.method()));
   showFocusMark();
+  showPressRing();
   announce(engine.takeAnnouncements());
   if (!engine.dragging()) {
     writeLink();
@@ -97,36 +125,68 @@ function show() {
 // ---- What a screen reader is told.
 
 const announcer = $('announcer');
-const METHOD_NAMES = ['Lagrange', 'Nevill'];
+const METHOD_CAPTIONS = ['&Lagrange', '&Nevill'];
 function vertexWords(a) {
   return `[${a.index}] (${a.x},${a.y})`;
 }
-const plural = (n, one, more) => `${n} ${n === 1 ? one : more}`;
 const WORDS = {
-  VertexAdded: (a) => `Vertex ${vertexWords(a)} added, ${plural(a.count, 'vertex', 'vertices')}`,
-  VertexRemoved: (a) => `Vertex removed, ${plural(a.count, 'vertex', 'vertices')} left`,
-  VertexMoved: (a) => `Vertex ${vertexWords(a)}`,
-  VerticesDrawn: (a) => `${plural(a.count, 'random vertex', 'random vertices')} drawn`,
-  VerticesReplaced: (a) => `${plural(a.count, 'vertex', 'vertices')} opened`,
-  Undone: (a) => `Undone, ${plural(a.count, 'vertex', 'vertices')}`,
-  Redone: (a) => `Redone, ${plural(a.count, 'vertex', 'vertices')}`,
-  VertexSelected: (a) => `Vertex ${vertexWords(a)}`,
-  LastVertexStays: () => 'The last vertex stays',
-  NoRoomForVertex: () => 'No room for another vertex',
-  NothingToUndo: () => 'Nothing to undo',
-  NothingToRedo: () => 'Nothing to redo',
+  VertexAdded: (a) => tr(PAGE, 'Vertex %1 added, vertices: %2', vertexWords(a), a.count),
+  VertexRemoved: (a) => tr(PAGE, 'Vertex removed, vertices left: %1', a.count),
+  VertexMoved: (a) => tr(PAGE, 'Vertex %1', vertexWords(a)),
+  VerticesDrawn: (a) => tr(PAGE, 'Random vertices drawn: %1', a.count),
+  VerticesReplaced: (a) => tr(PAGE, 'Vertices opened: %1', a.count),
+  Undone: (a) => tr(PAGE, 'Undone, vertices: %1', a.count),
+  Redone: (a) => tr(PAGE, 'Redone, vertices: %1', a.count),
+  VertexSelected: (a) => tr(PAGE, 'Vertex %1', vertexWords(a)),
+  LastVertexStays: () => tr(PAGE, 'The last vertex stays'),
+  NoRoomForVertex: () => tr(PAGE, 'No room for another vertex'),
+  NothingToUndo: () => tr(PAGE, 'Nothing to undo'),
+  NothingToRedo: () => tr(PAGE, 'Nothing to redo'),
+  ColumnTaken: () => tr(PAGE, 'Another vertex holds this column'),
 };
+// Refusals of a press: shown as a short hint where it pressed, besides
+// being announced.
+const PRESS_REFUSALS = new Set(['ColumnTaken', 'NoRoomForVertex']);
+let lastPress = null;
 function announce(announcements) {
   if (announcements.length === 0) return;
   const last = announcements[announcements.length - 1];
-  const words = WORDS[MESSAGES[last.id]];
-  if (words) announcer.textContent = words(last);
+  const name = MESSAGES[last.id];
+  const words = WORDS[name];
+  if (!words) return;
+  announcer.textContent = words(last);
+  if (PRESS_REFUSALS.has(name) && lastPress) showHint(announcer.textContent, lastPress);
 }
 
+const hint = $('hint');
+let hintTimer = null;
+function showHint(text, at) {
+  hint.textContent = text;
+  hint.hidden = false;
+  // Above the press, kept inside the plot.
+  const width = Math.min(hint.offsetWidth, PLOT_WIDTH - 4);
+  hint.style.left = `${Math.max(2, Math.min(PLOT_WIDTH - width - 2, at.x - width / 2))}px`;
+  hint.style.top = `${Math.max(2, at.y - 48)}px`;
+  clearTimeout(hintTimer);
+  hintTimer = setTimeout(() => (hint.hidden = true), 1800);
+}
+
+// The plot for a screen reader: its curve and formula, and the list of its
+// vertices, kept current after every finished change.
 function describePlot() {
   const d = engine.description();
-  const curve = `${METHOD_NAMES[d.method] ?? METHOD_NAMES[1]} curve, ${plural(d.count, 'vertex', 'vertices')}`;
-  plot.setAttribute('aria-description', `${curve}: ${d.count > 0 ? d.formula : 'no curve'}`);
+  const method = plainCaption(tr('kurvano::main_layout', METHOD_CAPTIONS[d.method] ?? METHOD_CAPTIONS[1]));
+  const formula = d.count > 0 ? d.formula : tr('kurvano::PlotAccessible', 'no curve');
+  const text = trn('kurvano::PlotAccessible', '%1 curve, %n vertex: %2', '%1 curve, %n vertices: %2', d.count, method, formula);
+  plot.setAttribute('aria-description', text);
+  $('plot-formula').textContent = text;
+  const items = [];
+  for (let k = 1; k <= d.count; ++k) {
+    const li = document.createElement('li');
+    li.textContent = engine.vertexName(k);
+    items.push(li);
+  }
+  $('vertex-list').replaceChildren(...items);
 }
 
 // A dotted square around the vertex the keyboard selected, while the plot
@@ -178,7 +238,27 @@ function cancelLongPress() {
 // pixels that depends on the plot's shown size.
 function setTouchReach() {
   const box = plot.getBoundingClientRect();
-  if (box.width > 0) engine.setTouchReach(Math.round((20 * PLOT_WIDTH) / box.width));
+  if (box.width > 0) engine.setTouchReach(Math.round((TOUCH_REACH_CSS * PLOT_WIDTH) / box.width));
+}
+const TOUCH_REACH_CSS = 24;
+
+// A ring round the finger while a long press would remove the vertex it
+// holds: it fills over the long press's time.
+const pressRing = $('press-ring');
+let ringAt = null;
+function showPressRing() {
+  const pending = engine.longPressPending();
+  if (!pending) {
+    pressRing.hidden = true;
+    ringAt = null;
+    return;
+  }
+  if (ringAt) return;
+  ringAt = lastPress;
+  pressRing.style.left = `${ringAt.x}px`;
+  pressRing.style.top = `${ringAt.y}px`;
+  pressRing.style.animationDuration = `${engine.longPressMs()}ms`;
+  pressRing.hidden = false;
 }
 
 plot.addEventListener(
@@ -195,6 +275,8 @@ plot.addEventListener(
     }
     const { x, y } = plotPoint(event);
     cancelLongPress();
+    lastPress = { x, y };
+    ringAt = null;
     if (event.pointerType === 'touch') setTouchReach();
     engine.press(event.button, event.pointerType, x, y);
     show();
@@ -317,7 +399,9 @@ plot.addEventListener('contextmenu', (event) => event.preventDefault());
 controls.drawButton.addEventListener(
   'click',
   guarded(() => {
-    engine.setPoints(fieldValue(controls.points, layout.PointsMin));
+    // The field's text is taken as when the field is left: limited to its range.
+    leaveField(controls.points);
+    engine.setPoints(fieldValue(controls.points));
     engine.drawVertices();
     show();
   }),
@@ -335,31 +419,73 @@ controls.methodInputs.forEach((input, index) =>
   ),
 );
 
-// A field's text as a number, as the window's field reads it (no number
-// reads as the lowest); the engine takes it within the field's range.
-function fieldValue(field, min) {
-  const n = Number.parseInt(field.value, 10);
-  return Number.isNaN(n) ? min : n;
+// The spin fields as the window's: a text of two characters at most, typed
+// from digits, signs and the decimal separator; read as a decimal integer
+// with an optional sign (anything else reads as the lowest value); limited
+// to the range when the field is left; stepped by Up and Down and by the
+// steppers. The engine takes each value within the field's range and says
+// what it holds.
+const SPIN_FIELDS = [
+  { field: controls.points, steppers: controls.pointsSteppers, set: (n) => engine.setPoints(n), get: () => engine.points() },
+  { field: controls.precision, steppers: controls.precisionSteppers, set: (n) => engine.setPrecision(n), get: () => engine.precision() },
+];
+const spinOf = (field) => SPIN_FIELDS.find((s) => s.field === field);
+const decimalSeparator = () => (1.5).toLocaleString(document.documentElement.lang).replace(/\d/g, '') || '.';
+
+function fieldValue(field) {
+  const m = /^([+-]?)(\d+)$/.exec(field.value);
+  const n = m ? Number(m[1] === '-' ? -m[2] : m[2]) : Number.NaN;
+  return Number.isSafeInteger(n) ? n : Number(field.dataset.min);
 }
-controls.points.addEventListener(
-  'input',
-  guarded(() => engine.setPoints(fieldValue(controls.points, layout.PointsMin))),
-);
-controls.precision.addEventListener(
-  'input',
-  guarded(() => engine.setPrecision(fieldValue(controls.precision, layout.PrecisionMin))),
-);
-// An emptied field takes its lowest value when the focus leaves it.
-for (const [field, min] of [
-  [controls.points, layout.PointsMin],
-  [controls.precision, layout.PrecisionMin],
-]) {
-  field.addEventListener('blur', () => {
-    if (field.value === '') {
-      field.value = min;
-      field.dispatchEvent(new Event('input'));
-    }
-  });
+function leaveField(field) {
+  const n = fieldValue(field);
+  if (n < Number(field.dataset.min) || n > Number(field.dataset.max)) {
+    spinOf(field).set(n);
+    field.value = String(spinOf(field).get());
+  }
+}
+function stepField(spin, delta) {
+  spin.set(fieldValue(spin.field) + delta);
+  spin.field.value = String(spin.get());
+  show();
+}
+for (const spin of SPIN_FIELDS) {
+  const { field } = spin;
+  field.addEventListener(
+    'beforeinput',
+    guarded((event) => {
+      if (event.inputType !== 'insertText' || event.data === null) return;
+      const allowed = `0123456789+-${decimalSeparator()}`;
+      if ([...event.data].some((c) => !allowed.includes(c))) event.preventDefault();
+    }),
+  );
+  field.addEventListener(
+    'input',
+    guarded(() => {
+      spin.set(fieldValue(field));
+      field.setAttribute('aria-valuenow', String(spin.get()));
+    }),
+  );
+  field.addEventListener(
+    'keydown',
+    guarded((event) => {
+      if ((event.key !== 'ArrowUp' && event.key !== 'ArrowDown') || event.ctrlKey || event.altKey || event.metaKey) return;
+      event.preventDefault();
+      stepField(spin, event.key === 'ArrowUp' ? 1 : -1);
+    }),
+  );
+  field.addEventListener(
+    'blur',
+    guarded(() => leaveField(field)),
+  );
+  for (const stepper of spin.steppers) {
+    // A stepper keeps the focus where it is, as the window's arrow buttons do.
+    stepper.addEventListener('pointerdown', (event) => event.preventDefault());
+    stepper.addEventListener(
+      'click',
+      guarded(() => stepField(spin, Number(stepper.dataset.delta))),
+    );
+  }
 }
 
 controls.showPos.addEventListener(
@@ -405,20 +531,84 @@ setUpKeys(
 );
 
 setUpHelp(engine);
-show();
-if (startRefusal) showMessage(`The vertices could not be opened from the link:\n${startRefusal}`);
 
-// ---- Whole-number scaling: every plot pixel a square of whole device pixels.
+// ---- The language menu: the page's texts, the help and the plot's words
+// change at once; the choice is kept for the next visit.
 
-function fitScale() {
-  const ratio = window.devicePixelRatio || 1;
-  const box = document.getElementById('scaler');
-  const room = Math.min(window.innerWidth / (layout.ClientWidth + 16), window.innerHeight / (layout.ClientHeight + 60));
-  const devicePixels = Math.max(1, Math.floor(room * ratio));
-  box.style.transform = `scale(${devicePixels / ratio})`;
+const languageMenu = $('language');
+for (const { code, name } of LANGUAGES) {
+  const option = document.createElement('option');
+  option.value = code;
+  option.lang = code;
+  option.textContent = name;
+  languageMenu.append(option);
 }
-window.addEventListener('resize', fitScale);
-fitScale();
+languageMenu.value = document.documentElement.lang;
+function showTexts() {
+  applyTexts();
+  showHelpTexts();
+  describePlot();
+  relayout();
+}
+languageMenu.addEventListener(
+  'change',
+  guarded(async () => {
+    const code = languageMenu.value;
+    rememberLanguage(code);
+    await useLanguage(code);
+    showTexts();
+  }),
+);
 
+showHelpTexts();
+show();
+if (startRefusal) showMessage(tr(PAGE, 'The vertices could not be opened from the link:\n%1', translateRefusal(startRefusal)));
+
+// ---- The layout: the window's, scaled by a whole number, on a wide screen
+// with a fine pointer; else the touch layout, the controls below the plot
+// (beside it in landscape), the plot alone scaled so that each of its pixels
+// is a whole number of device pixels, or smoothly where none fits.
+
+function relayout() {
+  const ratio = window.devicePixelRatio || 1;
+  const width = document.documentElement.clientWidth || window.innerWidth;
+  const height = window.innerHeight;
+  const touchLayout = window.matchMedia('(pointer: coarse)').matches || width < layout.ClientWidth + 16;
+  const landscape = touchLayout && width > height && width >= 480;
+  document.body.classList.toggle('touch-layout', touchLayout);
+  document.body.classList.toggle('landscape', landscape);
+  const box = $('scaler');
+  const frame = $('plot-frame');
+  const plotBox = $('plot-box');
+  if (!touchLayout) {
+    frame.style.width = frame.style.height = '';
+    plotBox.style.transform = '';
+    plotBox.style.setProperty('--plot-scale', '1');
+    const room = Math.min(width / (layout.ClientWidth + 16), height / (layout.ClientHeight + 60));
+    const devicePixels = Math.max(1, Math.floor(room * ratio));
+    box.style.transform = `scale(${devicePixels / ratio})`;
+    box.style.setProperty('--plot-scale', String(devicePixels / ratio));
+  } else {
+    box.style.transform = '';
+    // The page's and the window's padding on either side.
+    const roomX = Math.max(1, width - 32);
+    const roomY = landscape ? Math.max(1, height - 32) : Infinity;
+    const whole = Math.floor(Math.min((roomX * ratio) / PLOT_WIDTH, (roomY * ratio) / PLOT_HEIGHT));
+    const scale = whole >= 1 ? whole / ratio : Math.min(roomX / PLOT_WIDTH, roomY / PLOT_HEIGHT);
+    plotBox.style.transform = `scale(${scale})`;
+    plotBox.style.setProperty('--plot-scale', String(scale));
+    frame.style.width = `${PLOT_WIDTH * scale}px`;
+    frame.style.height = `${PLOT_HEIGHT * scale}px`;
+  }
+  // The help window's pages keep their layout, shrunk to fit a narrow view.
+  const helpWidth = 424;
+  $('help-client').style.zoom = touchLayout && width - 24 < helpWidth ? String((width - 24) / helpWidth) : '';
+  setTouchReach();
+}
+window.addEventListener('resize', guarded(relayout));
+window.matchMedia('(pointer: coarse)').addEventListener('change', guarded(relayout));
+relayout();
+
+performance.mark('kurvano-first-plot');
 window.kurvanoReady = true;
 document.documentElement.dataset.ready = 'true';

@@ -76,6 +76,20 @@ export async function launch() {
   };
 }
 
+// Headless chromium for contexts of their own (a device's screen, touch or
+// locale each); close() ends it.
+export async function launchBrowser() {
+  return chromium.launch({ executablePath: chromiumPath(), headless: true, args: ['--disable-gpu', '--disable-quic'] });
+}
+
+// The devices the page is tried on.
+export const DEVICES = {
+  phone: { viewport: { width: 360, height: 640 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  tablet: { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
+  laptop: { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 },
+  'phone in landscape': { viewport: { width: 640, height: 360 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+};
+
 // Opens the page (with an address fragment) and waits for the engine.
 export async function openPage(context, url, fragment = '') {
   const page = await context.newPage();

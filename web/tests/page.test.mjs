@@ -332,9 +332,21 @@ describe('editing with the pointer', () => {
     await page.close();
   });
 
-  test('the keyboard edits the focused plot and the changes are announced', async () => {
+  test('the keyboard alone: Tab to the plot, edit it, undo, and the help opened and closed', async () => {
     const page = await openPage(browser.context, server.url);
-    await page.locator('#plot').focus();
+    // The plot is the last Tab stop after the controls; each control on the
+    // way shows a focus ring.
+    for (let k = 0; k < 7; ++k) {
+      await page.keyboard.press('Tab');
+      const ring = await page.evaluate(() => {
+        const e = document.activeElement;
+        const style = getComputedStyle(e.matches('input[type="checkbox"]') ? e.parentElement : e);
+        return { id: e.id, outline: style.outlineStyle, width: parseFloat(style.outlineWidth) };
+      });
+      assert.notEqual(ring.outline, 'none', `${ring.id} shows its focus`);
+      assert.ok(ring.width >= 1, `${ring.id} focus ring width`);
+    }
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'plot');
     await page.keyboard.press('End');
     assert.equal(await page.locator('#readout').textContent(), '[5] (380,200)');
     assert.equal(await page.locator('#focus-mark').isVisible(), true);
@@ -360,6 +372,37 @@ describe('editing with the pointer', () => {
     assert.equal(await page.locator('#focus-mark').isVisible(), false);
     assert.equal(await page.locator('#readout').textContent(), '');
     assert.match(await page.locator('#plot').getAttribute('aria-description'), /^Lagrange curve, 5 vertices: p\(x\) = /);
+
+    // The accessibility tree names the vertices and the exact formula, kept
+    // current: a removal shows in it.
+    const described = async () => {
+      const snapshot = await page.accessibility.snapshot({ interestingOnly: false });
+      const names = [];
+      const walk = (node) => {
+        if (node.name) names.push(node.name);
+        for (const child of node.children ?? []) walk(child);
+      };
+      walk(snapshot);
+      return names;
+    };
+    let names = await described();
+    for (const v of START_SET.map((v, i) => `[${i + 1}] (${v.x},${v.y})`)) assert.ok(names.includes(v), `${v} in the tree`);
+    assert.ok(names.some((n) => /^Lagrange curve, 5 vertices: p\(x\) = /.test(n)), 'the formula in the tree');
+    await page.locator('#plot').focus();
+    await page.keyboard.press('Home');
+    await page.keyboard.press('Delete');
+    names = await described();
+    assert.ok(!names.includes('[1] (30,189)') && names.includes('[1] (133,80)'), 'the list follows the removal');
+    assert.ok(names.some((n) => /^Lagrange curve, 4 vertices: /.test(n)));
+
+    // The help from the keyboard: F1, its Keys page by its letter, Esc.
+    await page.keyboard.press('F1');
+    await page.locator('#help[open]').waitFor();
+    await page.keyboard.press('Alt+k');
+    assert.equal(await page.locator('#page-keys').isVisible(), true);
+    assert.match(await page.locator('#keys-note').textContent(), /Ctrl\+Left\/Right - select a vertex/);
+    await page.keyboard.press('Escape');
+    assert.equal(await page.locator('#help').evaluate((d) => d.open), false);
     await page.close();
   });
 
