@@ -17,17 +17,12 @@ import {
   plotPointOnScreen,
   renderedPixels,
   serve,
+  sorted,
+  START_SET,
+  touchOn,
   webDir,
 } from './harness.mjs';
 
-const START_SET = [
-  { x: 30, y: 189 },
-  { x: 133, y: 80 },
-  { x: 264, y: 190 },
-  { x: 285, y: 165 },
-  { x: 380, y: 200 },
-];
-const sorted = (vertices) => [...vertices].sort((a, b) => a.x - b.x);
 
 let server;
 let browser;
@@ -132,14 +127,6 @@ describe('every screen', () => {
 });
 
 describe('touch', () => {
-  async function touchOn(page) {
-    const cdp = await page.context().newCDPSession(page);
-    return async (type, x, y) => {
-      const p = type === 'touchEnd' ? null : await plotPointOnScreen(page, x, y);
-      await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: p ? [{ x: p.x, y: p.y }] : [] });
-    };
-  }
-
   test('a finger grabs the vertex within reach, drags it without scrolling the page and drops it', async () => {
     const { context, page } = await openOn(DEVICES.phone);
     // A page taller than the view, scrolled part way, so that a drag that

@@ -224,3 +224,23 @@ export function differingPixels(a, b, width) {
 export function listDir(dir) {
   return readdirSync(dir);
 }
+
+// The start-up picture's vertices, and a set in x order.
+export const START_SET = [
+  { x: 30, y: 189 },
+  { x: 133, y: 80 },
+  { x: 264, y: 190 },
+  { x: 285, y: 165 },
+  { x: 380, y: 200 },
+];
+export const sorted = (vertices) => [...vertices].sort((a, b) => a.x - b.x);
+
+// A finger on the page's emulated touch screen: touch(type, x, y) with the
+// plot's pixel under it (no place for 'touchEnd').
+export async function touchOn(page) {
+  const cdp = await page.context().newCDPSession(page);
+  return async (type, x, y) => {
+    const p = type === 'touchEnd' ? null : await plotPointOnScreen(page, x, y);
+    await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: p ? [{ x: p.x, y: p.y }] : [] });
+  };
+}

@@ -18,16 +18,12 @@ import {
   renderedPixels,
   root,
   serve,
+  sorted,
+  START_SET,
+  touchOn,
   vertexTextOf,
 } from './harness.mjs';
 
-const START_SET = [
-  { x: 30, y: 189 },
-  { x: 133, y: 80 },
-  { x: 264, y: 190 },
-  { x: 285, y: 165 },
-  { x: 380, y: 200 },
-];
 const START_LINK = '#v=30,189;133,80;264,190;285,165;380,200&m=lagrange';
 
 let server;
@@ -49,7 +45,6 @@ async function assertPlotIs(page, vertices, options = {}) {
   assert.deepEqual(diff.slice(0, 8), [], `${diff.length} pixels differ from kurvano-render's picture`);
 }
 
-const sorted = (vertices) => [...vertices].sort((a, b) => a.x - b.x);
 const linkFragmentOf = (vertices, method) => `#v=${vertices.map((v) => `${v.x},${v.y}`).join(';')}&m=${method}`;
 
 async function pointerTo(page, x, y) {
@@ -291,14 +286,7 @@ describe('editing with the pointer', () => {
 
   test('touch: a drag moves a vertex, a long press removes it', async () => {
     const page = await openPage(browser.context, server.url);
-    const cdp = await browser.context.newCDPSession(page);
-    const touch = async (type, x, y) => {
-      const p = await plotPointOnScreen(page, x, y);
-      await cdp.send('Input.dispatchTouchEvent', {
-        type,
-        touchPoints: type === 'touchEnd' ? [] : [{ x: p.x, y: p.y }],
-      });
-    };
+    const touch = await touchOn(page);
     await touch('touchStart', 133, 80);
     await touch('touchMove', 150, 120);
     await touch('touchMove', 160, 130);
@@ -316,14 +304,7 @@ describe('editing with the pointer', () => {
 
   test('touch: a finger that lands near a vertex grabs it', async () => {
     const page = await openPage(browser.context, server.url);
-    const cdp = await browser.context.newCDPSession(page);
-    const touch = async (type, x, y) => {
-      const p = await plotPointOnScreen(page, x, y);
-      await cdp.send('Input.dispatchTouchEvent', {
-        type,
-        touchPoints: type === 'touchEnd' ? [] : [{ x: p.x, y: p.y }],
-      });
-    };
+    const touch = await touchOn(page);
     // 12 pixels below the vertex at (133, 80): outside its hit box, in its column.
     await touch('touchStart', 133, 92);
     await touch('touchMove', 150, 120);
