@@ -75,10 +75,15 @@ std::optional<QByteArray> FileBytes(const QString& path,
     return std::move(bytes).Value();
 }
 
+// The set has a file when it was opened or saved; else it was made here and
+// never saved anywhere.
 UnsavedChangesAnswer AskAboutUnsavedChanges(QWidget& parent, const QString& file) {
+    const QString text =
+        file.isEmpty() ? VertexFileActions::tr("The vertices have not been saved.\nSave them?")
+                       : VertexFileActions::tr("The vertices differ from %1.\nSave the changes?")
+                             .arg(Native(file));
     const auto answer = QMessageBox::question(
-        &parent, QString(),
-        VertexFileActions::tr("The vertices differ from %1.\nSave the changes?").arg(Native(file)),
+        &parent, Application::Title(), text,
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Save)
         return UnsavedChangesAnswer::Save;
@@ -88,7 +93,7 @@ UnsavedChangesAnswer AskAboutUnsavedChanges(QWidget& parent, const QString& file
 }
 
 bool AskToOverwriteChanged(QWidget& parent, const QString& file) {
-    QMessageBox box(QMessageBox::Warning, QString(),
+    QMessageBox box(QMessageBox::Warning, Application::Title(),
                     VertexFileActions::tr("%1 has changed on disk since it was opened or saved.\n"
                                           "Overwrite it?")
                         .arg(Native(file)),
@@ -204,12 +209,14 @@ bool VertexFileActions::StartWith(const QString& path) {
 }
 
 bool VertexFileActions::MayClose() {
-    if (!editor_.DiffersFromSaved())
+    if (!editor_.HasUnsavedWork())
         return true;
     switch (questions_.UnsavedChanges(host_.HostWidget(), currentFile_)) {
     case UnsavedChangesAnswer::Save:
         return Save();
     case UnsavedChangesAnswer::Discard:
+        if (onDiscard_)
+            onDiscard_();
         return true;
     case UnsavedChangesAnswer::Cancel:
         break;
