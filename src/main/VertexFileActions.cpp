@@ -82,12 +82,18 @@ UnsavedChangesAnswer AskAboutUnsavedChanges(QWidget& parent, const QString& file
         file.isEmpty() ? VertexFileActions::tr("The vertices have not been saved.\nSave them?")
                        : VertexFileActions::tr("The vertices differ from %1.\nSave the changes?")
                              .arg(Native(file));
-    const auto answer = QMessageBox::question(
-        &parent, Application::Title(), text,
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-    if (answer == QMessageBox::Save)
+    // The buttons' own letters, so that the keyboard reaches each of them.
+    QMessageBox box(QMessageBox::Question, Application::Title(), text, QMessageBox::Cancel,
+                    &parent);
+    QPushButton* save = box.addButton(VertexFileActions::tr("&Save"), QMessageBox::AcceptRole);
+    QPushButton* discard =
+        box.addButton(VertexFileActions::tr("&Discard"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() == save)
         return UnsavedChangesAnswer::Save;
-    if (answer == QMessageBox::Discard)
+    if (box.clickedButton() == discard)
         return UnsavedChangesAnswer::Discard;
     return UnsavedChangesAnswer::Cancel;
 }
