@@ -173,6 +173,23 @@ int main(int argc, char** argv) {
                              keepWork = true;
                      });
     form1.show();
+    // For the end-to-end tests: KURVANO_TEST_WINDOW_STATE=maximized or
+    // fullscreen asks the window system for that state once the window is
+    // up, as a title bar's button or a desktop's key would, and the window
+    // is drawn anew a moment later, as after any change on it.
+    if (const QString state = qEnvironmentVariable("KURVANO_TEST_WINDOW_STATE"); !state.isEmpty()) {
+        QTimer::singleShot(200, &form1, [&form1, state] {
+            if (state == QLatin1String("fullscreen"))
+                form1.showFullScreen();
+            else
+                form1.showMaximized();
+            QTimer::singleShot(300, &form1, [&form1, state] {
+                form1.repaint();
+                std::fprintf(stderr, "kurvano: test: %s requested, window drawn anew\n",
+                             qUtf8Printable(state));
+            });
+        });
+    }
     // Once the window is up: the work an earlier run left behind.
     QTimer::singleShot(0, &form1, [&form1, &recovery] { recovery.OfferLeftBehindWork(form1); });
     const int status = Application::exec();
