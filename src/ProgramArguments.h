@@ -20,8 +20,7 @@ namespace kurvano {
 inline constexpr CommandLineOption ProgramOptions[] = {
     {nullptr, "zoom", "N",
      QT_TRANSLATE_NOOP("kurvano::CommandLine",
-                       "show the whole window N times as large (1 ... 4, lowered to what the "
-                       "screen holds), or as large as the screen holds with N = fit")},
+                       "show the whole window N times as large (1 ... 4, or fit)")},
     {"h", "help", nullptr, QT_TRANSLATE_NOOP("kurvano::CommandLine", "show this help and exit")},
     {nullptr, "version", nullptr,
      QT_TRANSLATE_NOOP("kurvano::CommandLine", "show the version and exit")},

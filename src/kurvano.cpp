@@ -68,8 +68,8 @@ int FittingZoom(const ProgramArguments& run, int argc, char** argv) {
         InstallTranslations();
         const QString line =
             QCoreApplication::translate("kurvano::ProgramHelp",
-                                        "--zoom %1 does not fit on the screen (%2 x %3): the "
-                                        "window is shown at --zoom %4")
+                                        "--zoom %1 does not fit the screen (%2 x %3); shown at "
+                                        "--zoom %4")
                 .arg(run.Zoom)
                 .arg(room->width())
                 .arg(room->height())

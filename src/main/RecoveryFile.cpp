@@ -56,6 +56,15 @@ std::vector<LeftBehindWork> FindLeftBehindWork(const QString& folder) {
     const QDir dir(folder);
     const QFileInfoList files =
         dir.entryInfoList({Prefix + QLatin1Char('*') + Suffix}, QDir::Files, QDir::Time);
+    // A lock whose instance was killed while it had no unsaved work stays
+    // behind alone: taken and given up again, it goes.
+    for (const QFileInfo& lock :
+         dir.entryInfoList({Prefix + QLatin1Char('*') + Suffix + LockSuffix}, QDir::Files)) {
+        QString work = lock.filePath();
+        work.chop(LockSuffix.size());
+        if (!QFileInfo::exists(work))
+            TryLock(work).reset();
+    }
     std::vector<LeftBehindWork> found;
     // QDir::Time puts the newest first.
     for (auto file = files.crbegin(); file != files.crend(); ++file) {

@@ -85,6 +85,8 @@ e2e_expect_plot "$work/startup.png" "no work left behind"
 e2e_question_shown && fail "a question without work left behind"
 e2e_end_with_esc
 [[ -z $(recovery_files) ]] || fail "a clean exit left $(recovery_files)"
+locks=$(ls "$folder"/*.lock 2>/dev/null || true)
+[[ -z $locks ]] || fail "locks of ended runs stay: $locks"
 
 # A file that cannot be read is set aside, with a message.
 mkdir -p "$folder"

@@ -44,7 +44,7 @@ for case in "${cases[@]}"; do
     e2e_end_with_esc
     lines=$(grep -c . "$work/stderr.txt" || true)
     if [[ $says == yes ]]; then
-        grep -q -- "--zoom $zoom does not fit on the screen (1280 x 800): the window is shown at --zoom 2" \
+        grep -q -- "--zoom $zoom does not fit the screen (1280 x 800); shown at --zoom 2" \
             "$work/stderr.txt" || fail "--zoom $zoom: no word of the lowered factor: $(cat "$work/stderr.txt")"
         [[ $lines == 1 ]] || fail "--zoom $zoom: $lines lines on standard error"
     else
