@@ -19,6 +19,10 @@ rm -f "$work"/*.ppm "$work"/*.args "$work"/*.png
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
+# A recovery folder of its own, empty, in place of the user's: no work left
+# behind by another run is offered at the start.
+export XDG_STATE_HOME=$work/state
+rm -rf "$XDG_STATE_HOME"
 
 status=0
 xvfb-run -a -s "-screen 0 1024x768x24" "$driver" "$@" "$program" "$minimal" "$work" || status=$?

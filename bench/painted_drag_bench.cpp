@@ -161,11 +161,19 @@ void DriveSettled(XSession& x, const XSession::Target& target) {
 }
 
 // Ends a program with Esc, as a user would; true when it ended with status 0.
+// A program that holds unsaved work asks first: Discard (Alt+D) answers,
+// sent until the question has the keyboard and the program ends.
 bool EndWithEsc(XSession& x, const XSession::Target& target, ChildProgram& child,
-                const std::string& what) {
+                const std::string& what, bool unsavedWork = false) {
     x.Drive(target);
     x.Key(XK_Escape);
-    const auto status = child.WaitForEnd(10s);
+    std::optional<int> status;
+    for (int tries = 0; unsavedWork && !status && tries < 20; ++tries) {
+        x.Key(XK_d, true);
+        status = child.WaitForEnd(500ms);
+    }
+    if (!status)
+        status = child.WaitForEnd(10s);
     if (!status)
         return Fail(what + " did not end on Esc");
     if (*status != 0)
@@ -291,7 +299,7 @@ int Run(const Options& options) {
         }
     }
     results.Print(Heading(options, server != 0));
-    bool ok = EndWithEsc(x, *programWindow, program, "the program");
+    bool ok = EndWithEsc(x, *programWindow, program, "the program", true);
     ok = EndWithEsc(x, *minimalWindow, minimal, "the minimal widget") && ok;
     const long sent = static_cast<long>(options.Rounds) * static_cast<long>(ProgramCases.size()) *
                       (options.Pacing.WarmUpMoves + options.Pacing.Moves + 1);

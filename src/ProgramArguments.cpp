@@ -4,6 +4,7 @@
 #include "io/FileName.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace kurvano {
 
@@ -21,7 +22,21 @@ ProgramArguments Answer(ProgramAction action) {
     return answer;
 }
 
+ProgramArguments WithFile(ProgramArguments run, const QStringList& files) {
+    if (!files.isEmpty())
+        run.VertexFile = files.first();
+    return run;
+}
+
 } // namespace
+
+int LargestZoomThatFits(int wanted, QSize window, QSize room) {
+    int zoom = std::max(wanted, MinZoom);
+    while (zoom > MinZoom &&
+           (window.width() * zoom > room.width() || window.height() * zoom > room.height()))
+        --zoom;
+    return zoom;
+}
 
 Result<ProgramArguments> ParseProgramArguments(const QStringList& args) {
     QCommandLineParser parser;
@@ -43,20 +58,23 @@ Result<ProgramArguments> ParseProgramArguments(const QStringList& args) {
     ProgramArguments run = Answer(ProgramAction::Run);
     if (parser.isSet(QStringLiteral("zoom"))) {
         const QString value = parser.value(QStringLiteral("zoom"));
+        if (value == QLatin1String("fit")) {
+            run.ZoomToFit = true;
+            run.Zoom = MaxZoom;
+            return WithFile(run, files);
+        }
         // One digit 0-9: no sign, no blanks, nothing else.
         const char16_t c = value.size() == 1 ? value[0].unicode() : u' ';
         run.Zoom = c >= u'0' && c <= u'9' ? c - u'0' : 0;
         if (run.Zoom < MinZoom || run.Zoom > MaxZoom) {
             return FailWith(SeeHelp(Tr(QT_TRANSLATE_NOOP("kurvano::ProgramArguments",
                                                          "--zoom '%1': the zoom must be a whole "
-                                                         "number 1 ... 4"))
+                                                         "number 1 ... 4 or fit"))
                                         .arg(value),
                                     Program));
         }
     }
-    if (!files.isEmpty())
-        run.VertexFile = files.first();
-    return run;
+    return WithFile(run, files);
 }
 
 QString ProgramHelp() {

@@ -9,6 +9,7 @@
 #include "base/Result.h"
 #include "io/CommandLine.h"
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -18,7 +19,8 @@ namespace kurvano {
 // here and its reading in ParseProgramArguments.
 inline constexpr CommandLineOption ProgramOptions[] = {
     {nullptr, "zoom", QT_TRANSLATE_NOOP("kurvano::CommandLine", "N"),
-     QT_TRANSLATE_NOOP("kurvano::CommandLine", "show the whole window N times as large (1 ... 4)")},
+     QT_TRANSLATE_NOOP("kurvano::CommandLine",
+                       "show the whole window N times as large (1 ... 4, or fit)")},
     {"h", "help", nullptr, QT_TRANSLATE_NOOP("kurvano::CommandLine", "show this help and exit")},
     {nullptr, "version", nullptr,
      QT_TRANSLATE_NOOP("kurvano::CommandLine", "show the version and exit")},
@@ -32,9 +34,14 @@ enum class ProgramAction { Run, ShowHelp, ShowVersion };
 
 struct ProgramArguments {
     ProgramAction Action = ProgramAction::Run;
-    QString VertexFile; // for Run: the vertex file to start with, or empty
-    int Zoom = MinZoom; // for Run: the window's scale factor
+    QString VertexFile;     // for Run: the vertex file to start with, or empty
+    int Zoom = MinZoom;     // for Run: the window's scale factor
+    bool ZoomToFit = false; // for Run: --zoom fit, the largest factor the screen holds
 };
+
+// The largest whole zoom from 1 up to wanted at which a window of this size
+// fits in the room the screen has; 1 when none does.
+int LargestZoomThatFits(int wanted, QSize window, QSize room);
 
 // Reads the arguments after the program name, without Qt's own options. A
 // bad command line fails with one line that names the offending argument.

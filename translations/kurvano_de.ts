@@ -56,8 +56,8 @@
         <translation>Abtastschritt, 1 (am feinsten, Voreinstellung) ... 20</translation>
     </message>
     <message>
-        <source>show the whole window N times as large (1 ... 4)</source>
-        <translation>das ganze Fenster N-mal so groß zeigen (1 ... 4)</translation>
+        <source>show the whole window N times as large (1 ... 4, or fit)</source>
+        <translation>das ganze Fenster N-mal so groß zeigen (1 ... 4, oder fit)</translation>
     </message>
     <message>
         <source>N</source>
@@ -142,8 +142,8 @@
         <translation>unerwartetes Argument &apos;%1&apos; nach der Punktdatei</translation>
     </message>
     <message>
-        <source>--zoom &apos;%1&apos;: the zoom must be a whole number 1 ... 4</source>
-        <translation>--zoom &apos;%1&apos;: der Zoom muss eine ganze Zahl 1 ... 4 sein</translation>
+        <source>--zoom &apos;%1&apos;: the zoom must be a whole number 1 ... 4 or fit</source>
+        <translation>--zoom &apos;%1&apos;: der Zoom muss eine ganze Zahl 1 ... 4 oder fit sein</translation>
     </message>
 </context>
 <context>
@@ -176,6 +176,51 @@ The keys and mouse gestures: man kurvano, or Help in the window.
 Die Optionen der Bedienoberfläche, etwa -platform NAME, gelten ebenfalls.
 Tasten und Mausgesten: man kurvano, oder Hilfe im Fenster.
 </translation>
+    </message>
+    <message>
+        <source>--zoom %1 does not fit the screen (%2 x %3); shown at --zoom %4</source>
+        <translation>--zoom %1 passt nicht auf den Bildschirm (%2 x %3); gezeigt mit --zoom %4</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::RecoveryFile</name>
+    <message>
+        <source>Restore the vertex set you were editing?</source>
+        <translation>Die zuletzt bearbeitete Punktmenge wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>The program ended before the vertices were saved.</source>
+        <translation>Das Programm wurde beendet, bevor die Punkte gespeichert waren.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>Sp&amp;äter</translation>
+    </message>
+    <message>
+        <source>the unsaved vertices cannot be kept in %1: %2</source>
+        <translation>die ungespeicherten Punkte können nicht in %1 aufbewahrt werden: %2</translation>
+    </message>
+    <message>
+        <source>The file was set aside as %1.</source>
+        <translation>Die Datei wurde als %1 beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>The file stays where it is.</source>
+        <translation>Die Datei bleibt, wo sie ist.</translation>
+    </message>
+    <message>
+        <source>The vertices kept from an earlier run could not be read from %1:
+%2</source>
+        <translation>Die Punkte eines früheren Laufs konnten nicht aus %1 gelesen werden:
+%2</translation>
     </message>
 </context>
 <context>
@@ -510,10 +555,6 @@ Beispiele:
         <translation>Strg+S - speichern,  Strg+Umschalt+S - speichern unter</translation>
     </message>
     <message>
-        <source>Ctrl+O - open a vertex file (or drop one here)</source>
-        <translation>Strg+O - Punktdatei öffnen (oder hierher ziehen)</translation>
-    </message>
-    <message>
         <source>Ctrl+C - copy picture and vertices,  Ctrl+V - paste</source>
         <translation>Strg+C - Bild und Punkte kopieren,  Strg+V - einfügen</translation>
     </message>
@@ -540,6 +581,10 @@ Beispiele:
     <message>
         <source>&amp;Keys</source>
         <translation>&amp;Tasten</translation>
+    </message>
+    <message>
+        <source>Ctrl+O - open a vertex file (or drop one on the main window)</source>
+        <translation>Strg+O - Punktdatei öffnen (oder aufs Hauptfenster ziehen)</translation>
     </message>
 </context>
 <context>
@@ -587,6 +632,20 @@ Overwrite it?</source>
     <message>
         <source>Overwrite</source>
         <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>The vertices have not been saved.
+Save them?</source>
+        <translation>Die Punkte wurden nicht gespeichert.
+Jetzt speichern?</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
     </message>
 </context>
 <context>

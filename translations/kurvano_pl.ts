@@ -56,8 +56,8 @@
         <translation>krok próbkowania, 1 (najdokładniej, domyślnie) ... 20</translation>
     </message>
     <message>
-        <source>show the whole window N times as large (1 ... 4)</source>
-        <translation>pokaż całe okno N razy większe (1 ... 4)</translation>
+        <source>show the whole window N times as large (1 ... 4, or fit)</source>
+        <translation>pokaż całe okno N razy większe (1 ... 4 lub fit)</translation>
     </message>
     <message>
         <source>N</source>
@@ -144,8 +144,8 @@
         <translation>nieoczekiwany argument &apos;%1&apos; po pliku punktów</translation>
     </message>
     <message>
-        <source>--zoom &apos;%1&apos;: the zoom must be a whole number 1 ... 4</source>
-        <translation>--zoom &apos;%1&apos;: powiększenie musi być liczbą całkowitą 1 ... 4</translation>
+        <source>--zoom &apos;%1&apos;: the zoom must be a whole number 1 ... 4 or fit</source>
+        <translation>--zoom &apos;%1&apos;: powiększenie musi być liczbą całkowitą 1 ... 4 lub fit</translation>
     </message>
 </context>
 <context>
@@ -178,6 +178,51 @@ The keys and mouse gestures: man kurvano, or Help in the window.
 Działają też opcje biblioteki okien, np. -platform NAZWA.
 Klawisze i gesty myszy: man kurvano lub Pomoc w oknie.
 </translation>
+    </message>
+    <message>
+        <source>--zoom %1 does not fit the screen (%2 x %3); shown at --zoom %4</source>
+        <translation>--zoom %1 nie mieści się na ekranie (%2 x %3); pokazano z --zoom %4</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::RecoveryFile</name>
+    <message>
+        <source>Restore the vertex set you were editing?</source>
+        <translation>Przywrócić edytowany zestaw punktów?</translation>
+    </message>
+    <message>
+        <source>The program ended before the vertices were saved.</source>
+        <translation>Program zakończył się, zanim punkty zostały zapisane.</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Przywróć</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Odrzuć</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>Póź&amp;niej</translation>
+    </message>
+    <message>
+        <source>the unsaved vertices cannot be kept in %1: %2</source>
+        <translation>niezapisanych punktów nie można przechować w %1: %2</translation>
+    </message>
+    <message>
+        <source>The file was set aside as %1.</source>
+        <translation>Plik odłożono jako %1.</translation>
+    </message>
+    <message>
+        <source>The file stays where it is.</source>
+        <translation>Plik pozostaje na swoim miejscu.</translation>
+    </message>
+    <message>
+        <source>The vertices kept from an earlier run could not be read from %1:
+%2</source>
+        <translation>Nie udało się odczytać punktów z poprzedniego uruchomienia z %1:
+%2</translation>
     </message>
 </context>
 <context>
@@ -512,10 +557,6 @@ Przykłady:
         <translation>Ctrl+S - zapisz,  Ctrl+Shift+S - zapisz jako</translation>
     </message>
     <message>
-        <source>Ctrl+O - open a vertex file (or drop one here)</source>
-        <translation>Ctrl+O - otwórz plik punktów (lub upuść go tutaj)</translation>
-    </message>
-    <message>
         <source>Ctrl+C - copy picture and vertices,  Ctrl+V - paste</source>
         <translation>Ctrl+C - kopiuj obraz i punkty,  Ctrl+V - wklej</translation>
     </message>
@@ -542,6 +583,10 @@ Przykłady:
     <message>
         <source>&amp;Keys</source>
         <translation>&amp;Klawisze</translation>
+    </message>
+    <message>
+        <source>Ctrl+O - open a vertex file (or drop one on the main window)</source>
+        <translation>Ctrl+O - otwórz plik punktów (lub upuść go na okno główne)</translation>
     </message>
 </context>
 <context>
@@ -589,6 +634,20 @@ Zastąpić go?</translation>
     <message>
         <source>Overwrite</source>
         <translation>Zastąp</translation>
+    </message>
+    <message>
+        <source>The vertices have not been saved.
+Save them?</source>
+        <translation>Punkty nie zostały zapisane.
+Zapisać je?</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Zapisz</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Odrzuć</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,8 @@ std::string_view ChangeText(ChangeKind kind) {
         return "Open vertices";
     case ChangeKind::PasteVertices:
         return "Paste vertices";
+    case ChangeKind::RestoreVertices:
+        return "Restore vertices";
     }
     return {};
 }

@@ -20,16 +20,17 @@ inline constexpr std::size_t HistoryLimit = 1000;
 
 // What a change did to the vertex set; its text names it to the user.
 enum class ChangeKind : unsigned char {
-    AddVertex,     // a press on free field and the drag that followed it
-    MoveVertex,    // a grab, the drag and the drop
-    RemoveVertex,  // a vertex taken out of the set
-    DrawVertices,  // "Draw vertex": a new random set
-    OpenVertices,  // a vertex file opened
-    PasteVertices, // a vertex list pasted
+    AddVertex,       // a press on free field and the drag that followed it
+    MoveVertex,      // a grab, the drag and the drop
+    RemoveVertex,    // a vertex taken out of the set
+    DrawVertices,    // "Draw vertex": a new random set
+    OpenVertices,    // a vertex file opened
+    PasteVertices,   // a vertex list pasted
+    RestoreVertices, // the set of a run that ended without saving it, restored
 };
 
 // "Add vertex", "Move vertex", "Remove vertex", "Draw vertex", "Open
-// vertices", "Paste vertices".
+// vertices", "Paste vertices", "Restore vertices".
 std::string_view ChangeText(ChangeKind kind);
 
 struct HistoryEntry {

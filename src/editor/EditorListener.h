@@ -27,6 +27,9 @@ public:
     virtual void DragMoved() {}
     // A change was recorded, undone or redone.
     virtual void HistoryChanged() {}
+    // The set was marked as written to or read from a file: it may no longer
+    // be work that would be lost.
+    virtual void WorkSettled() {}
 
 protected:
     ~EditorListener() = default;

@@ -6,15 +6,6 @@ namespace kurvano {
 
 namespace {
 
-// A set as a file holds it: its order does not matter, and no two vertices
-// of a set share an x.
-VertexList InXOrder(VertexList vertices) {
-    std::sort(vertices.begin(), vertices.end(), [](const Vertex& a, const Vertex& b) {
-        return a.X < b.X || (a.X == b.X && a.Y < b.Y);
-    });
-    return vertices;
-}
-
 // Entries after k move down one place, keeping their order. A drag follows
 // its vertex down; when the removed vertex is the dragged one (the right
 // button pressed while it is held), the drag ends, so that no later move
@@ -32,6 +23,15 @@ void RemoveEntry(PlotState& plot, std::uint8_t k) {
 } // namespace
 
 VertexSetEditor::VertexSetEditor(PlotState& plot) : plot_(plot) {}
+
+// A set as a file holds it: its order does not matter, and no two vertices
+// of a set share an x.
+VertexList VertexSetEditor::InXOrder(VertexList vertices) {
+    std::sort(vertices.begin(), vertices.end(), [](const Vertex& a, const Vertex& b) {
+        return a.X < b.X || (a.X == b.X && a.Y < b.Y);
+    });
+    return vertices;
+}
 
 void VertexSetEditor::AddListener(EditorListener& listener) {
     listeners_.push_back(&listener);
@@ -194,6 +194,19 @@ bool VertexSetEditor::Redo() {
 
 void VertexSetEditor::MarkSaved(const VertexList& vertices) {
     saved_ = InXOrder(vertices);
+    settled_ = saved_;
+    TellWorkSettled();
+}
+
+void VertexSetEditor::MarkStartSet() {
+    settled_ = InXOrder(Vertices());
+    TellWorkSettled();
+}
+
+bool VertexSetEditor::HasUnsavedWork() const {
+    if (!settled_.has_value())
+        return history_.CanUndo() || dragChangeOpen_;
+    return InXOrder(Vertices()) != *settled_;
 }
 
 bool VertexSetEditor::DiffersFromSaved() const {
@@ -241,6 +254,11 @@ void VertexSetEditor::TellSetChanged(SetChange change, ChangeKind kind) {
 void VertexSetEditor::TellDragMoved() {
     for (std::size_t i = 0; i < listeners_.size(); ++i)
         listeners_[i]->DragMoved();
+}
+
+void VertexSetEditor::TellWorkSettled() {
+    for (std::size_t i = 0; i < listeners_.size(); ++i)
+        listeners_[i]->WorkSettled();
 }
 
 void VertexSetEditor::TellHistoryChanged() {

@@ -119,7 +119,18 @@ public:
     // The set differs from the one last written or read; false without one.
     bool DiffersFromSaved() const;
 
+    // The set the program started with (the start-up picture, or a set that
+    // was restored or named on the command line): like a set just opened or
+    // saved, it is nothing the user would lose.
+    void MarkStartSet();
+    // Whether the set is work of the user's that would be lost: it differs
+    // (without regard to order) from the set last started with, opened or
+    // saved, whichever came last; a drag counts as it goes. Before any of
+    // these, every change counts.
+    bool HasUnsavedWork() const;
+
 private:
+    static VertexList InXOrder(VertexList vertices);
     void BeginDragChange(bool adds);
     void FinishDragChange();
     void RecordChange(ChangeKind kind, VertexList before);
@@ -127,6 +138,7 @@ private:
     void TellSetChanged(SetChange change, ChangeKind kind);
     void TellDragMoved();
     void TellHistoryChanged();
+    void TellWorkSettled();
 
     PlotState& plot_;
     EditHistory history_;
@@ -137,6 +149,8 @@ private:
     bool dragAdds_ = false;
     bool dragChangeOpen_ = false;
     std::optional<VertexList> saved_;
+    // The set last started with, opened or saved, in x order.
+    std::optional<VertexList> settled_;
 };
 
 } // namespace kurvano

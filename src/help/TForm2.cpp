@@ -49,7 +49,8 @@ const char* const KeysNote[] = {
     "",
     QT_TRANSLATE_NOOP("kurvano::TForm2", "Ctrl+Z - undo,  Ctrl+Shift+Z or Ctrl+Y - redo"),
     QT_TRANSLATE_NOOP("kurvano::TForm2", "Ctrl+S - save,  Ctrl+Shift+S - save as"),
-    QT_TRANSLATE_NOOP("kurvano::TForm2", "Ctrl+O - open a vertex file (or drop one here)"),
+    QT_TRANSLATE_NOOP("kurvano::TForm2",
+                      "Ctrl+O - open a vertex file (or drop one on the main window)"),
     QT_TRANSLATE_NOOP("kurvano::TForm2", "Ctrl+C - copy picture and vertices,  Ctrl+V - paste"),
     QT_TRANSLATE_NOOP("kurvano::TForm2", "Tab onto the plot, then:"),
     QT_TRANSLATE_NOOP("kurvano::TForm2", "Ctrl+Left/Right - select a vertex,  Delete - remove it"),
@@ -317,8 +318,8 @@ void TForm2::OpenLink(const QString& address) {
         return;
     // Nothing on this desktop opens it: say so, with the address as text
     // the user can select and copy into whatever can open it.
-    QMessageBox box(QMessageBox::Information, windowTitle(), Shown(LinkFailedText), QMessageBox::Ok,
-                    this);
+    QMessageBox box(QMessageBox::Information, QString::fromLatin1(program_info::Title),
+                    Shown(LinkFailedText), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText(address);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

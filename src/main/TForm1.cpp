@@ -176,6 +176,7 @@ void TForm1::ConnectHandlers() {
             [this](const PlotMouse& e) { Image1MouseMove(e.Buttons, e.X, e.Y); });
     AddKeyCommand(QKeySequence::Undo, [this] { EditUndo(); });
     AddKeyCommand(RedoKeys(), [this] { EditRedo(); });
+    AddKeyCommand({QKeySequence(Qt::CTRL | Qt::Key_Q)}, [this] { Button2Click(); });
     ActionHost& host = *this;
     files_ = std::make_unique<VertexFileActions>(host, Editor());
     clipboard_ = std::make_unique<ClipboardActions>(host, Editor());
@@ -242,6 +243,16 @@ void TForm1::reject() {
 
 void TForm1::CloseWithoutAsking() {
     Form::reject();
+}
+
+bool TForm1::AnswerEndOfSession(EndOfSessionRequest& request) {
+    if (!session_->HasUnsavedWork())
+        return false;
+    if (!request.AllowsInteraction())
+        return true;
+    if (!files_->MayClose())
+        request.Cancel();
+    return false;
 }
 
 void TForm1::RadioGroup1Click() {

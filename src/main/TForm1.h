@@ -29,6 +29,20 @@ class RadioGroup;
 class SpinEdit;
 class VertexFileActions;
 
+// A request of the desktop's session to end (a logout), as the window answers
+// it: it may ask the user only when the session allows it, and it may cancel
+// the end.
+class EndOfSessionRequest {
+public:
+    // Whether the user may be asked now (the session may say no).
+    virtual bool AllowsInteraction() = 0;
+    // The session is not to end.
+    virtual void Cancel() = 0;
+
+protected:
+    ~EndOfSessionRequest() = default;
+};
+
 class TForm1 : public Form, private SessionListener, private ActionHost {
     Q_OBJECT
 
@@ -85,7 +99,7 @@ public:
     void Redraw(std::uint8_t interactive);
     void SpinEdit1Exit();
     void SpinEdit2Exit();
-    // "Exit": closes the window, which ends the program.
+    // "Exit" (and Ctrl+Q): closes the window, which ends the program.
     void Button2Click();
     // The cursor for the pointer at (x, y): the arrow outside the plot, the
     // pointing hand while HoverIndex names a vertex, the arrow in a taken
@@ -124,12 +138,18 @@ public:
     void EditRedo();
 
     // Closes the window without the question about unsaved changes: a
-    // request to end from outside (the session, a signal) is not refused.
+    // request to end from outside (a signal) is not refused.
     void CloseWithoutAsking();
 
+    // The desktop's session is about to end: unsaved work is asked about as
+    // at Exit (Save, Discard, Cancel), and Cancel, or a save that fails or is
+    // cancelled, cancels the end. True when the session let nobody be asked
+    // and unsaved work remains, which then is to be kept for the next start.
+    bool AnswerEndOfSession(EndOfSessionRequest& request);
+
 protected:
-    // Every way of closing the window comes here (Esc, "Exit", the close
-    // box): a set that differs from its file asks first.
+    // Every way of closing the window comes here (Esc, "Exit", Ctrl+Q, the
+    // close box): unsaved work asks first.
     void reject() override;
 
 private:

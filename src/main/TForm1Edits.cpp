@@ -10,7 +10,9 @@
 #include "widgets/ScreenCursor.h"
 #include "widgets/SpinEdit.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QRadioButton>
 
 namespace kurvano {
 
@@ -51,9 +53,15 @@ void TForm1::PointsChanged(int points) {
 }
 
 // Setting the index notifies again: the nested RadioGroup1Click draws the
-// Neville curve, then the outer one draws it once more.
+// Neville curve, then the outer one draws it once more. A focus in the
+// selector (Alt+E, a click on Newton) moves to the item now checked, so
+// that the arrow keys go on from the method shown.
 void TForm1::MethodChanged(InterpolationMethod method) {
+    const QWidget* focus = QApplication::focusWidget();
+    const bool inSelector = focus != nullptr && RadioGroup1->isAncestorOf(focus);
     RadioGroup1->SetItemIndex(method);
+    if (inSelector)
+        RadioGroup1->Item(RadioGroup1->ItemIndex())->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::CursorChanged(PlotCursor cursor) {

@@ -75,20 +75,31 @@ std::optional<QByteArray> FileBytes(const QString& path,
     return std::move(bytes).Value();
 }
 
+// The set has a file when it was opened or saved; else it was made here and
+// never saved anywhere.
 UnsavedChangesAnswer AskAboutUnsavedChanges(QWidget& parent, const QString& file) {
-    const auto answer = QMessageBox::question(
-        &parent, QString(),
-        VertexFileActions::tr("The vertices differ from %1.\nSave the changes?").arg(Native(file)),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-    if (answer == QMessageBox::Save)
+    const QString text =
+        file.isEmpty() ? VertexFileActions::tr("The vertices have not been saved.\nSave them?")
+                       : VertexFileActions::tr("The vertices differ from %1.\nSave the changes?")
+                             .arg(Native(file));
+    // The buttons' own letters, so that the keyboard reaches each of them.
+    QMessageBox box(QMessageBox::Question, Application::Title(), text, QMessageBox::Cancel,
+                    &parent);
+    QPushButton* save = box.addButton(VertexFileActions::tr("&Save"), QMessageBox::AcceptRole);
+    QPushButton* discard =
+        box.addButton(VertexFileActions::tr("&Discard"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() == save)
         return UnsavedChangesAnswer::Save;
-    if (answer == QMessageBox::Discard)
+    if (box.clickedButton() == discard)
         return UnsavedChangesAnswer::Discard;
     return UnsavedChangesAnswer::Cancel;
 }
 
 bool AskToOverwriteChanged(QWidget& parent, const QString& file) {
-    QMessageBox box(QMessageBox::Warning, QString(),
+    QMessageBox box(QMessageBox::Warning, Application::Title(),
                     VertexFileActions::tr("%1 has changed on disk since it was opened or saved.\n"
                                           "Overwrite it?")
                         .arg(Native(file)),
@@ -204,12 +215,14 @@ bool VertexFileActions::StartWith(const QString& path) {
 }
 
 bool VertexFileActions::MayClose() {
-    if (!editor_.DiffersFromSaved())
+    if (!editor_.HasUnsavedWork())
         return true;
     switch (questions_.UnsavedChanges(host_.HostWidget(), currentFile_)) {
     case UnsavedChangesAnswer::Save:
         return Save();
     case UnsavedChangesAnswer::Discard:
+        if (onDiscard_)
+            onDiscard_();
         return true;
     case UnsavedChangesAnswer::Cancel:
         break;

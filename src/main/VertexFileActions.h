@@ -9,7 +9,8 @@
 // message box names the file, the line and the rule. A failed save says why
 // and leaves the file on disk as it was. Ctrl+S asks before it overwrites a
 // file that changed on disk since it was opened or saved, and closing the
-// window asks whether to save a set that differs from its file.
+// window asks whether to save the user's unsaved work (the editor tells what
+// that is: every change since the start-up picture, the open or the save).
 
 #include "main/ActionHost.h"
 
@@ -44,7 +45,8 @@ enum class UnsavedChangesAnswer { Save, Discard, Cancel };
 
 // The questions of saving, each naming the file concerned.
 struct VertexFileQuestions {
-    // The set differs from the file: save, discard or cancel the close?
+    // The set is unsaved work: save, discard or cancel the close? The file
+    // is the one the set differs from, empty when it was never saved.
     std::function<UnsavedChangesAnswer(QWidget& parent, const QString& file)> UnsavedChanges;
     // The file changed on disk since it was opened or saved: true to
     // overwrite it.
@@ -76,10 +78,12 @@ public:
     // window is shown.
     bool StartWith(const QString& path);
 
-    // Whether the window may close: true at once when the set is as its file
-    // holds it (or never touched a file); else the user is asked, and Save
-    // closes only once the set is written, Cancel not at all.
+    // Whether the window may close: true at once when the set is no unsaved
+    // work; else the user is asked, and Save closes only once the set is
+    // written (a set never saved asks for a file first), Cancel not at all.
     bool MayClose();
+    // Called when the user answers Discard: the work is given up on purpose.
+    void SetOnDiscard(std::function<void()> onDiscard) { onDiscard_ = std::move(onDiscard); }
 
     void SetDialogs(VertexFileDialogs dialogs) { dialogs_ = std::move(dialogs); }
     void SetQuestions(VertexFileQuestions questions) { questions_ = std::move(questions); }
@@ -105,6 +109,7 @@ private:
     QByteArray currentBytes_;
     // The comment lines at the head of the file opened last.
     std::string head_;
+    std::function<void()> onDiscard_;
 };
 
 } // namespace kurvano

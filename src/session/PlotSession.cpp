@@ -44,6 +44,7 @@ void PlotSession::Start(const VertexList& startVertices) {
     ReseedFromClock(engine_.Seed, clock_);
     readout_.SetText({});
     announced_.Remember(plot);
+    editor_.MarkStartSet();
 }
 
 // Reached from the keyboard during a drag, the new set ends the drag: the

@@ -73,7 +73,8 @@ public:
 
     // The start-up picture: the given set, or Points random vertices for an
     // empty one, drawn at full precision; then the generator reseeded from
-    // the clock and the readout emptied.
+    // the clock and the readout emptied. The set started with is no unsaved
+    // work.
     void Start(const VertexList& startVertices);
     // "Draw vertex": Points random vertices, one undo step; ends a drag.
     void DrawVertices();
@@ -163,6 +164,9 @@ public:
     const NewtonTable& Newton() const { return engine_.Newton; }
     VertexList CurrentVertices() const { return editor_.Vertices(); }
     bool Dragging() const { return editor_.Dragging(); }
+    // Whether closing now would lose the user's work (the editor's rule): the
+    // start-up picture and a set just opened or saved are not such work.
+    bool HasUnsavedWork() const { return editor_.HasUnsavedWork(); }
 
 private:
     void VertexSetChanged(SetChange change, ChangeKind kind) override;

@@ -33,11 +33,13 @@ TerminationRequest::TerminationRequest(std::function<void()> onRequest)
     action.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);
 }
 
 TerminationRequest::~TerminationRequest() {
     std::signal(SIGTERM, SIG_DFL);
     std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGHUP, SIG_DFL);
     if (signalPipe[0] >= 0) {
         delete notifier_;
         ::close(signalPipe[0]);

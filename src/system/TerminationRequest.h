@@ -1,9 +1,11 @@
 #pragma once
 // A request to end the program from outside: SIGTERM (sent by a session that
-// logs out, by a service manager, by `kill`) or SIGINT (Ctrl+C in the
-// terminal that started it). By default either kills the process on the
-// spot; here it is turned into an ordinary event, so that the program ends
-// the way the window's own Exit does, with exit status 0.
+// logs out, by a service manager, by `kill`), SIGINT (Ctrl+C in the terminal
+// that started it) or SIGHUP (that terminal closed). By default each kills
+// the process on the spot; here it is turned into an ordinary event, so that
+// the program ends the way the window's own Exit does, with exit status 0 --
+// but it is no end of the user's choosing, so the caller keeps unsaved work
+// for the next start.
 
 #include <QObject>
 #include <functional>

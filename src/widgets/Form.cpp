@@ -96,7 +96,19 @@ QChar MnemonicLetter(const QString& caption) {
 }
 
 Form::Form(int clientWidth, int clientHeight, QWidget* parent) : QDialog(parent, DialogFrame) {
-    setFixedSize(clientWidth, clientHeight);
+    // On Wayland the toolkit's own title bar offers maximize whatever the
+    // window says, and a compositor may maximize a window of a fixed size
+    // all the same; a window that then went on drawing at its own size would
+    // break the protocol and be ended. There the window takes any size it is
+    // given (at least its own), the controls and the plot staying where and
+    // as large as they are; elsewhere its size is fixed.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        setMinimumSize(clientWidth, clientHeight);
+        resize(clientWidth, clientHeight);
+    } else {
+        setFixedSize(clientWidth, clientHeight);
+    }
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setSizeGripEnabled(false);
     setFont(DialogFont());
     qApp->installEventFilter(this);

@@ -1,8 +1,9 @@
 #pragma once
 // The base of the program's windows: a dialog with a fixed client size and a
-// fixed frame (title bar with the system menu and the close box only), key
-// preview, the window's command keys, the dialog keys, a modal result and a
-// once-per-run activation.
+// fixed frame (title bar with the system menu and the close box only, no
+// maximize button; on Wayland the window takes a larger size it is given,
+// see the constructor), key preview, the window's command keys, the dialog keys, a modal result and
+// a once-per-run activation.
 //
 // Every key of the window takes one path: the key preview (OnKeyDown), then
 // the command keys (Ctrl+Z, Ctrl+S and the like), then the dialog keys. A

@@ -43,5 +43,5 @@ sleep 0.2
 point 200 250
 e2e_expect_plot "$work/dropped.png" "after the help window and a right click"
 
-e2e_end_with_esc
+e2e_end_discarding
 echo "ok: the drag ended as a drop when the help window opened; nothing moved afterwards"

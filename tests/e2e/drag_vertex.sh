@@ -60,5 +60,5 @@ point 200 250
 "$render" 30,189 180,120 264,190 285,165 400,280 "$work/outside.png"
 e2e_expect_plot "$work/outside.png" "after a drop outside the window"
 
-e2e_end_with_esc
+e2e_end_discarding
 echo "ok: dragged vertices shown pixel for pixel, within the plot and out of the window"

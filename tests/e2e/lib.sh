@@ -22,11 +22,61 @@ fail() {
     exit 1
 }
 
-# Prepares the work folder.
+# Prepares the work folder, with a recovery folder of its own (empty) in place
+# of the user's.
 e2e_work() {
     work=$1
     mkdir -p "$work"
     rm -f "$work"/*.png
+    export XDG_STATE_HOME=$work/state
+    rm -rf "$XDG_STATE_HOME"
+}
+
+# The ids of the shown windows of exactly this title, one a line.
+e2e_windows_named() {
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true
+}
+
+# Waits for a message box of the main window (a second window titled
+# Kurvano!) and gives it the focus: sets box.
+e2e_question() {
+    box=
+    for _ in $(seq 100); do
+        box=$(e2e_windows_named 'Kurvano!' | grep -vx "$wid" | head -n 1)
+        [[ -n $box ]] && break
+        sleep 0.1
+    done
+    [[ -n $box ]] || fail "no question appeared"
+    xdotool windowfocus --sync "$box"
+}
+
+# Whether a message box of the main window is shown now.
+e2e_question_shown() {
+    [[ -n $(e2e_windows_named 'Kurvano!' | grep -vx "$wid") ]]
+}
+
+# Waits for the program to end; fails unless it ends with this status.
+# usage: e2e_wait_end STATUS WHAT
+e2e_wait_end() {
+    for _ in $(seq 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "the program is still running after $2"
+    trap - EXIT
+    local status=0
+    wait "$pid" || status=$?
+    [[ $status == "$1" ]] || fail "after $2 the program ended with status $status, not $1"
+}
+
+# Esc on a main window that holds unsaved work: the question comes, and
+# Discard (Alt+D) ends the program with status 0.
+e2e_end_discarding() {
+    xdotool windowfocus --sync "$wid"
+    xdotool key --clearmodifiers Escape
+    e2e_question
+    xdotool key --clearmodifiers alt+d
+    e2e_wait_end 0 "Esc and Discard"
 }
 
 # Starts the program (with any arguments after it) and waits for its main

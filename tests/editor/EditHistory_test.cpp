@@ -12,9 +12,13 @@ HistoryEntry Step(std::int32_t from, std::int32_t to) {
 
 TEST(ChangeText, NamesEveryKindOfChange) {
     const std::pair<ChangeKind, const char*> cases[] = {
-        {ChangeKind::AddVertex, "Add vertex"},       {ChangeKind::MoveVertex, "Move vertex"},
-        {ChangeKind::RemoveVertex, "Remove vertex"}, {ChangeKind::DrawVertices, "Draw vertex"},
-        {ChangeKind::OpenVertices, "Open vertices"}, {ChangeKind::PasteVertices, "Paste vertices"},
+        {ChangeKind::AddVertex, "Add vertex"},
+        {ChangeKind::MoveVertex, "Move vertex"},
+        {ChangeKind::RemoveVertex, "Remove vertex"},
+        {ChangeKind::DrawVertices, "Draw vertex"},
+        {ChangeKind::OpenVertices, "Open vertices"},
+        {ChangeKind::PasteVertices, "Paste vertices"},
+        {ChangeKind::RestoreVertices, "Restore vertices"},
     };
     for (const auto& [kind, text] : cases) {
         EXPECT_EQ(ChangeText(kind), text);

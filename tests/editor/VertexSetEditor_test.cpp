@@ -338,6 +338,127 @@ TEST_F(EditorTest, TellsWhetherTheSetDiffersFromItsFile) {
     EXPECT_FALSE(editor.DiffersFromSaved());
 }
 
+// Unsaved work is the set as the user made it, measured from the set last
+// started with, opened or saved.
+TEST(UnsavedWork, IsASetThatDiffersFromTheOneLastStartedOpenedOrSaved) {
+    struct Case {
+        const char* what;
+        std::function<void(VertexSetEditor&)> steps;
+        bool unsaved;
+    };
+    const VertexList file{{60, 60}, {340, 220}};
+    GeneratorSeed seed{99};
+    const std::vector<Case> cases = {
+        {"the start-up set", [](VertexSetEditor&) {}, false},
+        {"a vertex added by hand",
+         [](VertexSetEditor& e) {
+             e.Press(Left, 150, 50);
+             e.Release(150, 50);
+         },
+         true},
+        {"during the drag of a vertex",
+         [](VertexSetEditor& e) {
+             e.Press(Left, 100, 100);
+             e.Move(Left, 100, 150);
+         },
+         true},
+        {"a press that moved nothing",
+         [](VertexSetEditor& e) {
+             e.Press(Left, 100, 100);
+             e.Release(100, 100);
+         },
+         false},
+        {"a vertex removed", [](VertexSetEditor& e) { e.Press(Right, 100, 100); }, true},
+        {"a change undone",
+         [](VertexSetEditor& e) {
+             e.Press(Right, 100, 100);
+             e.Undo();
+         },
+         false},
+        {"undone and redone",
+         [](VertexSetEditor& e) {
+             e.Press(Right, 100, 100);
+             e.Undo();
+             e.Redo();
+         },
+         true},
+        {"Draw vertex", [&seed](VertexSetEditor& e) { e.DrawVertices(seed, 4); }, true},
+        {"a paste", [&file](VertexSetEditor& e) { e.Replace(ChangeKind::PasteVertices, file); },
+         true},
+        {"a file just opened",
+         [&file](VertexSetEditor& e) {
+             e.Replace(ChangeKind::OpenVertices, file);
+             e.MarkSaved(file);
+         },
+         false},
+        {"opened, then changed",
+         [&file](VertexSetEditor& e) {
+             e.Replace(ChangeKind::OpenVertices, file);
+             e.MarkSaved(file);
+             e.Press(Right, 60, 60);
+         },
+         true},
+        {"changed, then saved",
+         [](VertexSetEditor& e) {
+             e.Press(Right, 100, 100);
+             e.MarkSaved();
+         },
+         false},
+        {"saved, then the save undone",
+         [](VertexSetEditor& e) {
+             e.Press(Right, 100, 100);
+             e.MarkSaved();
+             e.Undo();
+         },
+         true},
+        {"a file opened and the open undone",
+         [&file](VertexSetEditor& e) {
+             e.Replace(ChangeKind::OpenVertices, file);
+             e.MarkSaved(file);
+             e.Undo();
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        PlotState plot;
+        SetVertices(plot, VertexList{{100, 100}, {200, 100}});
+        VertexSetEditor editor(plot);
+        editor.MarkStartSet();
+        c.steps(editor);
+        SortVertices(plot);
+        EXPECT_EQ(editor.HasUnsavedWork(), c.unsaved) << c.what;
+    }
+}
+
+// An editor that was never told of a start set counts every change.
+TEST(UnsavedWork, WithoutAStartSetEveryChangeCounts) {
+    PlotState plot;
+    SetVertices(plot, VertexList{{100, 100}, {200, 100}});
+    VertexSetEditor editor(plot);
+    EXPECT_FALSE(editor.HasUnsavedWork());
+    editor.Press(Left, 100, 100);
+    editor.Move(Left, 100, 150);
+    EXPECT_TRUE(editor.HasUnsavedWork()) << "during the first drag";
+    editor.Release(100, 150);
+    EXPECT_TRUE(editor.HasUnsavedWork());
+    editor.Undo();
+    EXPECT_FALSE(editor.HasUnsavedWork());
+}
+
+TEST_F(EditorTest, MarkingTheSetTellsTheListenersTheWorkSettled) {
+    struct Settled final : kurvano::EditorListener {
+        void VertexSetChanged(SetChange, ChangeKind) override {}
+        void WorkSettled() override { ++count; }
+        int count = 0;
+    } settled;
+    Use({{100, 100}, {200, 100}});
+    editor.AddListener(settled);
+    editor.MarkStartSet();
+    editor.MarkSaved();
+    editor.RemoveListener(settled);
+    EXPECT_EQ(settled.count, 2);
+}
+
 TEST_F(EditorTest, AListenerRemovedHearsNoMore) {
     struct Counter final : kurvano::EditorListener {
         void VertexSetChanged(SetChange, ChangeKind) override { ++changes; }

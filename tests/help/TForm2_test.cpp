@@ -758,12 +758,14 @@ TEST_F(HelpWindow, ALinkNothingCanOpenSaysSoNamingTheAddress) {
     shell.Opens = false;
     QString said;
     QString address;
+    QString title;
     Qt::TextInteractionFlags selectable;
     EXPECT_EQ(ShowModalAndRun([&] {
                   QTimer::singleShot(0, &form, [&] {
                       QMessageBox* box = form.findChild<QMessageBox*>();
                       ASSERT_NE(box, nullptr);
                       EXPECT_TRUE(box->isVisible());
+                      title = box->windowTitle();
                       said = box->text();
                       address = box->informativeText();
                       selectable = box->textInteractionFlags();
@@ -778,6 +780,7 @@ TEST_F(HelpWindow, ALinkNothingCanOpenSaysSoNamingTheAddress) {
               mrOk);
     EXPECT_EQ(shell.Opened, QStringList{form.Label4->text()});
     EXPECT_FALSE(said.isEmpty());
+    EXPECT_EQ(title, QStringLiteral("Kurvano!")) << "titled with the program, as every message";
     EXPECT_EQ(address, form.Label4->text());
     EXPECT_TRUE(selectable & Qt::TextSelectableByMouse);
     EXPECT_TRUE(selectable & Qt::TextSelectableByKeyboard);

@@ -249,7 +249,8 @@ TEST(LocaleOutputs, MessagesOnStandardErrorAreInTheUsersLanguage) {
          {QStringLiteral("--zoom"), QStringLiteral("9")},
          c,
          2,
-         "kurvano: --zoom '9': the zoom must be a whole number 1 ... 4; see 'kurvano --help'"},
+         "kurvano: --zoom '9': the zoom must be a whole number 1 ... 4 or fit; see "
+         "'kurvano --help'"},
         {Program,
          {QStringLiteral("--bogus")},
          french,

@@ -90,7 +90,7 @@ QuestionTexts ExpectedQuestions(const LanguageCase& language) {
                 "Überschreiben"};
     if (language == Polish)
         return {"Punkty różnią się od zapisanych w ",
-                "Zachowaj",
+                "Zapisz",
                 "Odrzuć",
                 "Anuluj",
                 "Zastąpić go?",
@@ -130,9 +130,10 @@ TEST_P(TranslatedMessages, TheQuestionsBeforeALossSpeakTheLanguage) {
     EXPECT_EQ(questions.UnsavedChanges(parent, QStringLiteral("/tmp/arch.kurvano")),
               UnsavedChangesAnswer::Cancel);
     EXPECT_TRUE(text.startsWith(QString::fromUtf8(expected.UnsavedStart))) << text.toStdString();
+    // Save and Discard are the program's own buttons, with their letters.
     EXPECT_EQ(buttons,
-              (QStringList{QString::fromUtf8(expected.Save), QString::fromUtf8(expected.Discard),
-                           QString::fromUtf8(expected.Cancel)}));
+              (QStringList{QString(), QString(), QString::fromUtf8(expected.Cancel),
+                           QString::fromUtf8(expected.Save), QString::fromUtf8(expected.Discard)}));
 
     EXPECT_FALSE(questions.OverwriteChanged(parent, QStringLiteral("/tmp/arch.kurvano")));
     EXPECT_TRUE(text.endsWith(QString::fromUtf8(expected.ChangedEnd))) << text.toStdString();

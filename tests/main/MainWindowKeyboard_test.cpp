@@ -125,10 +125,34 @@ TEST_F(MainWindowTest, FieldAndMethodAcceleratorsMoveTheFocus) {
     EXPECT_EQ(Focus(), ControlsOf(f).RadioGroup1->Item(MethodLagrange));
     EXPECT_EQ(ControlsOf(f).RadioGroup1->ItemIndex(), MethodLagrange);
     Press(Qt::Key_E);
-    EXPECT_EQ(Focus(), ControlsOf(f).RadioGroup1->Item(MethodNewton));
+    EXPECT_EQ(Focus(), ControlsOf(f).RadioGroup1->Item(MethodNeville)) << "the method shown";
     EXPECT_EQ(ControlsOf(f).RadioGroup1->ItemIndex(), MethodNeville);
     Press(Qt::Key_Tab);
     EXPECT_EQ(Focus(), ControlsOf(f).Button1);
+}
+
+// Newton is shown as Neville: wherever Alt+E comes from, the focus ends on
+// the item that is checked, not on the one that was pressed.
+TEST_F(MainWindowTest, AltEPutsTheFocusOnTheMethodShown) {
+    TForm1& f = Form1();
+    const std::vector<std::pair<const char*, QWidget*>> starts = {
+        {"the Points field", ControlsOf(f).SpinEdit1},
+        {"the Lagrange item", ControlsOf(f).RadioGroup1->Item(MethodLagrange)},
+        {"the Neville item", ControlsOf(f).RadioGroup1->Item(MethodNeville)},
+        {"Draw vertex", ControlsOf(f).Button1},
+        {"the plot", ControlsOf(f).Image1},
+    };
+    for (const auto& [what, start] : starts) {
+        ControlsOf(f).RadioGroup1->SetItemIndex(MethodLagrange);
+        start->setFocus(Qt::OtherFocusReason);
+        Press(Qt::Key_E, Qt::AltModifier);
+        QWidget* focus = Focus();
+        EXPECT_EQ(focus, ControlsOf(f).RadioGroup1->Item(MethodNeville)) << what;
+        EXPECT_EQ(ControlsOf(f).RadioGroup1->ItemIndex(), MethodNeville) << what;
+        const auto* item = qobject_cast<QRadioButton*>(focus);
+        ASSERT_NE(item, nullptr) << what;
+        EXPECT_TRUE(item->isChecked()) << what << ": the focused item is the checked one";
+    }
 }
 
 TEST_F(MainWindowTest, UpAndDownStepTheFieldsWithinTheirRanges) {

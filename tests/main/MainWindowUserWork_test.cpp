@@ -1,8 +1,9 @@
-// The user's work in the main window: closing asks before a set that differs
-// from its file is lost, a drop never moves the dropped file, Ctrl+S keeps
+// The user's work in the main window: every way out asks before unsaved work
+// is lost, a drop never moves the dropped file, Ctrl+S keeps
 // the file's comment lines and asks before it overwrites a file that changed
 // on disk.
 #include "FileTestSupport.h"
+#include "main/RecoveryFile.h"
 #include "session/VertexFileHead.h"
 
 #include <QAbstractButton>
@@ -20,66 +21,151 @@ const std::string ThreeVertices = "100,150\n200,150\n300,150\n";
 
 // ---- Closing ---------------------------------------------------------------
 
-TEST_F(FileTest, ClosingAsksOnlyWhenTheSetDiffersFromItsFile) {
-    struct Case {
+// A logout as the desktop's session asks it, with or without leave to ask
+// the user.
+struct LogoutRequest final : EndOfSessionRequest {
+    explicit LogoutRequest(bool allows = true) : interaction(allows) {}
+    bool AllowsInteraction() override { return interaction; }
+    void Cancel() override { ++cancelled; }
+    bool interaction;
+    int cancelled = 0;
+};
+
+// Every way out of the window against every state of the set: the question
+// comes exactly when the set is unsaved work, and Cancel keeps the window
+// and the set as they were.
+TEST_F(FileTest, EveryWayOutAsksExactlyWhenThereIsUnsavedWork) {
+    struct State {
         const char* what;
         bool opened; // the set came from a file
         std::function<void()> change;
-        std::function<void()> close;
-        UnsavedChangesAnswer answer;
-        bool asks;
-        bool closes;
+        bool unsaved;
     };
-    const auto removeOne = [this] { RightPress({300, 150}); };
-    const auto removeAndUndo = [this] {
-        RightPress({300, 150});
-        Undo();
+    struct WayOut {
+        const char* what;
+        std::function<void()> leave;
+        bool logout; // the window stays open; the end is what is cancelled
     };
-    const auto esc = [this] { Press(Qt::Key_Escape); };
-    const auto exitButton = [this] { Press(Qt::Key_X, Qt::AltModifier); };
-    const auto closeBox = [this] { Form1().close(); };
-    const std::vector<Case> cases = {
-        {"never a file, changed", false, removeOne, esc, UnsavedChangesAnswer::Cancel, false, true},
-        {"opened, unchanged", true, {}, esc, UnsavedChangesAnswer::Cancel, false, true},
-        {"opened, changed and undone", true, removeAndUndo, esc, UnsavedChangesAnswer::Cancel,
-         false, true},
-        {"opened, changed, Cancel on Esc", true, removeOne, esc, UnsavedChangesAnswer::Cancel, true,
+    LogoutRequest logout;
+    const auto removeOne = [this] {
+        RightPress(QPointF(LiveVertices(Plot()).back().X, LiveVertices(Plot()).back().Y));
+    };
+    const auto saveNow = [this, removeOne] {
+        removeOne();
+        saveName = Path("saved.kurvano");
+        Press(Qt::Key_S, Qt::ControlModifier);
+    };
+    const std::vector<State> states = {
+        {"the start-up set, unchanged", false, {}, false},
+        {"a set made by hand", false, removeOne, true},
+        {"a set made by hand and undone", false,
+         [this, removeOne] {
+             removeOne();
+             Undo();
+         },
          false},
-        {"opened, changed, Cancel on Exit", true, removeOne, exitButton,
-         UnsavedChangesAnswer::Cancel, true, false},
-        {"opened, changed, Discard at the close box", true, removeOne, closeBox,
-         UnsavedChangesAnswer::Discard, true, true},
-        {"opened, changed, Save on Esc", true, removeOne, esc, UnsavedChangesAnswer::Save, true,
-         true},
+        {"opened, unchanged", true, {}, false},
+        {"opened, then changed", true, removeOne, true},
+        {"made by hand, just saved", false, saveNow, false},
+    };
+    const std::vector<WayOut> ways = {
+        {"Esc", [this] { Press(Qt::Key_Escape); }, false},
+        {"Exit", [this] { Press(Qt::Key_X, Qt::AltModifier); }, false},
+        {"the close box", [this] { Form1().close(); }, false},
+        {"Ctrl+Q", [this] { Press(Qt::Key_Q, Qt::ControlModifier); }, false},
+        {"a logout", [this, &logout] { EXPECT_FALSE(Form1().AnswerEndOfSession(logout)); }, true},
+    };
+    for (const State& state : states) {
+        for (const WayOut& way : ways) {
+            const std::string what = std::string(state.what) + ", " + way.what;
+            Restart();
+            const QString path = Write("close.kurvano", ThreeVertices);
+            if (state.opened) {
+                openName = path;
+                Press(Qt::Key_O, Qt::ControlModifier);
+            }
+            if (state.change)
+                state.change();
+            EXPECT_EQ(Form1().Session().HasUnsavedWork(), state.unsaved) << what;
+            const std::vector<Vertex> shown = LiveVertices(Plot());
+            unsavedAnswer = UnsavedChangesAnswer::Cancel;
+            unsavedAsked = 0;
+            asked = QStringLiteral("(nothing asked)");
+            logout = LogoutRequest();
+            way.leave();
+
+            EXPECT_EQ(unsavedAsked, state.unsaved ? 1 : 0) << what;
+            if (state.unsaved) {
+                EXPECT_EQ(asked, state.opened ? path : QString())
+                    << what << ": the question names the file, if any";
+            }
+            const bool kept = way.logout || state.unsaved;
+            EXPECT_EQ(Form1().isVisible(), kept) << what;
+            EXPECT_EQ(logout.cancelled, way.logout && state.unsaved ? 1 : 0) << what;
+            EXPECT_EQ(LiveVertices(Plot()), shown) << what << ": the set stays as it was";
+            EXPECT_EQ(Read(path), ThreeVertices) << what;
+        }
+    }
+}
+
+// What each answer to the question does at the close.
+TEST_F(FileTest, TheAnswersToTheQuestionSaveDiscardOrKeepTheWindow) {
+    struct Case {
+        const char* what;
+        bool opened;
+        UnsavedChangesAnswer answer;
+        const char* saveAs; // the name the Save As dialog gives, or null for Cancel
+        bool closes;
+        int saveAsAsked;
+        bool written;
+    };
+    const std::vector<Case> cases = {
+        {"opened, Save", true, UnsavedChangesAnswer::Save, nullptr, true, 0, true},
+        {"opened, Discard", true, UnsavedChangesAnswer::Discard, nullptr, true, 0, false},
+        {"never saved, Save asks for a file", false, UnsavedChangesAnswer::Save, "new.kurvano",
+         true, 1, true},
+        {"never saved, Save As cancelled", false, UnsavedChangesAnswer::Save, nullptr, false, 1,
+         false},
+        {"never saved, Discard", false, UnsavedChangesAnswer::Discard, nullptr, true, 0, false},
     };
     for (const Case& c : cases) {
         Restart();
-        const QString path = Write("close.kurvano", ThreeVertices);
+        const QString path = c.opened ? Write("close.kurvano", ThreeVertices)
+                                      : Path(c.saveAs != nullptr ? c.saveAs : "never.kurvano");
         if (c.opened) {
             openName = path;
             Press(Qt::Key_O, Qt::ControlModifier);
-        } else {
-            UseVertices({{100, 150}, {200, 150}, {300, 150}});
         }
-        if (c.change)
-            c.change();
+        RightPress(QPointF(LiveVertices(Plot()).back().X, LiveVertices(Plot()).back().Y));
         const std::vector<Vertex> shown = LiveVertices(Plot());
+        saveName = c.saveAs != nullptr ? path : QString();
+        saveAsked = 0;
         unsavedAnswer = c.answer;
         unsavedAsked = 0;
-        c.close();
+        Press(Qt::Key_Escape);
 
-        EXPECT_EQ(unsavedAsked, c.asks ? 1 : 0) << c.what;
-        if (c.asks) {
-            EXPECT_EQ(asked, path) << c.what << ": the question names the file";
-        }
+        EXPECT_EQ(unsavedAsked, 1) << c.what;
+        EXPECT_EQ(saveAsked, c.saveAsAsked) << c.what;
         EXPECT_EQ(Form1().isVisible(), !c.closes) << c.what;
-        EXPECT_EQ(LiveVertices(Plot()), shown) << c.what << ": the set stays as it was";
-        const bool saved = c.answer == UnsavedChangesAnswer::Save && c.asks;
-        EXPECT_EQ(Read(path), saved ? std::string("# Kurvano! vertex set: one X,Y a line\n"
-                                                  "100,150\n200,150\n")
-                                    : ThreeVertices)
-            << c.what;
+        EXPECT_EQ(LiveVertices(Plot()), shown) << c.what;
+        if (c.opened) {
+            EXPECT_EQ(Read(path) != ThreeVertices, c.written) << c.what;
+        } else {
+            EXPECT_EQ(QFile::exists(path), c.written) << c.what;
+        }
     }
+}
+
+// A logout that may ask nobody leaves unsaved work to be kept for the next
+// start, and cancels nothing.
+TEST_F(FileTest, ALogoutThatMayAskNobodyLeavesTheWorkToBeKept) {
+    LogoutRequest silent(false);
+    EXPECT_FALSE(Form1().AnswerEndOfSession(silent)) << "nothing to keep at the start";
+    RightPress(QPointF(LiveVertices(Plot()).back().X, LiveVertices(Plot()).back().Y));
+    EXPECT_TRUE(Form1().AnswerEndOfSession(silent));
+    EXPECT_EQ(unsavedAsked, 0);
+    EXPECT_EQ(silent.cancelled, 0);
+    EXPECT_TRUE(Form1().isVisible());
 }
 
 // A Save at the close that ends without writing keeps the program running.
@@ -96,6 +182,100 @@ TEST_F(FileTest, ASaveAtTheCloseThatIsCancelledKeepsTheWindow) {
     EXPECT_EQ(overwriteAsked, 1) << "the file changed on disk meanwhile";
     EXPECT_TRUE(Form1().isVisible());
     EXPECT_EQ(Read(path), "50,50\n");
+}
+
+// ---- Message boxes ---------------------------------------------------------
+
+// Answers every message box as soon as it is shown modally, with its escape
+// button (Cancel, Ok, Later), and records its title and text.
+class MessageTitles {
+public:
+    MessageTitles() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible())
+                return;
+            shown.push_back({box->windowTitle(), box->text()});
+            if (QAbstractButton* escape = box->escapeButton())
+                escape->click();
+            else
+                box->reject();
+        });
+        timer_.start(5);
+    }
+    struct Box {
+        QString Title;
+        QString Text;
+    };
+    std::vector<Box> shown;
+
+private:
+    QTimer timer_;
+};
+
+// Every message box of the main window, as the program itself asks and
+// tells: each is titled with the program's title.
+TEST_F(FileTest, EveryMessageBoxOfTheWindowIsTitledWithTheProgram) {
+    struct Case {
+        const char* what;
+        std::function<void()> show;
+        const char* says; // a part of the text
+    };
+    const QString opened = Write("opened.kurvano", ThreeVertices);
+    const QString broken = Write("broken.kurvano", "100,150\nnot a vertex\n");
+    const auto removeOne = [this] {
+        RightPress(QPointF(LiveVertices(Plot()).back().X, LiveVertices(Plot()).back().Y));
+    };
+    const std::vector<Case> cases = {
+        {"unsaved work, never saved",
+         [&] {
+             removeOne();
+             Press(Qt::Key_Escape);
+         },
+         "The vertices have not been saved."},
+        {"unsaved work of a file",
+         [&] {
+             openName = opened;
+             Press(Qt::Key_O, Qt::ControlModifier);
+             removeOne();
+             Press(Qt::Key_Q, Qt::ControlModifier);
+         },
+         "The vertices differ from"},
+        {"the file changed on disk",
+         [&] {
+             openName = opened;
+             Press(Qt::Key_O, Qt::ControlModifier);
+             Write("opened.kurvano", "50,50\n");
+             Press(Qt::Key_S, Qt::ControlModifier);
+         },
+         "has changed on disk"},
+        {"a file refused",
+         [&] {
+             openName = broken;
+             Press(Qt::Key_O, Qt::ControlModifier);
+         },
+         "The vertices could not be opened"},
+        {"a save that fails",
+         [&] {
+             saveName = dir.filePath(QStringLiteral("no such folder/set.kurvano"));
+             Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+         },
+         "The vertices could not be saved"},
+        {"work left behind", [&] { AskToRestore(Form1()); },
+         "Restore the vertex set you were editing?"},
+    };
+    for (const Case& c : cases) {
+        Restart();
+        Form1().Files().SetQuestions(StandardVertexFileQuestions());
+        MessageTitles boxes;
+        c.show();
+        QApplication::processEvents();
+        ASSERT_EQ(boxes.shown.size(), 1u) << c.what;
+        EXPECT_EQ(boxes.shown[0].Title, QStringLiteral("Kurvano!")) << c.what;
+        EXPECT_TRUE(boxes.shown[0].Text.contains(QString::fromLatin1(c.says)))
+            << c.what << ": " << boxes.shown[0].Text.toStdString();
+        EXPECT_TRUE(Form1().isVisible()) << c.what << ": the answer keeps the window";
+    }
 }
 
 // ---- Drops -----------------------------------------------------------------

@@ -31,12 +31,17 @@ TEST(ProgramArguments, AVertexFileAfterTheOptionsIsTheOneToStartWith) {
     EXPECT_NE(two.Error().find("'b.kurvano'"), std::string::npos) << two.Error();
 }
 
-TEST(ProgramArguments, ZoomTakesAWholeFactorOneToFour) {
+TEST(ProgramArguments, ZoomTakesAWholeFactorOneToFourOrFit) {
     struct Case {
         QStringList args;
         int zoom; // 0: refused
+        bool fit = false;
     };
     const Case cases[] = {
+        {{"--zoom", "fit"}, 4, true},
+        {{"--zoom=fit", "set.kurvano"}, 4, true},
+        {{"--zoom", "Fit"}, 0},
+        {{"--zoom", "fit2"}, 0},
         {{}, 1},
         {{"--zoom", "1"}, 1},
         {{"--zoom", "2", "set.kurvano"}, 2},
@@ -60,6 +65,7 @@ TEST(ProgramArguments, ZoomTakesAWholeFactorOneToFour) {
             ASSERT_TRUE(parsed.Ok()) << parsed.Error();
             EXPECT_EQ(parsed.Value().Action, ProgramAction::Run);
             EXPECT_EQ(parsed.Value().Zoom, c.zoom);
+            EXPECT_EQ(parsed.Value().ZoomToFit, c.fit);
         }
     }
 }
@@ -87,3 +93,28 @@ TEST(ProgramArguments, TheToolkitsOwnOptionsAreLeftOut) {
 
 } // namespace
 } // namespace kurvano::testing
+
+namespace kurvano {
+namespace {
+
+// The factor --zoom lowers to: the whole window, times the factor, within
+// the screen's room in both directions.
+TEST(ProgramArguments, TheZoomIsLoweredToTheLargestThatFits) {
+    struct Case {
+        int wanted;
+        QSize room;
+        int zoom;
+    };
+    const QSize window(500, 290);
+    const Case cases[] = {
+        {4, {1280, 800}, 2},  {4, {2000, 1160}, 4}, {4, {1999, 1160}, 3}, {4, {2000, 1159}, 3},
+        {3, {1600, 1200}, 3}, {2, {999, 800}, 1},   {2, {1000, 580}, 2},  {1, {100, 100}, 1},
+        {4, {400, 200}, 1},   {4, {1500, 869}, 2},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LargestZoomThatFits(c.wanted, window, c.room), c.zoom)
+            << c.wanted << " in " << c.room.width() << " x " << c.room.height();
+}
+
+} // namespace
+} // namespace kurvano

@@ -3,6 +3,7 @@
 // not an option of ours is refused before a window opens.
 #include "ProgramInfo.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -28,6 +29,9 @@ ProgramRun RunProgram(const QStringList& args, Screen screen) {
     environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    // Whatever the program keeps of unsaved work stays out of the user's folder.
+    environment.insert(QStringLiteral("XDG_STATE_HOME"),
+                       QDir::tempPath() + QStringLiteral("/kurvano-command-line-state"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), screen == Screen::Offscreen
                                                               ? QStringLiteral("offscreen")
                                                               : QStringLiteral("xcb"));

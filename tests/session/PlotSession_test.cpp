@@ -5,6 +5,7 @@
 #include "render/PixelPicture.h"
 #include "session/PlotSession.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -422,6 +423,41 @@ TEST_F(SessionTest, TheStartUpDrawsPointsRandomVerticesOrTheGivenSet) {
     EXPECT_EQ(again.CurrentVertices(), Three);
     EXPECT_EQ(otherHeard.Points, std::vector<int>{3});
     again.SetListener(nullptr);
+}
+
+// The start-up picture is nothing to lose, whether random or given; the
+// first finished change of the user's is.
+TEST_F(SessionTest, TheStartUpSetIsNoUnsavedWorkAndTheUsersChangesAre) {
+    struct Case {
+        const char* what;
+        VertexList start;
+        std::function<void(PlotSession&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"random start-up set, Draw vertex", {}, [](PlotSession& s) { s.DrawVertices(); }},
+        {"given set, a vertex added by the keyboard", Three,
+         [](PlotSession& s) {
+             s.FocusIn();
+             s.Key(PlotKey::Add, false);
+         }},
+        {"given set, a vertex removed by the pointer", Three,
+         [](PlotSession& s) {
+             s.Press({false, true}, PointerKind::Mouse, 100, 100);
+         }},
+    };
+    for (const Case& c : cases) {
+        EngineState state;
+        PixelPicture canvas;
+        TextReadout text;
+        PlotSession fresh(state, canvas, text, clock);
+        EXPECT_FALSE(fresh.HasUnsavedWork()) << c.what << ": before the start";
+        fresh.Start(c.start);
+        EXPECT_FALSE(fresh.HasUnsavedWork()) << c.what << ": the start-up set";
+        c.change(fresh);
+        EXPECT_TRUE(fresh.HasUnsavedWork()) << c.what;
+        fresh.Undo();
+        EXPECT_FALSE(fresh.HasUnsavedWork()) << c.what << ": undone";
+    }
 }
 
 TEST_F(SessionTest, TheStartUpPictureIsFixedAndDrawsAfterItFollowTheClock) {
