@@ -8,7 +8,7 @@
 import { buildControls } from './controls.mjs';
 import { loadEngine, MESSAGES, PLOT_HEIGHT, PLOT_WIDTH } from './engine.mjs';
 import { guarded, setFailureReport } from './guard.mjs';
-import { openHelp, setUpHelp, showHelpTexts } from './help.mjs';
+import { loadHelpPictures, openHelp, setUpHelp, showHelpTexts } from './help.mjs';
 import {
   LANGUAGES,
   plainCaption,
@@ -53,17 +53,20 @@ export function showMessage(text) {
   if (!messageDialog.open) messageDialog.showModal();
 }
 
-// The language first, so that the page shows no English before its own.
-try {
-  await useLanguage(preferredLanguage(storedLanguage(), navigator.languages));
-} catch (error) {
+// The language's table and the engine are fetched side by side; the
+// language is in place before anything is shown, so that the page shows no
+// English before its own.
+const languageReady = useLanguage(preferredLanguage(storedLanguage(), navigator.languages)).catch((error) => {
   console.error(error);
-  await useLanguage('en');
-}
+  return useLanguage('en');
+});
+const engineReady = loadEngine(measureReadoutText);
+engineReady.catch(() => {}); // reported below, once the language is in place
+await languageReady;
 
 let engine;
 try {
-  engine = await loadEngine(measureReadoutText);
+  engine = await engineReady;
 } catch (error) {
   $('status').textContent = tr(PAGE, 'The curve engine could not be started in this browser: %1', error.message ?? error);
   throw error;
@@ -665,3 +668,4 @@ relayout();
 performance.mark('kurvano-first-plot');
 window.kurvanoReady = true;
 document.documentElement.dataset.ready = 'true';
+loadHelpPictures();

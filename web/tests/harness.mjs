@@ -29,7 +29,8 @@ const TYPES = {
 // Serves the built folder (or dir) on 127.0.0.1 and a free port. With
 // compress, each file goes out as a host that compresses would send it: in
 // brotli or gzip, whichever the browser accepts (brotli first), compressed
-// once at the highest level and kept, with Vary: Accept-Encoding.
+// ahead at the highest level, as a host keeps them, with Vary:
+// Accept-Encoding.
 export async function serve({ dir = webDir, compress = false } = {}) {
   const folder = resolve(dir);
   const packed = new Map();
@@ -47,6 +48,10 @@ export async function serve({ dir = webDir, compress = false } = {}) {
       );
     }
     return packed.get(key);
+  }
+  if (compress) {
+    for (const name of readdirSync(folder, { withFileTypes: true }))
+      if (name.isFile()) for (const encoding of ['br', 'gzip']) encoded(join(folder, name.name), encoding);
   }
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
