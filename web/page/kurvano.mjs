@@ -125,21 +125,26 @@ function show() {
   showFocusMark();
   showPressRing();
   announce(engine.takeAnnouncements());
-  // The link and the words for a screen reader follow a finished change,
-  // never a drag step; and only a change of the set or of the method changes
-  // them (a pointer moved over the plot changes neither).
-  if (!engine.dragging()) {
-    const setShown = `${method}\n${engine.vertexText()}`;
-    if (setShown !== describedSet) {
-      describedSet = setShown;
-      writeLink();
-      describePlot();
-    }
-  }
+  if (!startingUp) showSet();
+}
+
+// The link and the words for a screen reader follow a finished change,
+// never a drag step; and only a change of the set or of the method changes
+// them (a pointer moved over the plot changes neither).
+function showSet() {
+  if (engine.dragging()) return;
+  const setShown = `${engine.method()}\n${engine.vertexText()}`;
+  if (setShown === describedSet) return;
+  describedSet = setShown;
+  writeLink();
+  describePlot();
 }
 // The method and vertex text that the link and the description were last
 // written for.
 let describedSet = null;
+// Until the first plot has been painted: the link and the description (its
+// exact formula takes a while on a slow phone) come after it.
+let startingUp = true;
 
 function setStyle(element, property, value) {
   if (element.style[property] !== value) element.style[property] = value;
@@ -666,6 +671,15 @@ window.matchMedia('(pointer: coarse)').addEventListener('change', guarded(relayo
 relayout();
 
 performance.mark('kurvano-first-plot');
+
+// Once the browser has painted the plot: the link, the words for a screen
+// reader, and then the help window's pictures.
+await new Promise((resolve) => {
+  if (document.visibilityState === 'hidden') setTimeout(resolve, 0);
+  else requestAnimationFrame(() => setTimeout(resolve, 0));
+});
+startingUp = false;
+showSet();
 window.kurvanoReady = true;
 document.documentElement.dataset.ready = 'true';
 loadHelpPictures();
