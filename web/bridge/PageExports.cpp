@@ -237,6 +237,11 @@ const char* kv_vertex_name(int k) {
     return HandOut(ThePage().Session.VertexName(k));
 }
 
+// How many announcements wait to be taken.
+int kv_announcement_count() {
+    return static_cast<int>(ThePage().Listener.Pending.size());
+}
+
 // The announcements since the last call, oldest first, as a JSON array of
 // {"id":i,"index":k,"x":x,"y":y,"count":n}.
 const char* kv_take_announcements() {

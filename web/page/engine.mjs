@@ -44,6 +44,7 @@ export const MESSAGES = [
 export async function loadEngine(measureReadoutText, moduleOptions = {}) {
   const m = await createKurvanoEngine({ ...moduleOptions, measureReadoutText });
   const text = (pointer) => m.UTF8ToString(pointer);
+  let picture = null;
 
   // Bytes into the engine's memory for one call; freed after it.
   function withBytes(bytes, call) {
@@ -68,10 +69,14 @@ export async function loadEngine(measureReadoutText, moduleOptions = {}) {
       const [left, top, right, bottom] = [0, 1, 2, 3].map((edge) => m._kv_changed(edge));
       return left < right && top < bottom ? { left, top, width: right - left, height: bottom - top } : null;
     },
-    // A fresh view each time: the engine's memory may have grown.
+    // A view of the engine's picture, made again only when the engine's
+    // memory has grown (which leaves the old view empty).
     imageData() {
-      const bytes = new Uint8ClampedArray(m.HEAPU8.buffer, m._kv_pixels(), PLOT_WIDTH * PLOT_HEIGHT * 4);
-      return new ImageData(bytes, PLOT_WIDTH, PLOT_HEIGHT);
+      if (picture === null || picture.data.buffer !== m.HEAPU8.buffer) {
+        const bytes = new Uint8ClampedArray(m.HEAPU8.buffer, m._kv_pixels(), PLOT_WIDTH * PLOT_HEIGHT * 4);
+        picture = new ImageData(bytes, PLOT_WIDTH, PLOT_HEIGHT);
+      }
+      return picture;
     },
     // kind: 'mouse', 'pen' or 'touch', as a pointer event names it.
     press: (button, kind, x, y) => m._kv_press(button, POINTER_KINDS[kind] ?? 0, x, y),
@@ -88,7 +93,8 @@ export async function loadEngine(measureReadoutText, moduleOptions = {}) {
     selected: () => m._kv_selected(),
     vertexName: (k) => text(m._kv_vertex_name(k)),
     description: () => JSON.parse(text(m._kv_description())),
-    takeAnnouncements: () => JSON.parse(text(m._kv_take_announcements())),
+    // Most calls (every drag step) have none: no text is made for those.
+    takeAnnouncements: () => (m._kv_announcement_count() === 0 ? [] : JSON.parse(text(m._kv_take_announcements()))),
     cursor: () => m._kv_cursor(),
     dragging: () => m._kv_dragging() !== 0,
     vertexAt: (x, y) => m._kv_vertex_at(x, y),

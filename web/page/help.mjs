@@ -63,9 +63,19 @@ function selectTab(tab) {
   }
 }
 
+// The help window's pictures, which the first plot does not wait for: asked
+// for once the plot is shown, or when the window opens before that.
+export function loadHelpPictures() {
+  for (const img of document.querySelectorAll('#help img[data-src]')) {
+    img.src = img.dataset.src;
+    delete img.dataset.src;
+  }
+}
+
 export function openHelp() {
   const dialog = $('help');
   if (dialog.open) return;
+  loadHelpPictures();
   selectTab($('tab-author'));
   dialog.showModal();
   $('tab-author').focus();

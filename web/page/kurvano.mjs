@@ -8,7 +8,7 @@
 import { buildControls } from './controls.mjs';
 import { loadEngine, MESSAGES, PLOT_HEIGHT, PLOT_WIDTH } from './engine.mjs';
 import { guarded, setFailureReport } from './guard.mjs';
-import { openHelp, setUpHelp, showHelpTexts } from './help.mjs';
+import { loadHelpPictures, openHelp, setUpHelp, showHelpTexts } from './help.mjs';
 import {
   LANGUAGES,
   plainCaption,
@@ -53,17 +53,20 @@ export function showMessage(text) {
   if (!messageDialog.open) messageDialog.showModal();
 }
 
-// The language first, so that the page shows no English before its own.
-try {
-  await useLanguage(preferredLanguage(storedLanguage(), navigator.languages));
-} catch (error) {
+// The language's table and the engine are fetched side by side; the
+// language is in place before anything is shown, so that the page shows no
+// English before its own.
+const languageReady = useLanguage(preferredLanguage(storedLanguage(), navigator.languages)).catch((error) => {
   console.error(error);
-  await useLanguage('en');
-}
+  return useLanguage('en');
+});
+const engineReady = loadEngine(measureReadoutText);
+engineReady.catch(() => {}); // reported below, once the language is in place
+await languageReady;
 
 let engine;
 try {
-  engine = await loadEngine(measureReadoutText);
+  engine = await engineReady;
 } catch (error) {
   $('status').textContent = tr(PAGE, 'The curve engine could not be started in this browser: %1', error.message ?? error);
   throw error;
@@ -103,23 +106,63 @@ applyTexts();
 function show() {
   const changed = engine.takeChanges();
   if (changed) context.putImageData(engine.imageData(), 0, 0, changed.left, changed.top, changed.width, changed.height);
-  const r = engine.readout();
-  readoutElement.textContent = r.text;
-  readoutElement.style.left = `${r.left}px`;
-  readoutElement.style.top = `${r.top}px`;
-  plot.style.cursor = CURSORS[engine.cursor()] ?? 'default';
-  if (document.activeElement !== controls.points) controls.points.value = engine.points();
-  if (document.activeElement !== controls.precision) controls.precision.value = engine.precision();
-  controls.points.setAttribute('aria-valuenow', String(engine.points()));
-  controls.precision.setAttribute('aria-valuenow', String(engine.precision()));
-  controls.methodInputs.forEach((input, i) => (input.checked = i === engine.method()));
+  showReadout(engine.readout());
+  // Each write below only where the value differs: a write of the same value
+  // still makes the browser restyle the element, and a drag step comes many
+  // times a second.
+  setStyle(plot, 'cursor', CURSORS[engine.cursor()] ?? 'default');
+  const points = String(engine.points());
+  const precision = String(engine.precision());
+  if (document.activeElement !== controls.points && controls.points.value !== points) controls.points.value = points;
+  if (document.activeElement !== controls.precision && controls.precision.value !== precision)
+    controls.precision.value = precision;
+  setAttribute(controls.points, 'aria-valuenow', points);
+  setAttribute(controls.precision, 'aria-valuenow', precision);
+  const method = engine.method();
+  controls.methodInputs.forEach((input, i) => {
+    if (input.checked !== (i === method)) input.checked = i === method;
+  });
   showFocusMark();
   showPressRing();
   announce(engine.takeAnnouncements());
-  if (!engine.dragging()) {
-    writeLink();
-    describePlot();
+  if (!startingUp) showSet();
+}
+
+// The link and the words for a screen reader follow a finished change,
+// never a drag step; and only a change of the set or of the method changes
+// them (a pointer moved over the plot changes neither).
+function showSet() {
+  if (engine.dragging()) return;
+  const setShown = `${engine.method()}\n${engine.vertexText()}`;
+  if (setShown === describedSet) return;
+  describedSet = setShown;
+  writeLink();
+  describePlot();
+}
+// The method and vertex text that the link and the description were last
+// written for.
+let describedSet = null;
+// Until the first plot has been painted: the link and the description (its
+// exact formula takes a while on a slow phone) come after it.
+let startingUp = true;
+
+function setStyle(element, property, value) {
+  if (element.style[property] !== value) element.style[property] = value;
+}
+function setAttribute(element, name, value) {
+  if (element.getAttribute(name) !== value) element.setAttribute(name, value);
+}
+
+// The readout's text and place; its one text node is rewritten in place.
+function showReadout(r) {
+  const node = readoutElement.firstChild;
+  if (node && node.nodeType === Node.TEXT_NODE && !node.nextSibling && r.text !== '') {
+    if (node.data !== r.text) node.data = r.text;
+  } else if (readoutElement.textContent !== r.text) {
+    readoutElement.textContent = r.text;
   }
+  setStyle(readoutElement, 'left', `${r.left}px`);
+  setStyle(readoutElement, 'top', `${r.top}px`);
 }
 
 // ---- What a screen reader is told.
@@ -217,9 +260,25 @@ function writeLink() {
 
 // ---- Pointer editing on the plot.
 
+// The plot's box on screen, measured once and kept until a scroll, a resize
+// or a new layout may have moved it, and measured afresh at each press and
+// each entry of a pointer: measuring it after show() rewrote the readout
+// would make the browser lay the page out again on every move.
+let plotBoxOnScreen = null;
+function plotBox() {
+  if (plotBoxOnScreen === null) plotBoxOnScreen = plot.getBoundingClientRect();
+  return plotBoxOnScreen;
+}
+const forgetPlotBox = () => (plotBoxOnScreen = null);
+window.addEventListener('scroll', forgetPlotBox, { capture: true, passive: true });
+window.addEventListener('resize', forgetPlotBox);
+window.visualViewport?.addEventListener('resize', forgetPlotBox);
+window.visualViewport?.addEventListener('scroll', forgetPlotBox);
+plot.addEventListener('pointerenter', forgetPlotBox);
+
 // Plot pixel under the pointer, whatever the page's scale.
 function plotPoint(event) {
-  const box = plot.getBoundingClientRect();
+  const box = plotBox();
   return {
     x: Math.floor(((event.clientX - box.left) * PLOT_WIDTH) / box.width),
     y: Math.floor(((event.clientY - box.top) * PLOT_HEIGHT) / box.height),
@@ -237,7 +296,7 @@ function cancelLongPress() {
 // A finger reaches about 20 CSS pixels around where it lands; in plot
 // pixels that depends on the plot's shown size.
 function setTouchReach() {
-  const box = plot.getBoundingClientRect();
+  const box = plotBox();
   if (box.width > 0) engine.setTouchReach(Math.round((TOUCH_REACH_CSS * PLOT_WIDTH) / box.width));
 }
 const TOUCH_REACH_CSS = 24;
@@ -273,6 +332,7 @@ plot.addEventListener(
     } catch {
       // no capture for this pointer
     }
+    forgetPlotBox();
     const { x, y } = plotPoint(event);
     cancelLongPress();
     lastPress = { x, y };
@@ -570,6 +630,7 @@ if (startRefusal) showMessage(tr(PAGE, 'The vertices could not be opened from th
 // is a whole number of device pixels, or smoothly where none fits.
 
 function relayout() {
+  forgetPlotBox();
   const ratio = window.devicePixelRatio || 1;
   const width = document.documentElement.clientWidth || window.innerWidth;
   const height = window.innerHeight;
@@ -610,5 +671,15 @@ window.matchMedia('(pointer: coarse)').addEventListener('change', guarded(relayo
 relayout();
 
 performance.mark('kurvano-first-plot');
+
+// Once the browser has painted the plot: the link, the words for a screen
+// reader, and then the help window's pictures.
+await new Promise((resolve) => {
+  if (document.visibilityState === 'hidden') setTimeout(resolve, 0);
+  else requestAnimationFrame(() => setTimeout(resolve, 0));
+});
+startingUp = false;
+showSet();
 window.kurvanoReady = true;
 document.documentElement.dataset.ready = 'true';
+loadHelpPictures();

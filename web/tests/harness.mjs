@@ -10,7 +10,7 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, extname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
-import { inflateSync } from 'node:zlib';
+import { brotliCompressSync, constants as zlibConstants, gzipSync, inflateSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
 
 export const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
@@ -26,17 +26,54 @@ const TYPES = {
   '.jpg': 'image/jpeg',
 };
 
-// Serves the built folder on 127.0.0.1 and a free port.
-export async function serve() {
+// Serves the built folder (or dir) on 127.0.0.1 and a free port. With
+// compress, each file goes out as a host that compresses would send it: in
+// brotli or gzip, whichever the browser accepts (brotli first), compressed
+// ahead at the highest level, as a host keeps them, with Vary:
+// Accept-Encoding.
+export async function serve({ dir = webDir, compress = false } = {}) {
+  const folder = resolve(dir);
+  const packed = new Map();
+  function encoded(file, encoding) {
+    const key = `${encoding} ${file}`;
+    if (!packed.has(key)) {
+      const bytes = readFileSync(file);
+      packed.set(
+        key,
+        encoding === 'br'
+          ? brotliCompressSync(bytes, {
+              params: { [zlibConstants.BROTLI_PARAM_QUALITY]: 11, [zlibConstants.BROTLI_PARAM_SIZE_HINT]: bytes.length },
+            })
+          : gzipSync(bytes, { level: 9 }),
+      );
+    }
+    return packed.get(key);
+  }
+  if (compress) {
+    for (const name of readdirSync(folder, { withFileTypes: true }))
+      if (name.isFile()) for (const encoding of ['br', 'gzip']) encoded(join(folder, name.name), encoding);
+  }
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
-    const file = join(webDir, path === '/' ? 'index.html' : path);
-    if (!file.startsWith(webDir) || !existsSync(file)) {
+    const file = join(folder, path === '/' ? 'index.html' : path);
+    if (!file.startsWith(folder) || !existsSync(file)) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { 'content-type': TYPES[extname(file)] ?? 'application/octet-stream' });
-    response.end(readFileSync(file));
+    const headers = { 'content-type': TYPES[extname(file)] ?? 'application/octet-stream' };
+    if (!compress) {
+      response.writeHead(200, headers);
+      response.end(readFileSync(file));
+      return;
+    }
+    const accepted = String(request.headers['accept-encoding'] ?? '')
+      .split(',')
+      .map((part) => part.trim().split(';')[0]);
+    const encoding = ['br', 'gzip'].find((e) => accepted.includes(e));
+    headers.vary = 'Accept-Encoding';
+    if (encoding) headers['content-encoding'] = encoding;
+    response.writeHead(200, headers);
+    response.end(encoding ? encoded(file, encoding) : readFileSync(file));
   });
   await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
   return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };

@@ -22,6 +22,7 @@ import {
   START_SET,
   touchOn,
   vertexTextOf,
+  webDir,
 } from './harness.mjs';
 
 const START_LINK = '#v=30,189;133,80;264,190;285,165;380,200&m=lagrange';
@@ -602,7 +603,11 @@ describe('help window', () => {
     await page.keyboard.press('F1');
     await page.locator('#help[open]').waitFor();
     assert.equal(await page.locator('#page-author').isVisible(), true);
-    assert.equal(await page.locator('#author-picture').evaluate((img) => img.complete && img.naturalWidth > 0), true);
+    // The picture comes after the first plot: it is there once it has loaded.
+    await page.waitForFunction(() => {
+      const img = document.getElementById('author-picture');
+      return img.complete && img.naturalWidth > 0;
+    }, null, { timeout: 10000 });
     await page.keyboard.press('Alt+p');
     assert.deepEqual(await page.locator('#speed-test output').allTextContents(), ['???', '???', '???']);
     await page.keyboard.press('Enter'); // on the Program page, Enter runs the test
@@ -619,6 +624,59 @@ describe('help window', () => {
     assert.equal(await page.locator('#help').evaluate((d) => d.open), false);
     assert.equal(await linkOf(page), START_LINK);
     await page.close();
+  });
+});
+
+describe('a drag and the loading', () => {
+  test('while a vertex is dragged the link and the vertex list keep the set; the drop brings them up to date', async () => {
+    const page = await openPage(browser.context, server.url, START_LINK);
+    const listed = () => page.locator('#vertex-list li').allTextContents();
+    const before = await listed();
+    assert.ok(before.includes('[2] (133,80)'));
+    await pointerTo(page, 133, 80);
+    await page.mouse.down();
+    for (const y of [90, 100, 110, 120]) await pointerTo(page, 133, y);
+    assert.equal(await page.locator('#readout').textContent(), '[2] (133,120)');
+    assert.equal(await linkOf(page), START_LINK);
+    assert.deepEqual(await listed(), before);
+    await page.mouse.up();
+    const moved = START_SET.map((v) => (v.x === 133 ? { x: 133, y: 120 } : v));
+    assert.equal(await linkOf(page), linkFragmentOf(moved, 'lagrange'));
+    assert.ok((await listed()).includes('[2] (133,120)'));
+    // The pointer moved on over the plot, no button held, changes neither.
+    const description = await page.locator('#plot').getAttribute('aria-description');
+    for (const [x, y] of [[200, 200], [300, 40], [60, 250]]) await pointerTo(page, x, y);
+    assert.equal(await linkOf(page), linkFragmentOf(moved, 'lagrange'));
+    assert.equal(await page.locator('#plot').getAttribute('aria-description'), description);
+    assert.ok((await listed()).includes('[2] (133,120)'));
+    await page.close();
+  });
+
+  test("the engine's code is fetched once: the module takes the page's early request", async () => {
+    const page = await browser.context.newPage();
+    const fetched = [];
+    page.on('request', (request) => fetched.push(new URL(request.url()).pathname));
+    await page.goto(server.url);
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    assert.deepEqual(fetched.filter((path) => path.endsWith('.wasm')), ['/kurvano-engine.wasm']);
+    await page.close();
+  });
+
+  test('index.html names every module the page imports for fetching at once', () => {
+    const dir = webDir;
+    const imported = new Set();
+    const visit = (name) => {
+      if (imported.has(name)) return;
+      imported.add(name);
+      const source = readFileSync(join(dir, name), 'utf8');
+      for (const m of source.matchAll(/^\s*(?:import|export)\s[^;]*?from\s+'\.\/([\w.-]+\.mjs)'/gm)) visit(m[1]);
+    };
+    visit('kurvano.mjs');
+    imported.delete('kurvano.mjs');
+    const html = readFileSync(join(dir, 'index.html'), 'utf8');
+    const preloaded = [...html.matchAll(/<link rel="modulepreload" href="([^"]+)">/g)].map((m) => m[1]);
+    assert.ok(imported.has('kurvano-engine.mjs'), 'the walk follows imports through engine.mjs');
+    assert.deepEqual([...preloaded].sort(), [...imported].sort());
   });
 });
 
