@@ -3,7 +3,7 @@
 #include "editor/VertexSetEditor.h"
 #include "io/OutputFile.h"
 #include "io/VertexFile.h"
-#include "main/RefusalReason.h"
+#include "io/RefusalReason.h"
 #include "session/VertexFileHead.h"
 #include "widgets/Application.h"
 

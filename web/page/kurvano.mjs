@@ -22,7 +22,7 @@ import {
 } from './i18n.mjs';
 import { setUpKeeping } from './keep.mjs';
 import { setUpKeys } from './keys.mjs';
-import { linkFragment, parseFragment } from './link.mjs';
+import { linkFragment, readFragment } from './link.mjs';
 import { applyTexts } from './texts.mjs';
 
 const PAGE = 'kurvano::WebPage';
@@ -76,17 +76,15 @@ let writtenFragment = '';
 
 // ---- The start: the set and method of the address, else the start-up picture.
 
-const startLink = parseFragment(location.hash);
-let startRefusal = startLink.error ?? null;
-let startText = null;
-if (!startRefusal && startLink.text !== null) {
-  const refusal = engine.read(new TextEncoder().encode(startLink.text));
-  if (refusal) startRefusal = refusal;
-  else startText = startLink.text;
-}
+const startLink = readFragment(location.hash, engine.read);
+const startRefusal = startLink.error ?? null;
 if (!startRefusal && startLink.method !== null) engine.selectMethod(startLink.method);
-engine.start(startRefusal ? null : startText);
+engine.start(startRefusal ? null : startLink.text);
 if (startRefusal) engine.selectMethod(0);
+// A copy of unsaved work from an earlier visit is offered when the address
+// names no set of its own: a link that names one opens that, and the copy
+// stays for a later visit.
+const offersRecoveryCopy = !startRefusal && startLink.text === null;
 
 const windowElement = $('window');
 const controls = buildControls(windowElement, layout, {
@@ -138,6 +136,7 @@ function showSet() {
   describedSet = setShown;
   writeLink();
   describePlot();
+  keeping.keepWork();
 }
 // The method and vertex text that the link and the description were last
 // written for.
@@ -251,9 +250,11 @@ function showFocusMark() {
   focusMark.hidden = false;
 }
 
+// The address names the set and method on screen, in the page's own form,
+// whatever was typed into it since.
 function writeLink() {
   const fragment = linkFragment(engine.vertexText(), engine.method());
-  if (fragment === writtenFragment) return;
+  if (fragment === writtenFragment && location.hash === fragment) return;
   writtenFragment = fragment;
   history.replaceState(null, '', fragment);
 }
@@ -581,12 +582,13 @@ const keeping = setUpKeeping({
   showMessage,
   messageOpen: () => messageDialog.open,
   methodChosen,
+  writeLink,
   writtenFragment: () => writtenFragment,
   plot,
   windowElement,
 });
 setUpKeys(
-  { controls, dialogOpen: () => messageDialog.open || $('help').open },
+  { controls, dialogOpen: () => messageDialog.open || $('help').open || $('restore-offer').open },
   { openHelp, undo, redo, saveFile: keeping.saveFile, chooseFile: keeping.chooseFile },
 );
 
@@ -680,6 +682,7 @@ await new Promise((resolve) => {
 });
 startingUp = false;
 showSet();
+if (offersRecoveryCopy) keeping.offerRecoveryCopy();
 window.kurvanoReady = true;
 document.documentElement.dataset.ready = 'true';
 loadHelpPictures();
