@@ -44,6 +44,23 @@ function removeCopy() {
   }
 }
 
+// Whether a link's vertex text names the set of the kept copy (the lines
+// compared in x order, comments and blanks left out): the address of a
+// reloaded page, which the page wrote for the work it kept. Only a
+// comparison: the copy itself is read by the engine's reader.
+export function namesKeptCopy(linkText) {
+  const copy = storedCopy();
+  if (copy === null) return false;
+  const lines = (text) =>
+    text
+      .split('\n')
+      .map((line) => line.replace(/#.*/, '').replace(/\s+/g, ''))
+      .filter((line) => line !== '')
+      .sort()
+      .join(';');
+  return lines(copy) === lines(linkText);
+}
+
 // page: { engine, show, showMessage, messageOpen, methodChosen, writeLink, writtenFragment,
 // plot, windowElement }. Returns the actions the keys reach, keepWork (for
 // the page to call after each finished change) and offerRecoveryCopy.
@@ -84,8 +101,9 @@ export function setUpKeeping(page) {
   }
 
   const offer = document.getElementById('restore-offer');
-  // On a visit whose address names no set: a copy left by an earlier one is
-  // offered; one the reader refuses is removed, and the page says so.
+  // At start-up, on a visit whose address names no set of its own: a copy
+  // left by an earlier visit is offered; one the reader refuses is removed,
+  // and the page says so.
   function offerRecoveryCopy() {
     const text = storedCopy();
     if (text === null) return;
@@ -127,7 +145,9 @@ export function setUpKeeping(page) {
     if (event.ctrlKey || event.metaKey || event.key.length !== 1) return;
     const button = [...offer.querySelectorAll('button')].find((b) => b.dataset.accel === event.key.toLowerCase());
     if (!button) return;
+    // The page's own keys must not see it once the offer has closed.
     event.preventDefault();
+    event.stopPropagation();
     button.click();
   });
 

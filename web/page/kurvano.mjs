@@ -20,7 +20,7 @@ import {
   trn,
   useLanguage,
 } from './i18n.mjs';
-import { setUpKeeping } from './keep.mjs';
+import { namesKeptCopy, setUpKeeping } from './keep.mjs';
 import { setUpKeys } from './keys.mjs';
 import { linkFragment, readFragment } from './link.mjs';
 import { applyTexts } from './texts.mjs';
@@ -78,13 +78,13 @@ let writtenFragment = '';
 
 const startLink = readFragment(location.hash, engine.read);
 const startRefusal = startLink.error ?? null;
+// A reloaded page's address names the unsaved work that it kept: that is
+// no set of the address's own, and the page starts as a visit without one,
+// offering the kept copy.
+const reloadsKeptWork = !startRefusal && startLink.text !== null && namesKeptCopy(startLink.text);
 if (!startRefusal && startLink.method !== null) engine.selectMethod(startLink.method);
-engine.start(startRefusal ? null : startLink.text);
+engine.start(startRefusal || reloadsKeptWork ? null : startLink.text);
 if (startRefusal) engine.selectMethod(0);
-// A copy of unsaved work from an earlier visit is offered when the address
-// names no set of its own: a link that names one opens that, and the copy
-// stays for a later visit.
-const offersRecoveryCopy = !startRefusal && startLink.text === null;
 
 const windowElement = $('window');
 const controls = buildControls(windowElement, layout, {
@@ -682,7 +682,10 @@ await new Promise((resolve) => {
 });
 startingUp = false;
 showSet();
-if (offersRecoveryCopy) keeping.offerRecoveryCopy();
+// A copy of unsaved work from an earlier visit is offered unless the
+// address names a set of its own, which is then opened (the copy stays for
+// a later visit), or the address was refused.
+if (!startRefusal && (startLink.text === null || reloadsKeptWork)) keeping.offerRecoveryCopy();
 window.kurvanoReady = true;
 document.documentElement.dataset.ready = 'true';
 loadHelpPictures();
