@@ -831,7 +831,7 @@ Jetzt speichern?</translation>
     <message>
         <source>The vertex set kept from the last visit could not be read and was removed:
 %1</source>
-        <translation>Die beim letzten Besuch aufbewahrte Punktmenge konnte nicht gelesen werden und wurde entfernt:
+        <translation>Die beim letzten Besuch aufbewahrte Punktmenge war unlesbar und wurde entfernt:
 %1</translation>
     </message>
 </context>

@@ -833,7 +833,7 @@ Zapisać je?</translation>
     <message>
         <source>The vertex set kept from the last visit could not be read and was removed:
 %1</source>
-        <translation>Zestawu punktów zachowanego z poprzedniej wizyty nie udało się odczytać, więc został usunięty:
+        <translation>Nie udało się odczytać zestawu punktów z poprzedniej wizyty; usunięto go:
 %1</translation>
     </message>
 </context>

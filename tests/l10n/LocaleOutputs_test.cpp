@@ -218,12 +218,13 @@ TEST(LocaleOutputs, MessagesOnStandardErrorAreInTheUsersLanguage) {
          {QStringLiteral("--zoom"), QStringLiteral("9")},
          german,
          2,
-         "kurvano: --zoom '9': der Zoom muss eine ganze Zahl 1 ... 4 sein; siehe 'kurvano --help'"},
+         "kurvano: --zoom '9': der Zoom muss eine ganze Zahl 1 ... 4 oder fit sein; siehe "
+         "'kurvano --help'"},
         {Program,
          {QStringLiteral("--zoom"), QStringLiteral("9")},
          polish,
          2,
-         "kurvano: --zoom '9': powiększenie musi być liczbą całkowitą 1 ... 4; zob. "
+         "kurvano: --zoom '9': powiększenie musi być liczbą całkowitą 1 ... 4 lub fit; zob. "
          "'kurvano --help'"},
         {Program,
          {QStringLiteral("a.kurvano"), QStringLiteral("b.kurvano")},
