@@ -2,8 +2,8 @@
 
 #include "editor/VertexSetEditor.h"
 #include "io/OutputFile.h"
-#include "io/VertexFile.h"
 #include "io/RefusalReason.h"
+#include "io/VertexFile.h"
 #include "session/VertexFileHead.h"
 #include "widgets/Application.h"
 
