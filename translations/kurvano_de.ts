@@ -816,6 +816,24 @@ Jetzt speichern?</translation>
         <source>Long press - remove vertex</source>
         <translation>Lange drücken - Punkt entfernen</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; repeats a part the link already has</source>
+        <translation>„%1“ wiederholt einen Teil, den der Link schon enthält</translation>
+    </message>
+    <message>
+        <source>In &quot;%1&quot;: %2</source>
+        <translation>In „%1“: %2</translation>
+    </message>
+    <message>
+        <source>The page was closed before the vertices were saved.</source>
+        <translation>Die Seite wurde geschlossen, bevor die Punkte gespeichert waren.</translation>
+    </message>
+    <message>
+        <source>The vertex set kept from the last visit could not be read and was removed:
+%1</source>
+        <translation>Die beim letzten Besuch aufbewahrte Punktmenge war unlesbar und wurde entfernt:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>kurvano::main_layout</name>

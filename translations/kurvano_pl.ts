@@ -818,6 +818,24 @@ Zapisać je?</translation>
         <source>Long press - remove vertex</source>
         <translation>Długie przytrzymanie - usuń punkt</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; repeats a part the link already has</source>
+        <translation>„%1” powtarza część, którą odnośnik już zawiera</translation>
+    </message>
+    <message>
+        <source>In &quot;%1&quot;: %2</source>
+        <translation>W „%1”: %2</translation>
+    </message>
+    <message>
+        <source>The page was closed before the vertices were saved.</source>
+        <translation>Strona została zamknięta, zanim punkty zostały zapisane.</translation>
+    </message>
+    <message>
+        <source>The vertex set kept from the last visit could not be read and was removed:
+%1</source>
+        <translation>Nie udało się odczytać zestawu punktów z poprzedniej wizyty; usunięto go:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>kurvano::main_layout</name>

@@ -51,7 +51,16 @@ inline constexpr const char* Texts[] = {
     QT_TRANSLATE_NOOP("kurvano::WebPage",
                       "\"%1\" is not a part of a Kurvano! link (v=X,Y;X,Y... and m=lagrange or "
                       "neville)"),
+    QT_TRANSLATE_NOOP("kurvano::WebPage", "\"%1\" repeats a part the link already has"),
+    // A vertex reader's refusal of a link's vertices, after the part it read.
+    QT_TRANSLATE_NOOP("kurvano::WebPage", "In \"%1\": %2"),
     QT_TRANSLATE_NOOP("kurvano::WebPage", "failed: %1"),
+    // The offer of unsaved work kept from an earlier visit (its question and
+    // buttons are the window's), and the message for a copy that cannot be read.
+    QT_TRANSLATE_NOOP("kurvano::WebPage", "The page was closed before the vertices were saved."),
+    QT_TRANSLATE_NOOP("kurvano::WebPage",
+                      "The vertex set kept from the last visit could not be read and was "
+                      "removed:\n%1"),
     // The plot's announcements, one for each of the session's messages.
     QT_TRANSLATE_NOOP("kurvano::WebPage", "Vertex %1 added, vertices: %2"),
     QT_TRANSLATE_NOOP("kurvano::WebPage", "Vertex removed, vertices left: %1"),

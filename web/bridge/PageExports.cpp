@@ -336,17 +336,29 @@ const char* kv_read_text(const char* text, int length) {
     return HandOut(reading.Error());
 }
 
-// Where a vertex text came from: a file keeps its head comments for a save.
-enum ReadSource : int { FromFile = 0, FromPaste = 1, FromLink = 2 };
+// Where a vertex text came from: a file keeps its head comments for a save;
+// the copy kept in the browser's storage from an earlier visit stays unsaved
+// work once restored, as it was when that visit ended.
+enum ReadSource : int { FromFile = 0, FromPaste = 1, FromLink = 2, FromRecoveryCopy = 3 };
+
+ChangeKind ChangeOf(int source) {
+    switch (source) {
+    case FromPaste:
+        return ChangeKind::PasteVertices;
+    case FromRecoveryCopy:
+        return ChangeKind::RestoreVertices;
+    default:
+        return ChangeKind::OpenVertices;
+    }
+}
 
 // The set last read and accepted becomes the plot's, one undo step: a paste,
-// or an open of a file or a link.
+// an open of a file or a link, or a restored copy.
 void kv_take_read(int source) {
     Page& page = ThePage();
     if (page.Read.empty())
         return;
-    page.Session.ReplaceVertices(
-        source == FromPaste ? ChangeKind::PasteVertices : ChangeKind::OpenVertices, page.Read);
+    page.Session.ReplaceVertices(ChangeOf(source), page.Read);
     if (source == FromFile) {
         page.FileHead = page.ReadHead;
         page.Session.Editor().MarkSaved();
@@ -358,9 +370,10 @@ void kv_mark_saved() {
     ThePage().Session.Editor().MarkSaved();
 }
 
-// 1 when the set differs from the one last opened from or saved to a file.
-int kv_differs_from_saved() {
-    return ThePage().Session.Editor().DiffersFromSaved();
+// 1 when the set is work that closing the page would lose: it differs from
+// the set last started with, opened from a file or saved.
+int kv_has_unsaved_work() {
+    return ThePage().Session.HasUnsavedWork() ? 1 : 0;
 }
 
 // The vertex file to save: the set under the head comments of the file

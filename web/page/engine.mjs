@@ -114,8 +114,9 @@ export async function loadEngine(measureReadoutText, moduleOptions = {}) {
     read(bytes) {
       return withBytes(bytes, (p, n) => text(m._kv_read_text(p, n)));
     },
-    // source: 'file', 'paste' or 'link', for the undo history and a save.
-    take: (source) => m._kv_take_read({ file: 0, paste: 1, link: 2 }[source]),
+    // source: 'file', 'paste', 'link' or 'restore' (the copy kept from an
+    // earlier visit), for the undo history and a save.
+    take: (source) => m._kv_take_read({ file: 0, paste: 1, link: 2, restore: 3 }[source]),
     vertexText: () => text(m._kv_vertex_text()),
     // The text a save writes: the set under the opened file's head comments.
     fileText: () => text(m._kv_file_text()),
@@ -123,7 +124,8 @@ export async function loadEngine(measureReadoutText, moduleOptions = {}) {
     // prints it, 'comment' as the lines that Copy writes below the vertex list.
     formula: (form) => text(m._kv_formula({ listing: 0, comment: 1 }[form])),
     markSaved: () => m._kv_mark_saved(),
-    differsFromSaved: () => m._kv_differs_from_saved() !== 0,
+    // The set is work that closing the page would lose (the core's rule).
+    hasUnsavedWork: () => m._kv_has_unsaved_work() !== 0,
     layout: () => JSON.parse(text(m._kv_layout())),
     speedTest: (method) => m._kv_speed_test(method),
   };

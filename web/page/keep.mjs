@@ -1,11 +1,17 @@
 // Keeping and sharing the vertex set: files (Open, a drop, Save), the
-// clipboard (Copy, Paste) and a link edited in the address. Every vertex
-// text goes through the engine's reader; a refused one changes nothing and
-// says why.
+// clipboard (Copy, Paste), a link edited in the address, the question
+// before the page is left with unsaved work, and the copy of that work
+// kept in the browser's storage for the next visit. Every vertex text goes
+// through the engine's reader (the stored copy too: storage is outside
+// input); a refused one changes nothing and says why.
 
 import { guarded } from './guard.mjs';
 import { tr, translateRefusal } from './i18n.mjs';
-import { parseFragment } from './link.mjs';
+import { readFragment } from './link.mjs';
+
+// The unsaved vertex set, kept per origin in the browser's local storage
+// under this one key, as the engine writes its vertex text.
+export const RECOVERY_KEY = 'kurvano.unsaved';
 
 const MAX_READ_BYTES = 64 * 1024 + 1; // the reader refuses anything longer
 const $ = (id) => document.getElementById(id);
@@ -14,10 +20,136 @@ const $ = (id) => document.getElementById(id);
 export const editsText = (element) =>
   element instanceof HTMLInputElement && (element.type === 'number' || element.type === 'text');
 
-// page: { engine, show, showMessage, messageOpen, methodChosen, writtenFragment, plot,
-// windowElement }. Returns the actions the keys reach.
+// Local storage may be missing or refuse (a private window, storage turned
+// off, the quota full): the page then works on without a kept copy.
+function storedCopy() {
+  try {
+    return localStorage.getItem(RECOVERY_KEY);
+  } catch {
+    return null;
+  }
+}
+function storeCopy(text) {
+  try {
+    localStorage.setItem(RECOVERY_KEY, text);
+  } catch {
+    // nothing kept
+  }
+}
+function removeCopy() {
+  try {
+    localStorage.removeItem(RECOVERY_KEY);
+  } catch {
+    // nothing to remove
+  }
+}
+
+// Whether a link's vertex text names the set of the kept copy (the lines
+// compared in x order, comments and blanks left out): the address of a
+// reloaded page, which the page wrote for the work it kept. Only a
+// comparison: the copy itself is read by the engine's reader.
+export function namesKeptCopy(linkText) {
+  const copy = storedCopy();
+  if (copy === null) return false;
+  const lines = (text) =>
+    text
+      .split('\n')
+      .map((line) => line.replace(/#.*/, '').replace(/\s+/g, ''))
+      .filter((line) => line !== '')
+      .sort()
+      .join(';');
+  return lines(copy) === lines(linkText);
+}
+
+// page: { engine, show, showMessage, messageOpen, methodChosen, writeLink, writtenFragment,
+// plot, windowElement }. Returns the actions the keys reach, keepWork (for
+// the page to call after each finished change) and offerRecoveryCopy.
 export function setUpKeeping(page) {
   const { engine, show, showMessage, plot, windowElement } = page;
+
+  // ---- The copy of unsaved work in the browser's storage.
+
+  // The text this tab stored last, null while it has stored none: a tab
+  // removes only a copy of its own (one kept from an earlier visit that
+  // nobody answered stays for the next visit, until this tab's own unsaved
+  // work takes its place).
+  let writtenCopy = null;
+  // While the offer of an earlier visit's copy waits for its answer, the
+  // copy stays as it is.
+  let offerOpen = false;
+
+  // After each finished change (never a drag step): the set stored while it
+  // is unsaved work, the tab's own copy removed once it is not.
+  function keepWork() {
+    if (offerOpen || engine.dragging()) return;
+    if (engine.hasUnsavedWork()) {
+      const text = engine.vertexText();
+      if (text === writtenCopy && storedCopy() === text) return;
+      storeCopy(text);
+      writtenCopy = text;
+    } else if (writtenCopy !== null) {
+      if (storedCopy() === writtenCopy) removeCopy();
+      writtenCopy = null;
+    }
+  }
+
+  function refuseCopy(refusal) {
+    removeCopy();
+    showMessage(
+      tr('kurvano::WebPage', 'The vertex set kept from the last visit could not be read and was removed:\n%1', translateRefusal(refusal)),
+    );
+  }
+
+  const offer = document.getElementById('restore-offer');
+  // At start-up, on a visit whose address names no set of its own: a copy
+  // left by an earlier visit is offered; one the reader refuses is removed,
+  // and the page says so.
+  function offerRecoveryCopy() {
+    const text = storedCopy();
+    if (text === null) return;
+    const refusal = engine.read(new TextEncoder().encode(text));
+    if (refusal) {
+      refuseCopy(refusal);
+      return;
+    }
+    offerOpen = true;
+    offer.returnValue = '';
+    offer.showModal();
+    offer.addEventListener(
+      'close',
+      guarded(() => {
+        offerOpen = false;
+        if (offer.returnValue === 'restore') {
+          // Read again: another read may have come between the offer and the answer.
+          const again = engine.read(new TextEncoder().encode(text));
+          if (again) {
+            refuseCopy(again);
+            return;
+          }
+          engine.take('restore');
+          writtenCopy = storedCopy();
+          show();
+          keepWork();
+        } else if (offer.returnValue === 'discard') {
+          removeCopy();
+          keepWork();
+        }
+        // Closed unanswered (Esc): the copy stays for the next visit.
+      }),
+      { once: true },
+    );
+  }
+  // The buttons' underlined letters, with Alt or alone, as in the message
+  // boxes of the window.
+  offer.addEventListener('keydown', (event) => {
+    if (event.ctrlKey || event.metaKey || event.key.length !== 1) return;
+    const button = [...offer.querySelectorAll('button')].find((b) => b.dataset.accel === event.key.toLowerCase());
+    if (!button) return;
+    // The page's own keys must not see it once the offer has closed.
+    event.preventDefault();
+    event.stopPropagation();
+    button.click();
+  });
 
   // Reads bytes; takes the set or shows the refusal after the lead-in. The
   // plot does not change on a refusal.
@@ -29,6 +161,7 @@ export function setUpKeeping(page) {
     }
     engine.take(source);
     show();
+    keepWork();
     return true;
   }
 
@@ -61,14 +194,16 @@ export function setUpKeeping(page) {
     a.download = fileName;
     a.click();
     engine.markSaved();
+    keepWork();
     setTimeout(() => URL.revokeObjectURL(a.href), 0);
   }
   $('save').addEventListener('click', guarded(saveFile));
 
-  // Leaving the page asks first when the set differs from the file it was
-  // opened from or saved to (the browser words the question).
+  // Leaving the page asks first while the set is unsaved work: it differs
+  // from the set the page started with, opened from a file or saved last
+  // (the browser words the question).
   window.addEventListener('beforeunload', (event) => {
-    if (!engine.differsFromSaved()) return;
+    if (!engine.hasUnsavedWork()) return;
     event.preventDefault();
     event.returnValue = '';
   });
@@ -149,26 +284,28 @@ export function setUpKeeping(page) {
     guarded(async () => pasteText(await navigator.clipboard.readText())),
   );
 
-  // A link edited in the address bar opens its set as an open does.
+  // A link edited in the address bar opens its set as an open does; what
+  // it leaves out stays as it is. Either way the address is then written
+  // in the page's own form for the set and method on screen.
   window.addEventListener(
     'hashchange',
     guarded(() => {
       if (location.hash === page.writtenFragment()) return;
-      const link = parseFragment(location.hash);
-      const leadIn = (reason) => tr('kurvano::WebPage', 'The vertices could not be opened from the link:\n%1', reason);
+      const link = readFragment(location.hash, engine.read);
       if (link.error) {
-        showMessage(leadIn(translateRefusal(link.error)));
-        history.replaceState(null, '', page.writtenFragment());
-        return;
+        showMessage(tr('kurvano::WebPage', 'The vertices could not be opened from the link:\n%1', translateRefusal(link.error)));
+      } else {
+        if (link.text !== null) {
+          engine.take('link');
+          show();
+          keepWork();
+        }
+        if (link.method !== null) page.methodChosen(link.method);
       }
-      if (link.text !== null && !takeVertexBytes(new TextEncoder().encode(link.text), leadIn, 'link')) {
-        history.replaceState(null, '', page.writtenFragment());
-        return;
-      }
-      if (link.method !== null) page.methodChosen(link.method);
       show();
+      page.writeLink();
     }),
   );
 
-  return { saveFile, chooseFile };
+  return { saveFile, chooseFile, keepWork, offerRecoveryCopy };
 }

@@ -20,9 +20,9 @@ import {
   trn,
   useLanguage,
 } from './i18n.mjs';
-import { setUpKeeping } from './keep.mjs';
+import { namesKeptCopy, setUpKeeping } from './keep.mjs';
 import { setUpKeys } from './keys.mjs';
-import { linkFragment, parseFragment } from './link.mjs';
+import { linkFragment, readFragment } from './link.mjs';
 import { applyTexts } from './texts.mjs';
 
 const PAGE = 'kurvano::WebPage';
@@ -76,16 +76,14 @@ let writtenFragment = '';
 
 // ---- The start: the set and method of the address, else the start-up picture.
 
-const startLink = parseFragment(location.hash);
-let startRefusal = startLink.error ?? null;
-let startText = null;
-if (!startRefusal && startLink.text !== null) {
-  const refusal = engine.read(new TextEncoder().encode(startLink.text));
-  if (refusal) startRefusal = refusal;
-  else startText = startLink.text;
-}
+const startLink = readFragment(location.hash, engine.read);
+const startRefusal = startLink.error ?? null;
+// A reloaded page's address names the unsaved work that it kept: that is
+// no set of the address's own, and the page starts as a visit without one,
+// offering the kept copy.
+const reloadsKeptWork = !startRefusal && startLink.text !== null && namesKeptCopy(startLink.text);
 if (!startRefusal && startLink.method !== null) engine.selectMethod(startLink.method);
-engine.start(startRefusal ? null : startText);
+engine.start(startRefusal || reloadsKeptWork ? null : startLink.text);
 if (startRefusal) engine.selectMethod(0);
 
 const windowElement = $('window');
@@ -138,6 +136,7 @@ function showSet() {
   describedSet = setShown;
   writeLink();
   describePlot();
+  keeping.keepWork();
 }
 // The method and vertex text that the link and the description were last
 // written for.
@@ -251,9 +250,11 @@ function showFocusMark() {
   focusMark.hidden = false;
 }
 
+// The address names the set and method on screen, in the page's own form,
+// whatever was typed into it since.
 function writeLink() {
   const fragment = linkFragment(engine.vertexText(), engine.method());
-  if (fragment === writtenFragment) return;
+  if (fragment === writtenFragment && location.hash === fragment) return;
   writtenFragment = fragment;
   history.replaceState(null, '', fragment);
 }
@@ -581,12 +582,13 @@ const keeping = setUpKeeping({
   showMessage,
   messageOpen: () => messageDialog.open,
   methodChosen,
+  writeLink,
   writtenFragment: () => writtenFragment,
   plot,
   windowElement,
 });
 setUpKeys(
-  { controls, dialogOpen: () => messageDialog.open || $('help').open },
+  { controls, dialogOpen: () => messageDialog.open || $('help').open || $('restore-offer').open },
   { openHelp, undo, redo, saveFile: keeping.saveFile, chooseFile: keeping.chooseFile },
 );
 
@@ -680,6 +682,10 @@ await new Promise((resolve) => {
 });
 startingUp = false;
 showSet();
+// A copy of unsaved work from an earlier visit is offered unless the
+// address names a set of its own, which is then opened (the copy stays for
+// a later visit), or the address was refused.
+if (!startRefusal && (startLink.text === null || reloadsKeptWork)) keeping.offerRecoveryCopy();
 window.kurvanoReady = true;
 document.documentElement.dataset.ready = 'true';
 loadHelpPictures();

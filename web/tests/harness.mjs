@@ -3,6 +3,7 @@
 // downloaded browser), the built engine loaded in node, the desktop's
 // kurvano-render, and PNG decoding.
 
+import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
 import { existsSync, readFileSync, readdirSync } from 'node:fs';
 import { createServer } from 'node:http';
@@ -127,16 +128,43 @@ export const DEVICES = {
   'phone in landscape': { viewport: { width: 640, height: 360 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
 };
 
-// Opens the page (with an address fragment) and waits for the engine.
-export async function openPage(context, url, fragment = '') {
+// Where the page keeps a copy of unsaved work (keep.mjs).
+export const RECOVERY_KEY = 'kurvano.unsaved';
+
+// Opens the page (with an address fragment) and waits for the engine. The
+// copy of unsaved work that another test left in the profile's storage is
+// cleared first, at every load of the page, so that no offer to restore it
+// stands in the way; keepRecoveryCopy leaves it.
+export async function openPage(context, url, fragment = '', { keepRecoveryCopy = false } = {}) {
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error));
+  if (!keepRecoveryCopy) await page.addInitScript((key) => localStorage.removeItem(key), RECOVERY_KEY);
   await page.goto(url + fragment);
   await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
   page.kurvanoErrors = errors;
   return page;
 }
+
+// The canvas equals kurvano-render's picture of the set.
+export async function assertPlotIs(page, vertices, options = {}) {
+  const expected = renderedPixels(vertices, options);
+  const actual = await canvasPixels(page);
+  assert.equal(actual.length, expected.rgba.length);
+  const diff = differingPixels(actual, expected.rgba, 410);
+  assert.deepEqual(diff.slice(0, 8), [], `${diff.length} pixels differ from kurvano-render's picture`);
+}
+
+// The text of the message box, which is then closed.
+export async function messageText(page) {
+  await page.locator('#message[open]').waitFor();
+  const text = await page.locator('#message-text').textContent();
+  await page.locator('#message button').click();
+  return text;
+}
+
+// The page's own form of a link to the set (in x order) and method.
+export const linkFragmentOf = (vertices, method) => `#v=${vertices.map((v) => `${v.x},${v.y}`).join(';')}&m=${method}`;
 
 // The canvas's RGBA bytes.
 export async function canvasPixels(page) {

@@ -8,11 +8,13 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
+  assertPlotIs,
   canvasPixels,
   decodePng,
-  differingPixels,
   launch,
+  linkFragmentOf,
   loadBuiltEngine,
+  messageText,
   openPage,
   plotPointOnScreen,
   renderedPixels,
@@ -38,15 +40,6 @@ after(async () => {
   server?.close();
 });
 
-async function assertPlotIs(page, vertices, options = {}) {
-  const expected = renderedPixels(vertices, options);
-  const actual = await canvasPixels(page);
-  assert.equal(actual.length, expected.rgba.length);
-  const diff = differingPixels(actual, expected.rgba, 410);
-  assert.deepEqual(diff.slice(0, 8), [], `${diff.length} pixels differ from kurvano-render's picture`);
-}
-
-const linkFragmentOf = (vertices, method) => `#v=${vertices.map((v) => `${v.x},${v.y}`).join(';')}&m=${method}`;
 
 async function pointerTo(page, x, y) {
   const p = await plotPointOnScreen(page, x, y);
@@ -57,12 +50,6 @@ async function linkOf(page) {
   return page.evaluate(() => location.hash);
 }
 
-async function messageText(page) {
-  await page.locator('#message[open]').waitFor();
-  const text = await page.locator('#message-text').textContent();
-  await page.locator('#message button').click();
-  return text;
-}
 
 describe('start-up', () => {
   test('the canvas equals the start-up picture byte for byte and the link names its set', async () => {
@@ -436,8 +423,11 @@ describe('keep and share', () => {
     const links = {
       'outside the field': ['#v=5,5;100,100', 'outside the field'],
       'too close in x': ['#v=50,100;55,120', 'within 8 pixels in x'],
-      'not a vertex': ['#v=abc', 'line 1'],
-      'an unknown method': ['#v=50,100&m=cubic', 'not a method'],
+      'not a vertex': ['#v=abc', 'In "v=abc": line 1'],
+      'an unknown method': ['#v=50,100&m=cubic', '"m=cubic" is not a method'],
+      'an empty method': ['#v=50,100&m=', '"m=" is not a method'],
+      'a repeated set': ['#v=50,100&v=60,100', '"v=60,100" repeats a part'],
+      'a repeated method': ['#m=neville&v=50,100&m=lagrange', '"m=lagrange" repeats a part'],
       'an unknown part': ['#w=1', 'not a part'],
       'broken percent escape': ['#v=%E0%A4%A', 'not a well-formed'],
       'eleven vertices': ['#v=' + Array.from({ length: 11 }, (_, i) => `${20 + i * 30},100`).join(';'), 'line 11'],
