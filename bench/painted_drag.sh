@@ -25,7 +25,7 @@ export XDG_STATE_HOME=$work/state
 rm -rf "$XDG_STATE_HOME"
 
 status=0
-xvfb-run -a -s "-screen 0 1024x768x24" "$driver" "$@" "$program" "$minimal" "$work" || status=$?
+xvfb-run -a -n $((100 + $$ % 30000)) -s "-screen 0 1024x768x24" "$driver" "$@" "$program" "$minimal" "$work" || status=$?
 
 pictures=0
 for args in "$work"/*.args; do

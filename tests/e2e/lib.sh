@@ -9,7 +9,11 @@
 # usage: e2e_begin "$@"
 e2e_begin() {
     if [[ "${1:-}" != --inside-xvfb ]]; then
-        exec xvfb-run -a -s "-screen 0 ${E2E_SCREEN:-1024x768x24}" "$0" --inside-xvfb "$@"
+        # Each test looks for a free display from a place of its own: tests
+        # run side by side, and two that started their search at the same
+        # number could both take it.
+        exec xvfb-run -a -n $((100 + $$ % 30000)) -s "-screen 0 ${E2E_SCREEN:-1024x768x24}" \
+            "$0" --inside-xvfb "$@"
     fi
     [[ $# -eq 4 ]] || fail "usage: $(basename "$0") KURVANO KURVANO_RENDER WORK_DIR"
     program=$2
