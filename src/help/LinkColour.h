@@ -2,6 +2,8 @@
 // The colour of a link label: the palette's link colour, made readable
 // against the page where a theme's link colour is too faint for it.
 
+#include "widgets/Contrast.h"
+
 #include <QColor>
 #include <QPalette>
 
@@ -10,12 +12,6 @@ namespace kurvano {
 // The smallest contrast a link keeps against its page, as the usual rule for
 // normal-size text asks.
 inline constexpr double MinimumLinkContrast = 4.5;
-
-// The relative luminance of an opaque colour (sRGB, 0 black ... 1 white).
-double RelativeLuminance(const QColor& colour);
-
-// The contrast ratio of two opaque colours, 1 (same) ... 21 (black on white).
-double ContrastRatio(const QColor& a, const QColor& b);
 
 // The palette's link colour against its window colour when that reaches
 // MinimumLinkContrast; otherwise the link colour mixed towards white (on a

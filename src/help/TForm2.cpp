@@ -7,6 +7,7 @@
 #include "help/SpeedTest.h"
 #include "io/JpegPicture.h"
 #include "widgets/Accessibility.h"
+#include "widgets/FocusFrame.h"
 #include "widgets/Fonts.h"
 #include "widgets/ProgramIcon.h"
 #include "widgets/ScreenCursor.h"
@@ -201,6 +202,7 @@ TForm2::TForm2(const PlotState& plot, const NewtonTable& newton, QWidget* parent
     : Form(ClientWidth, ClientHeight, parent), plot_(plot), newton_(newton) {
     BuildLayout();
     LoadAuthorPicture(AuthorPictureJpeg());
+    new FocusFrame(this); // the focus shows on every control and on the tab row
     OnKeyDown = [this](Word& key, Qt::KeyboardModifiers shift) { FormKeyDown(key, shift); };
 }
 

@@ -9,6 +9,7 @@
 #include "main/VertexFileActions.h"
 #include "picture/PlotWidget.h"
 #include "picture/PositionReadout.h"
+#include "widgets/FocusFrame.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/SpinEdit.h"
 
@@ -22,6 +23,13 @@ namespace kurvano {
 namespace {
 
 namespace layout = main_layout;
+
+// The plot's focus frame: the 4 pixels to the right of the plot; the
+// controls' column starts 6 pixels to its right.
+constexpr int PlotFocusFrameWidth = 4;
+static_assert(layout::Image1.Left + layout::Image1.Width + PlotFocusFrameWidth <
+                  layout::Button1.Left - 1,
+              "the plot's focus frame stays clear of the controls");
 
 // A caption or hint of the layout, in the user's language.
 QString Shown(const char* text) {
@@ -68,6 +76,11 @@ TForm1::TForm1(EngineState& engine, const TimeOfDayClock& clock, QWidget* parent
     AttachPlotAccess();
     SetTabOrder();
     ConnectHandlers();
+    // The focus shows on every control; around the plot the frame lies in
+    // the window's margin on its right, the only side where the plot does
+    // not meet the window's edge, and is wider there to be seen.
+    auto* focusFrame = new FocusFrame(this);
+    focusFrame->SetWidth(Image1, PlotFocusFrameWidth);
 }
 
 // The plot outlives this part of the window: hidden as the dialog goes, it

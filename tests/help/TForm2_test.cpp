@@ -8,8 +8,10 @@
 #include "help/LinkLabel.h"
 #include "help/ProgramAssets.h"
 #include "help/TForm2.h"
+#include "support/FocusShown.h"
 #include "support/TestVertices.h"
 #include "widgets/Accessibility.h"
+#include "widgets/FocusFrame.h"
 #include "widgets/ProgramIcon.h"
 #include "widgets/ScreenCursor.h"
 
@@ -586,6 +588,88 @@ TEST_F(HelpWindow, TabGoesFromTheTabRowThroughThePageShownAndBack) {
                       reversed.push_back(row);
                       EXPECT_EQ(back, reversed) << "page " << walk.Page;
                   }
+                  Press(Qt::Key_Escape);
+              }),
+              mrOk);
+}
+
+// Each Tab and Shift+Tab through a page and the tab row changes the window
+// in a way that can be seen: the focus frame leaves one control for the
+// next.
+TEST_F(HelpWindow, EveryTabStepShowsWhereTheFocusWent) {
+    QWidget* row = form.PageControl1->tabBar();
+    struct Walk {
+        QWidget* Page;
+        std::vector<QWidget*> Stops; // after each Tab from the tab row
+    };
+    const Walk walks[] = {
+        {form.TabSheet1, {form.Label2, form.Label4, row}},
+        {form.TabSheet3, {form.Button2, row}},
+        {form.TabSheet2, {form.Memo1, row}},
+        {form.TabSheet4, {form.Memo2, row}},
+    };
+    const auto shown = [&] { return form.grab().toImage(); };
+    const auto step = [&](Qt::Key key, Qt::KeyboardModifiers mods, QWidget* to, int page,
+                          std::size_t i) {
+        SCOPED_TRACE(::testing::Message() << "page " << page << " step " << i << " key " << key);
+        const QImage before = shown();
+        Press(key, mods);
+        ASSERT_EQ(QApplication::focusWidget(), to);
+        const testing::PictureChange change = testing::CompareShown(before, shown());
+        EXPECT_GT(change.Changed, 0);
+        EXPECT_GE(change.Contrast, testing::SeenContrast);
+    };
+    EXPECT_EQ(ShowModalAndRun([&] {
+                  int page = 0;
+                  for (const Walk& walk : walks) {
+                      form.PageControl1->setCurrentWidget(walk.Page);
+                      row->setFocus(Qt::TabFocusReason);
+                      for (std::size_t i = 0; i < walk.Stops.size(); ++i)
+                          step(Qt::Key_Tab, Qt::NoModifier, walk.Stops[i], page, i);
+                      for (std::size_t i = walk.Stops.size(); i-- > 0;)
+                          step(Qt::Key_Backtab, Qt::ShiftModifier, i > 0 ? walk.Stops[i - 1] : row,
+                               page, i);
+                      ++page;
+                  }
+                  Press(Qt::Key_Escape);
+              }),
+              mrOk);
+}
+
+// The tab row with the focus shows it on the current tab, and follows it
+// from tab to tab; without the focus it shows none.
+TEST_F(HelpWindow, TheTabRowShowsWhichTabHasTheFocus) {
+    QTabBar* row = form.PageControl1->tabBar();
+    auto* frame = form.findChild<FocusFrame*>();
+    ASSERT_NE(frame, nullptr);
+    const auto tabArea = [&](int index) {
+        const QRect tab = row->tabRect(index);
+        return QRect(row->mapTo(&form, tab.topLeft()), tab.size());
+    };
+    EXPECT_EQ(ShowModalAndRun([&] {
+                  ASSERT_EQ(QApplication::focusWidget(), row);
+                  for (int index = 0; index < row->count(); ++index) {
+                      SCOPED_TRACE(index);
+                      ASSERT_EQ(row->currentIndex(), index);
+                      const QRegion place = frame->Place();
+                      EXPECT_FALSE(place.isEmpty());
+                      EXPECT_TRUE(tabArea(index).contains(place.boundingRect()));
+                      // The row itself as the user sees it, with and without the frame.
+                      const QRect rowArea(row->mapTo(&form, QPoint(0, 0)), row->size());
+                      const QImage marked = form.grab(rowArea).toImage();
+                      frame->hide();
+                      const testing::PictureChange change =
+                          testing::CompareShown(form.grab(rowArea).toImage(), marked);
+                      frame->show();
+                      EXPECT_GT(change.Changed, 0);
+                      EXPECT_GE(change.Contrast, testing::SeenContrast);
+                      Press(Qt::Key_Right);
+                  }
+                  form.PageControl1->setCurrentWidget(form.TabSheet1);
+                  form.Label2->setFocus(Qt::TabFocusReason);
+                  EXPECT_EQ(frame->Around(), form.Label2);
+                  for (int index = 0; index < row->count(); ++index)
+                      EXPECT_TRUE(frame->Place().intersected(tabArea(index)).isEmpty());
                   Press(Qt::Key_Escape);
               }),
               mrOk);
