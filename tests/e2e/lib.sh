@@ -46,7 +46,9 @@ e2e_windows_named() {
 e2e_question() {
     box=
     for _ in $(seq 100); do
-        box=$(e2e_windows_named 'Kurvano!' | grep -vx "$wid" | head -n 1)
+        # No other window yet is no failure: grep finds nothing, and the
+        # search goes on.
+        box=$(e2e_windows_named 'Kurvano!' | grep -vx "$wid" | head -n 1 || true)
         [[ -n $box ]] && break
         sleep 0.1
     done
