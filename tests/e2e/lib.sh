@@ -176,3 +176,33 @@ e2e_end_with_esc() {
     wait "$pid" || status=$?
     [[ $status == 0 ]] || fail "the program ended with status $status"
 }
+
+# Starts weston's headless back end (1024 x 768, pixman) with a runtime
+# folder of its own under the work folder, a plain background of one colour
+# that the plot does not hold and no panel, so that the window stands out in
+# a screenshot of the whole output; --debug lets clients take screenshots.
+# Sets socket and weston, kills both it and the program (pid) at the end,
+# and empties work/shots.
+# usage: e2e_weston_start SOCKET_NAME
+e2e_weston_start() {
+    rm -rf "$work/runtime" "$work/shots"
+    mkdir -m 700 "$work/runtime"
+    mkdir "$work/shots"
+    cat >"$work/weston.ini" <<'INI'
+[shell]
+background-color=0xffff00ff
+panel-position=none
+locking=false
+INI
+    export XDG_RUNTIME_DIR=$work/runtime
+    socket=$1
+    weston --debug --config="$work/weston.ini" --backend=headless-backend.so --use-pixman \
+        --socket="$socket" --width=1024 --height=768 >"$work/weston.log" 2>&1 &
+    weston=$!
+    trap 'kill "${pid:-}" "$weston" 2>/dev/null || true' EXIT
+    for _ in $(seq 100); do
+        [[ -S $XDG_RUNTIME_DIR/$socket ]] && break
+        sleep 0.1
+    done
+    [[ -S $XDG_RUNTIME_DIR/$socket ]] || fail "weston did not start: $(tail -5 "$work/weston.log")"
+}

@@ -13,26 +13,7 @@ source "$(dirname "$0")/lib.sh"
 program=$1
 render=$2
 e2e_work "$3"
-rm -rf "$work/runtime" "$work/shots"
-mkdir -m 700 "$work/runtime"
-mkdir "$work/shots"
-cat >"$work/weston.ini" <<'INI'
-[shell]
-background-color=0xffff00ff
-panel-position=none
-locking=false
-INI
-export XDG_RUNTIME_DIR=$work/runtime
-socket=kurvano-states-$$
-weston --debug --config="$work/weston.ini" --backend=headless-backend.so --use-pixman \
-    --socket="$socket" --width=1024 --height=768 >"$work/weston.log" 2>&1 &
-weston=$!
-trap 'kill "${pid:-}" "$weston" 2>/dev/null || true' EXIT
-for _ in $(seq 100); do
-    [[ -S $XDG_RUNTIME_DIR/$socket ]] && break
-    sleep 0.1
-done
-[[ -S $XDG_RUNTIME_DIR/$socket ]] || fail "weston did not start: $(tail -5 "$work/weston.log")"
+e2e_weston_start "kurvano-states-$$"
 "$render" "$work/expected.png"
 
 for state in maximized fullscreen; do
