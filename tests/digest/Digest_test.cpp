@@ -13,6 +13,7 @@
 #include "render/PixelPicture.h"
 #include "render/PlotRenderer.h"
 #include "render/RecordingCanvas.h"
+#include "support/Fnv1aDigest.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -23,27 +24,7 @@
 namespace kurvano {
 namespace {
 
-// 64-bit FNV-1a: small, and the same on every target.
-class Digest {
-public:
-    void Add(std::uint64_t v) {
-        for (int byte = 0; byte < 8; ++byte)
-            AddByte(static_cast<unsigned char>(v >> (8 * byte)));
-    }
-    void Add(std::string_view text) {
-        for (const char c : text)
-            AddByte(static_cast<unsigned char>(c));
-        AddByte(0);
-    }
-    std::uint64_t Value() const { return value_; }
-
-private:
-    void AddByte(unsigned char b) {
-        value_ ^= b;
-        value_ *= 0x100000001B3u;
-    }
-    std::uint64_t value_ = 0xCBF29CE484222325u;
-};
+using Digest = testing::Fnv1aDigest;
 
 constexpr int Sets = 2000;
 

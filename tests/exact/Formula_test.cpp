@@ -1,5 +1,6 @@
 #include "curve/RandomVertices.h"
 #include "exact/Formula.h"
+#include "support/Fnv1aDigest.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -90,23 +91,7 @@ TEST(FormulaComment, CommentLinesWithTheWrittenFormBrokenBetweenTerms) {
     EXPECT_EQ(written, formula.Written);
 }
 
-// 64-bit FNV-1a over the bytes of texts, each ended by a zero byte.
-class TextDigest {
-public:
-    void Add(const std::string& text) {
-        for (const char c : text)
-            AddByte(static_cast<unsigned char>(c));
-        AddByte(0);
-    }
-    std::uint64_t Value() const { return value_; }
-
-private:
-    void AddByte(unsigned char b) {
-        value_ ^= b;
-        value_ *= 0x100000001B3u;
-    }
-    std::uint64_t value_ = 0xCBF29CE484222325u;
-};
+using TextDigest = testing::Fnv1aDigest;
 
 // The listing and the comment form of seeded random sets of every size, as
 // the program's own generator scatters them, against the digest that GMP
