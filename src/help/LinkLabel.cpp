@@ -50,8 +50,13 @@ LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
     if (parent != nullptr)
         parent->installEventFilter(this);
     FollowPalette();
-    SetAccessibleMaker(
-        this, [](QWidget* w) { return new LinkLabelAccessible(static_cast<LinkLabel*>(w)); });
+    // A label being destroyed is asked for once more, as its focus is cleared
+    // in the base class's destructor, when it is no longer a LinkLabel: it
+    // then has no interface of its own.
+    SetAccessibleMaker(this, [](QWidget* w) -> QAccessibleInterface* {
+        auto* link = dynamic_cast<LinkLabel*>(w);
+        return link != nullptr ? new LinkLabelAccessible(link) : nullptr;
+    });
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event) {
