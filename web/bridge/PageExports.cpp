@@ -10,7 +10,9 @@
 #include "PageReadout.h"
 #include "base/Clocks.h"
 #include "curve/VertexText.h"
+#include "exact/ExactPolynomial.h"
 #include "exact/Formula.h"
+#include "exact/RationalText.h"
 #include "help/SpeedTest.h"
 #include "main/MainLayout.h"
 #include "session/PlotSession.h"
@@ -396,6 +398,16 @@ enum FormulaForm : int { FormulaListingForm = 0, FormulaCommentForm = 1 };
 const char* kv_formula(int form) {
     const Formula formula = ExactFormula(ThePage().Session.CurrentVertices());
     return HandOut(form == FormulaCommentForm ? FormulaComment(formula) : FormulaListing(formula));
+}
+
+// The polynomial's value at x = numerator / denominator, exactly: "p/q" in
+// lowest terms (or "p"); empty for a denominator that is not positive.
+const char* kv_value_at(int numerator, int denominator) {
+    if (denominator <= 0)
+        return HandOut({});
+    const VertexList vertices = ThePage().Session.CurrentVertices();
+    const Rational x = Rational(Integer(numerator)) / Rational(Integer(denominator));
+    return HandOut(ExactText(PolynomialValue(InterpolatingCoefficients(vertices), x)));
 }
 
 const char* kv_layout() {

@@ -3,6 +3,7 @@
 // engine's memory.
 
 import createKurvanoEngine from './kurvano-engine.mjs';
+import { packedFile } from './packed.mjs';
 
 export const PLOT_WIDTH = 410;
 export const PLOT_HEIGHT = 290;
@@ -42,7 +43,10 @@ export const MESSAGES = [
 // moduleOptions: further settings of the module (a test under node hands it
 // the wasm bytes, which a page fetches itself).
 export async function loadEngine(measureReadoutText, moduleOptions = {}) {
-  const m = await createKurvanoEngine({ ...moduleOptions, measureReadoutText });
+  // The single file carries the engine's code: a page opened from a folder
+  // may fetch nothing.
+  const wasmBinary = packedFile('kurvano-engine.wasm');
+  const m = await createKurvanoEngine({ ...(wasmBinary ? { wasmBinary } : {}), ...moduleOptions, measureReadoutText });
   const text = (pointer) => m.UTF8ToString(pointer);
   let picture = null;
 
@@ -123,6 +127,9 @@ export async function loadEngine(measureReadoutText, moduleOptions = {}) {
     // The exact formula of the set: 'listing' as kurvano-render --formula
     // prints it, 'comment' as the lines that Copy writes below the vertex list.
     formula: (form) => text(m._kv_formula({ listing: 0, comment: 1 }[form])),
+    // The polynomial's value at x = numerator / denominator (32-bit whole
+    // numbers, the denominator positive), exactly: "p/q" or "p".
+    valueAt: (numerator, denominator) => text(m._kv_value_at(numerator, denominator)),
     markSaved: () => m._kv_mark_saved(),
     // The set is work that closing the page would lose (the core's rule).
     hasUnsavedWork: () => m._kv_has_unsaved_work() !== 0,

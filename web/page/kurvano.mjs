@@ -23,6 +23,7 @@ import {
 import { namesKeptCopy, setUpKeeping } from './keep.mjs';
 import { setUpKeys } from './keys.mjs';
 import { linkFragment, readFragment } from './link.mjs';
+import { setUpOffline } from './offline.mjs';
 import { applyTexts } from './texts.mjs';
 
 const PAGE = 'kurvano::WebPage';
@@ -689,3 +690,4 @@ if (!startRefusal && (startLink.text === null || reloadsKeptWork)) keeping.offer
 window.kurvanoReady = true;
 document.documentElement.dataset.ready = 'true';
 loadHelpPictures();
+setUpOffline();
