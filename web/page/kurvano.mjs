@@ -7,6 +7,7 @@
 
 import { buildControls } from './controls.mjs';
 import { loadEngine, MESSAGES, PLOT_HEIGHT, PLOT_WIDTH } from './engine.mjs';
+import { applyEmbedLayout, embedOptions, setUpEmbed } from './embed.mjs';
 import { guarded, setFailureReport } from './guard.mjs';
 import { loadHelpPictures, openHelp, setUpHelp, showHelpTexts } from './help.mjs';
 import {
@@ -73,6 +74,10 @@ try {
   throw error;
 }
 const layout = engine.layout();
+// Inside another page (?embed): the plot and the controls the host asks for.
+const embed = embedOptions(location.search);
+if (embed) applyEmbedLayout(embed);
+let embedding = null;
 let writtenFragment = '';
 
 // ---- The start: the set and method of the address, else the start-up picture.
@@ -138,6 +143,7 @@ function showSet() {
   writeLink();
   describePlot();
   keeping.keepWork();
+  embedding?.changed();
 }
 // The method and vertex text that the link and the description were last
 // written for.
@@ -637,8 +643,8 @@ function relayout() {
   const ratio = window.devicePixelRatio || 1;
   const width = document.documentElement.clientWidth || window.innerWidth;
   const height = window.innerHeight;
-  const touchLayout = window.matchMedia('(pointer: coarse)').matches || width < layout.ClientWidth + 16;
-  const landscape = touchLayout && width > height && width >= 480;
+  const touchLayout = embed !== null || window.matchMedia('(pointer: coarse)').matches || width < layout.ClientWidth + 16;
+  const landscape = embed === null && touchLayout && width > height && width >= 480;
   document.body.classList.toggle('touch-layout', touchLayout);
   document.body.classList.toggle('landscape', landscape);
   const box = $('scaler');
@@ -655,8 +661,10 @@ function relayout() {
   } else {
     box.style.transform = '';
     // The page's and the window's padding on either side.
-    const roomX = Math.max(1, width - 32);
-    const roomY = landscape ? Math.max(1, height - 32) : Infinity;
+    // Embedded, the plot alone fills its frame.
+    const padding = embed !== null ? 0 : 32;
+    const roomX = Math.max(1, width - padding);
+    const roomY = landscape || embed?.controls === 'plot' ? Math.max(1, height - padding) : Infinity;
     const whole = Math.floor(Math.min((roomX * ratio) / PLOT_WIDTH, (roomY * ratio) / PLOT_HEIGHT));
     const scale = whole >= 1 ? whole / ratio : Math.min(roomX / PLOT_WIDTH, roomY / PLOT_HEIGHT);
     plotBox.style.transform = `scale(${scale})`;
@@ -686,7 +694,11 @@ showSet();
 // A copy of unsaved work from an earlier visit is offered unless the
 // address names a set of its own, which is then opened (the copy stays for
 // a later visit), or the address was refused.
-if (!startRefusal && (startLink.text === null || reloadsKeptWork)) keeping.offerRecoveryCopy();
+if (!embed && !startRefusal && (startLink.text === null || reloadsKeptWork)) keeping.offerRecoveryCopy();
+if (embed) {
+  embedding = setUpEmbed(embed, { engine, show, methodChosen });
+  embedding.ready();
+}
 window.kurvanoReady = true;
 document.documentElement.dataset.ready = 'true';
 loadHelpPictures();
