@@ -836,6 +836,53 @@ Jetzt speichern?</translation>
     </message>
 </context>
 <context>
+    <name>kurvano::WebShare</name>
+    <message>
+        <source>Share…</source>
+        <translation>Teilen…</translation>
+    </message>
+    <message>
+        <source>Share the set: its link, a snippet for a course page and a QR code</source>
+        <translation>Die Punkte teilen: ihr Link, ein Baustein für eine Kursseite und ein QR-Code</translation>
+    </message>
+    <message>
+        <source>Share the vertex set</source>
+        <translation>Die Punkte teilen</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Link kopieren</translation>
+    </message>
+    <message>
+        <source>For a course page</source>
+        <translation>Für eine Kursseite</translation>
+    </message>
+    <message>
+        <source>Copy snippet</source>
+        <translation>Baustein kopieren</translation>
+    </message>
+    <message>
+        <source>The link as a QR code</source>
+        <translation>Der Link als QR-Code</translation>
+    </message>
+    <message>
+        <source>Copied.</source>
+        <translation>Kopiert.</translation>
+    </message>
+    <message>
+        <source>The browser does not let the page copy here: select the text and copy it.</source>
+        <translation>Der Browser lässt die Seite hier nicht kopieren: Markieren Sie den Text und kopieren Sie ihn.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>kurvano::main_layout</name>
     <message>
         <source>&amp;Points:</source>

@@ -838,6 +838,53 @@ Zapisać je?</translation>
     </message>
 </context>
 <context>
+    <name>kurvano::WebShare</name>
+    <message>
+        <source>Share…</source>
+        <translation>Udostępnij…</translation>
+    </message>
+    <message>
+        <source>Share the set: its link, a snippet for a course page and a QR code</source>
+        <translation>Udostępnij zbiór: jego link, fragment kodu dla strony kursu i kod QR</translation>
+    </message>
+    <message>
+        <source>Share the vertex set</source>
+        <translation>Udostępnij zbiór wierzchołków</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Copy link</source>
+        <translation>Kopiuj link</translation>
+    </message>
+    <message>
+        <source>For a course page</source>
+        <translation>Dla strony kursu</translation>
+    </message>
+    <message>
+        <source>Copy snippet</source>
+        <translation>Kopiuj fragment</translation>
+    </message>
+    <message>
+        <source>The link as a QR code</source>
+        <translation>Link jako kod QR</translation>
+    </message>
+    <message>
+        <source>Copied.</source>
+        <translation>Skopiowano.</translation>
+    </message>
+    <message>
+        <source>The browser does not let the page copy here: select the text and copy it.</source>
+        <translation>Przeglądarka nie pozwala tu stronie kopiować: zaznacz tekst i skopiuj go.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
     <name>kurvano::main_layout</name>
     <message>
         <source>&amp;Points:</source>

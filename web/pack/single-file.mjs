@@ -73,6 +73,8 @@ export async function packSingleFile(folder, outName = 'kurvano.html') {
   let html = readFileSync(join(folder, 'index.html'), 'utf8');
   // Hints and the manifest would be requests that a folder cannot answer.
   html = html.replace(/<link\s[^>]*rel="(?:preload|modulepreload|manifest)"[^>]*>\n?/g, '');
+  // The markup's pictures, before any script or style text comes in.
+  html = inline(html);
   const sheets = [...html.matchAll(/<link\s[^>]*rel="stylesheet"[^>]*>/g)];
   for (const [tag] of sheets) {
     const css = inlineCss(readFileSync(join(folder, attribute(tag, 'href')), 'utf8'));
@@ -84,7 +86,6 @@ export async function packSingleFile(folder, outName = 'kurvano.html') {
     const code = await bundle(folder, attribute(tag, 'src'));
     html = html.replace(tag, () => `<script type="module">${scriptText(code)}</script>`);
   }
-  html = inline(html);
 
   const table = Object.fromEntries(files.map((name) => [name, { type: typeOf(name), data: bytesOf.get(name).toString('base64') }]));
   const server = readFileSync(fileURLToPath(new URL('packed-fetch.js', import.meta.url)), 'utf8');

@@ -25,6 +25,7 @@ import { namesKeptCopy, setUpKeeping } from './keep.mjs';
 import { setUpKeys } from './keys.mjs';
 import { linkFragment, readFragment } from './link.mjs';
 import { setUpOffline } from './offline.mjs';
+import { setUpShare } from './share.mjs';
 import { applyTexts } from './texts.mjs';
 
 const PAGE = 'kurvano::WebPage';
@@ -600,6 +601,7 @@ setUpKeys(
 );
 
 setUpHelp(engine);
+setUpShare($('share'), { engine });
 
 // ---- The language menu: the page's texts, the help and the plot's words
 // change at once; the choice is kept for the next visit.
