@@ -51,6 +51,8 @@ VertexList VertexSetEditor::Vertices() const {
 PressOutcome VertexSetEditor::Press(PointerButtons held, std::int32_t x, std::int32_t y) {
     PressOutcome outcome;
     const std::uint8_t hit = VertexAt(plot_, x, y, plot_.VertexCount);
+    if (limit_ == EditLimit::ViewOnly)
+        return outcome;
 
     if (hit != 0 && held.Left) {
         BeginDragChange(false);
@@ -58,7 +60,7 @@ PressOutcome VertexSetEditor::Press(PointerButtons held, std::int32_t x, std::in
         outcome.Grabbed = true;
     }
 
-    if (held.Left && CanAddVertex(plot_, x, y)) {
+    if (held.Left && limit_ == EditLimit::Free && CanAddVertex(plot_, x, y)) {
         BeginDragChange(true);
         ++plot_.VertexCount;
         // Appended out of x order; the sort of the next redraw takes
@@ -76,7 +78,7 @@ PressOutcome VertexSetEditor::Press(PointerButtons held, std::int32_t x, std::in
 
 MoveOutcome VertexSetEditor::Move(PointerButtons held, std::int32_t x, std::int32_t y) {
     if (held.Left && plot_.DragIndex != 0) {
-        plot_.Entry(plot_.DragIndex) = ClampDragPosition(plot_, plot_.DragIndex, x, y);
+        plot_.Entry(plot_.DragIndex) = HeldPosition(plot_.DragIndex, x, y);
         TellDragMoved();
         return MoveOutcome::Dragged;
     }
@@ -91,7 +93,7 @@ MoveOutcome VertexSetEditor::Move(PointerButtons held, std::int32_t x, std::int3
 bool VertexSetEditor::Release(std::int32_t x, std::int32_t y) {
     if (plot_.DragIndex == 0)
         return false;
-    const Vertex dropped = ClampDragPosition(plot_, plot_.DragIndex, x, y);
+    const Vertex dropped = HeldPosition(plot_.DragIndex, x, y);
     plot_.Entry(plot_.DragIndex) = dropped;
     plot_.HoverIndex = VertexAt(plot_, dropped.X, dropped.Y, plot_.VertexCount);
     plot_.DragIndex = 0;
@@ -104,15 +106,17 @@ bool VertexSetEditor::Release(std::int32_t x, std::int32_t y) {
 PointerPlace VertexSetEditor::PlaceAt(std::int32_t x, std::int32_t y) const {
     if (x < 0 || y < 0 || x >= PlotWidth || y >= PlotHeight)
         return PointerPlace::OffPlot;
+    if (limit_ == EditLimit::ViewOnly)
+        return PointerPlace::Held;
     if (plot_.HoverIndex != 0)
         return PointerPlace::OnVertex;
     if (VertexInColumn(plot_, x, plot_.VertexCount) != 0)
         return PointerPlace::TakenColumn;
-    return PointerPlace::FreeField;
+    return limit_ == EditLimit::Free ? PointerPlace::FreeField : PointerPlace::Held;
 }
 
 bool VertexSetEditor::RemoveVertex(std::uint8_t k) {
-    if (k == 0 || k > plot_.LiveCount() || plot_.VertexCount < 2)
+    if (limit_ != EditLimit::Free || k == 0 || k > plot_.LiveCount() || plot_.VertexCount < 2)
         return false;
     // The removal is a change of its own between the drag so far and the
     // rest of the drag, if the drag goes on.
@@ -128,9 +132,9 @@ bool VertexSetEditor::RemoveVertex(std::uint8_t k) {
 }
 
 bool VertexSetEditor::MoveVertex(std::uint8_t k, std::int32_t x, std::int32_t y) {
-    if (Dragging() || k == 0 || k > plot_.LiveCount())
+    if (Dragging() || limit_ == EditLimit::ViewOnly || k == 0 || k > plot_.LiveCount())
         return false;
-    const Vertex moved = ClampDragPosition(plot_, k, x, y);
+    const Vertex moved = HeldPosition(k, x, y);
     if (moved == plot_.Entry(k))
         return false;
     VertexList before = Vertices();
@@ -141,7 +145,7 @@ bool VertexSetEditor::MoveVertex(std::uint8_t k, std::int32_t x, std::int32_t y)
 }
 
 bool VertexSetEditor::AddVertex(std::int32_t x, std::int32_t y) {
-    if (Dragging() || !CanAddVertex(plot_, x, y))
+    if (Dragging() || limit_ != EditLimit::Free || !CanAddVertex(plot_, x, y))
         return false;
     VertexList before = Vertices();
     ++plot_.VertexCount;
@@ -154,6 +158,8 @@ bool VertexSetEditor::AddVertex(std::int32_t x, std::int32_t y) {
 // Reached from the keyboard during a drag, the new set ends the drag: the
 // dragged entry may no longer exist.
 void VertexSetEditor::DrawVertices(GeneratorSeed& seed, int count) {
+    if (limit_ != EditLimit::Free)
+        return;
     plot_.HoverIndex = 0;
     FinishDragChange();
     plot_.DragIndex = 0;
@@ -173,6 +179,9 @@ void VertexSetEditor::Replace(ChangeKind kind, const VertexList& vertices) {
 bool VertexSetEditor::Undo() {
     if (Dragging())
         return false;
+    if (const HistoryEntry* next = history_.NextUndo();
+        next != nullptr && !LimitAllows(next->Before))
+        return false;
     const HistoryEntry* entry = history_.Undo();
     if (entry == nullptr)
         return false;
@@ -184,12 +193,42 @@ bool VertexSetEditor::Undo() {
 bool VertexSetEditor::Redo() {
     if (Dragging())
         return false;
+    if (const HistoryEntry* next = history_.NextRedo();
+        next != nullptr && !LimitAllows(next->After))
+        return false;
     const HistoryEntry* entry = history_.Redo();
     if (entry == nullptr)
         return false;
     ShowSet(entry->After, SetChange::Redone, entry->Kind);
     TellHistoryChanged();
     return true;
+}
+
+void VertexSetEditor::SetLimit(EditLimit limit) {
+    if (Dragging())
+        Release(plot_.Entry(plot_.DragIndex).X, plot_.Entry(plot_.DragIndex).Y);
+    limit_ = limit;
+}
+
+bool VertexSetEditor::LimitAllows(const VertexList& to) const {
+    const VertexList now = InXOrder(Vertices());
+    const VertexList then = InXOrder(to);
+    switch (limit_) {
+    case EditLimit::Free:
+        return true;
+    case EditLimit::FixedCount:
+        return then.size() == now.size();
+    case EditLimit::FixedX:
+        return std::equal(now.begin(), now.end(), then.begin(), then.end(),
+                          [](const Vertex& a, const Vertex& b) { return a.X == b.X; });
+    case EditLimit::ViewOnly:
+        return false;
+    }
+    return false;
+}
+
+Vertex VertexSetEditor::HeldPosition(std::uint8_t k, std::int32_t x, std::int32_t y) const {
+    return ClampDragPosition(plot_, k, limit_ == EditLimit::FixedX ? plot_.Entry(k).X : x, y);
 }
 
 void VertexSetEditor::MarkSaved(const VertexList& vertices) {

@@ -14,6 +14,11 @@
 // History: a drag is one change from its press to its drop, and a removal,
 // "Draw vertex", an open and a paste are one each. Nothing is undone or
 // redone while a vertex is dragged.
+//
+// A limit (a task in a course page, say) narrows what the user's hand may
+// do: keep the count, keep every x as well, or change nothing. A set from
+// outside (Replace) is taken whatever the limit; undo and redo go only to
+// sets the limit allows.
 
 #include "curve/PlotState.h"
 #include "curve/RandomVertices.h"
@@ -55,6 +60,15 @@ enum class PointerPlace : unsigned char {
     OnVertex,    // on the vertex under the pointer: a press grabs or removes it
     TakenColumn, // within 8 pixels in x of a vertex: a press adds nothing
     FreeField,   // a left press adds a vertex
+    Held,        // on the plot, where the limit lets a press change nothing
+};
+
+// How far the user may change the set.
+enum class EditLimit : unsigned char {
+    Free,       // every edit
+    FixedCount, // vertices move; none is added, removed or drawn
+    FixedX,     // vertices move up and down only; none is added, removed or drawn
+    ViewOnly,   // nothing changes by the user's hand
 };
 
 class VertexSetEditor {
@@ -105,8 +119,12 @@ public:
     // A set from outside (an opened file, a paste) as a change of that kind.
     void Replace(ChangeKind kind, const VertexList& vertices);
 
+    // The limit ends a drag in progress (as a drop where it is).
+    void SetLimit(EditLimit limit);
+    EditLimit Limit() const { return limit_; }
+
     // Undo and redo; false when there is nothing to take back or to do
-    // again, or a vertex is being dragged.
+    // again, a vertex is being dragged, or the limit forbids the set.
     bool Undo();
     bool Redo();
     const EditHistory& History() const { return history_; }
@@ -131,6 +149,11 @@ public:
 
 private:
     static VertexList InXOrder(VertexList vertices);
+    // Whether the limit lets the user's hand turn the set into to.
+    bool LimitAllows(const VertexList& to) const;
+    // Where vertex k goes for a drag or a move to (x, y): held as a drop is,
+    // and in its own column under FixedX.
+    Vertex HeldPosition(std::uint8_t k, std::int32_t x, std::int32_t y) const;
     void BeginDragChange(bool adds);
     void FinishDragChange();
     void RecordChange(ChangeKind kind, VertexList before);
@@ -141,6 +164,7 @@ private:
     void TellWorkSettled();
 
     PlotState& plot_;
+    EditLimit limit_ = EditLimit::Free;
     EditHistory history_;
     std::vector<EditorListener*> listeners_;
     // The drag in progress: the set at its press, and whether the press added

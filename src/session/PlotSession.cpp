@@ -266,6 +266,7 @@ void PlotSession::SetCursorFor(std::int32_t x, std::int32_t y) {
     switch (editor_.PlaceAt(x, y)) {
     case PointerPlace::OffPlot:
     case PointerPlace::TakenColumn:
+    case PointerPlace::Held:
         ShowCursor(PlotCursor::Arrow);
         break;
     case PointerPlace::OnVertex:

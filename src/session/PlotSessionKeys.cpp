@@ -46,6 +46,9 @@ bool PlotSession::Key(PlotKey key, bool large) {
             Tell(SessionMessage::LastVertexStays, selected_);
         return true;
     case PlotKey::Add:
+        // A limited set takes no vertex, and the search for a column is no use.
+        if (editor_.Limit() != EditLimit::Free)
+            return true;
         if (!AddNearMiddle())
             Tell(SessionMessage::NoRoomForVertex);
         return true;

@@ -473,5 +473,91 @@ TEST_F(EditorTest, AListenerRemovedHearsNoMore) {
     EXPECT_EQ(heard.size(), 2u) << "the others still hear";
 }
 
+// What the user's hand may do under each limit, from a set of three: a left
+// press on free field adds, a right press on a vertex removes, a drag of the
+// middle vertex to (230, 150) moves it (in its own column under FixedX), and
+// the same for the keyboard's calls and "Draw vertex".
+TEST_F(EditorTest, ALimitNarrowsWhatThePointerTheKeysAndDrawVertexMayDo) {
+    struct Case {
+        EditLimit Limit;
+        bool Adds;
+        bool Removes;
+        std::optional<Vertex> DraggedTo; // none: the vertex stays
+    };
+    const Case cases[] = {
+        {EditLimit::Free, true, true, Vertex{230, 150}},
+        {EditLimit::FixedCount, false, false, Vertex{230, 150}},
+        {EditLimit::FixedX, false, false, Vertex{200, 150}},
+        {EditLimit::ViewOnly, false, false, std::nullopt},
+    };
+    const std::initializer_list<Vertex> three = {{100, 100}, {200, 100}, {300, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Limit));
+        Use(three);
+        editor.SetLimit(c.Limit);
+        editor.Move(None, 150, 200);
+        EXPECT_EQ(editor.PlaceAt(150, 200), c.Adds ? PointerPlace::FreeField : PointerPlace::Held);
+        EXPECT_EQ(editor.Press(Left, 150, 200).Added, c.Adds);
+        editor.Release(150, 200);
+
+        Use(three);
+        EXPECT_EQ(editor.Press(Right, 200, 100).Removed, c.Removes);
+
+        Use(three);
+        editor.Press(Left, 200, 100);
+        editor.Move(Left, 230, 150);
+        editor.Release(230, 150);
+        EXPECT_EQ(Vertices()[1], c.DraggedTo.value_or(Vertex{200, 100}));
+
+        Use(three);
+        EXPECT_EQ(editor.MoveVertex(2, 230, 150), c.DraggedTo.has_value());
+        EXPECT_EQ(Vertices()[1], c.DraggedTo.value_or(Vertex{200, 100}));
+
+        Use(three);
+        EXPECT_EQ(editor.AddVertex(150, 200), c.Adds);
+        Use(three);
+        EXPECT_EQ(editor.RemoveVertex(1), c.Removes);
+        Use(three);
+        GeneratorSeed seed{StartupSeed};
+        editor.DrawVertices(seed, 5);
+        EXPECT_EQ(Vertices().size(), c.Adds ? 5u : 3u);
+    }
+}
+
+// Undo and redo go only to sets the limit allows; a set from outside is
+// taken whatever the limit.
+TEST_F(EditorTest, UndoAndRedoStayWithinTheLimit) {
+    Use({{100, 100}, {200, 100}});
+    editor.Press(Left, 150, 200);
+    editor.Release(150, 200); // three vertices
+    editor.Press(Left, 150, 200);
+    editor.Release(150, 250); // the new one moved down
+    editor.SetLimit(EditLimit::FixedCount);
+    EXPECT_TRUE(editor.Undo()) << "the move keeps the count";
+    EXPECT_FALSE(editor.Undo()) << "before the add there were two";
+    EXPECT_EQ(Vertices().size(), 3u);
+    editor.SetLimit(EditLimit::ViewOnly);
+    EXPECT_FALSE(editor.Redo());
+    editor.Replace(ChangeKind::PasteVertices, {{50, 50}, {250, 250}});
+    EXPECT_EQ(Vertices(), (VertexList{{50, 50}, {250, 250}}));
+    editor.SetLimit(EditLimit::FixedX);
+    EXPECT_FALSE(editor.Undo()) << "the x of the set before differ";
+    editor.SetLimit(EditLimit::Free);
+    EXPECT_TRUE(editor.Undo());
+    EXPECT_TRUE(editor.Undo());
+    EXPECT_EQ(Vertices().size(), 2u);
+}
+
+// A limit set during a drag drops the vertex where it is.
+TEST_F(EditorTest, ALimitEndsADragAsADrop) {
+    Use({{100, 100}, {200, 100}});
+    editor.Press(Left, 200, 100);
+    editor.Move(Left, 220, 140);
+    editor.SetLimit(EditLimit::ViewOnly);
+    EXPECT_FALSE(editor.Dragging());
+    EXPECT_EQ(Vertices()[1], (Vertex{220, 140}));
+    EXPECT_EQ(LastChange().Kind, ChangeKind::MoveVertex);
+}
+
 } // namespace
 } // namespace kurvano

@@ -410,6 +410,13 @@ const char* kv_value_at(int numerator, int denominator) {
     return HandOut(ExactText(PolynomialValue(InterpolatingCoefficients(vertices), x)));
 }
 
+// How far the user may change the set (a host page's task): 0 every edit,
+// 1 a fixed count, 2 a fixed count and fixed x, 3 none. Others are ignored.
+void kv_set_edit_limit(int limit) {
+    if (limit >= 0 && limit <= static_cast<int>(EditLimit::ViewOnly))
+        ThePage().Session.Editor().SetLimit(static_cast<EditLimit>(limit));
+}
+
 const char* kv_layout() {
     namespace layout = main_layout;
     std::string out = "{";

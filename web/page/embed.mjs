@@ -16,6 +16,7 @@
 // page stays as it was. Nothing in a message is run or shown as HTML: its
 // vertices become a vertex text for the same reader as a file's.
 
+import { EDIT_LIMITS } from './engine.mjs';
 import { guarded } from './guard.mjs';
 import { METHOD_NAMES } from './link.mjs';
 
@@ -133,6 +134,13 @@ export function setUpEmbed(options, { engine, show, methodChosen }) {
       engine.setShowPos(m.showPos);
       const box = document.getElementById('show-pos');
       if (box) box.checked = m.showPos;
+      show();
+    },
+    // The engine decides what each limit lets the user do.
+    setEditing: (m) => {
+      if (!EDIT_LIMITS.includes(m.editing))
+        throw new CommandError(`editing must be one of ${EDIT_LIMITS.map((l) => `"${l}"`).join(', ')}`);
+      engine.setEditLimit(m.editing);
       show();
     },
     reset: () => {

@@ -40,6 +40,9 @@ export const MESSAGES = [
   'ColumnTaken',
 ];
 
+// How far the user may change the set, in the engine's order.
+export const EDIT_LIMITS = ['free', 'fixedCount', 'fixedX', 'viewOnly'];
+
 // moduleOptions: further settings of the module (a test under node hands it
 // the wasm bytes, which a page fetches itself).
 export async function loadEngine(measureReadoutText, moduleOptions = {}) {
@@ -130,6 +133,8 @@ export async function loadEngine(measureReadoutText, moduleOptions = {}) {
     // The polynomial's value at x = numerator / denominator (32-bit whole
     // numbers, the denominator positive), exactly: "p/q" or "p".
     valueAt: (numerator, denominator) => text(m._kv_value_at(numerator, denominator)),
+    // limit: 'free', 'fixedCount', 'fixedX' or 'viewOnly'.
+    setEditLimit: (limit) => m._kv_set_edit_limit(EDIT_LIMITS.indexOf(limit)),
     markSaved: () => m._kv_mark_saved(),
     // The set is work that closing the page would lose (the core's rule).
     hasUnsavedWork: () => m._kv_has_unsaved_work() !== 0,

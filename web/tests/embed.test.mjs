@@ -49,6 +49,7 @@ const originOf = (url) => new URL(url).origin;
 // page said it is ready; warnings: what the page wrote on the console.
 async function openHost(hostServer, query) {
   const tab = await browser.context.newPage();
+  await tab.setViewportSize({ width: 900, height: 760 });
   const warnings = [];
   const errors = [];
   tab.on('console', (message) => message.type() === 'warning' && warnings.push(message.text()));
@@ -141,6 +142,41 @@ describe('embedded in another page', () => {
     await tab.close();
   });
 
+  test('limits what the student may change: view only, a fixed count, fixed x', async (t) => {
+    const { tab, frame } = await openHost(host, `?embed&origin=${originOf(host.url)}`);
+    const box = await frame.locator('#plot').boundingBox();
+    const at = (x, y) => [box.x + ((x + 0.5) * box.width) / 410, box.y + ((y + 0.5) * box.height) / 290];
+    async function drag(from, to) {
+      await tab.mouse.move(...at(...from));
+      await tab.mouse.down();
+      await tab.mouse.move(...at(...to));
+      await tab.mouse.up();
+    }
+    // A drag of the middle vertex, a press on free field and Delete on the plot.
+    const CASES = [
+      ['viewOnly', ARCH],
+      ['fixedX', ARCH.map((v) => (v.x === 133 ? { x: 133, y: 240 } : v))],
+      ['fixedCount', ARCH.map((v) => (v.x === 133 ? { x: 160, y: 240 } : v))],
+      ['free', [...ARCH.map((v) => (v.x === 133 ? { x: 160, y: 240 } : v)), { x: 370, y: 40 }]],
+    ];
+    for (const [editing, expected] of CASES) {
+      await t.test(editing, async () => {
+        await ask(tab, command('setEditing', { editing: 'free' }));
+        await ask(tab, command('setVertices', { vertices: ARCH }));
+        assert.equal((await ask(tab, command('setEditing', { editing }))).ok, true);
+        await drag([133, 200], [160, 240]);
+        await drag([370, 40], [370, 40]);
+        assert.deepEqual((await ask(tab, command('getVertices'))).vertices, expected);
+        await frame.locator('#plot').focus();
+        await frame.locator('#plot').press('Delete');
+        await frame.locator('#plot').press('Insert');
+        const count = (await ask(tab, command('getVertices'))).vertices.length;
+        assert.equal(count, editing === 'free' ? expected.length : ARCH.length);
+      });
+    }
+    await tab.close();
+  });
+
   test('refuses a bad command with its reason and keeps the set', async (t) => {
     const { tab, errors } = await openHost(host, `?embed&origin=${originOf(host.url)}`);
     await ask(tab, command('setVertices', { vertices: ARCH }));
@@ -158,6 +194,7 @@ describe('embedded in another page', () => {
       ['Show Pos. as a string', command('setShowPos', { showPos: 'yes' }), /true or false/],
       ['x as a word', command('valueAt', { x: 'abc' }), /whole number or a fraction/],
       ['x over zero', command('valueAt', { x: '1/0' }), /q positive/],
+      ['an unknown limit', command('setEditing', { editing: 'some' }), /fixedCount/],
     ];
     for (const [name, message, reason] of CASES) {
       await t.test(name, async () => {
