@@ -2,6 +2,7 @@
 
 #include "ProgramInfo.h"
 #include "io/FileName.h"
+#include "io/WebAddress.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -56,6 +57,17 @@ Result<ProgramArguments> ParseProgramArguments(const QStringList& args) {
                                 Program));
     }
     ProgramArguments run = Answer(ProgramAction::Run);
+    if (parser.isSet(QStringLiteral("web-address"))) {
+        run.WebAddress = parser.value(QStringLiteral("web-address"));
+        if (!IsWebAddress(run.WebAddress)) {
+            return FailWith(SeeHelp(Tr(QT_TRANSLATE_NOOP("kurvano::ProgramArguments",
+                                                         "--web-address '%1': give the address "
+                                                         "of a web edition, beginning with "
+                                                         "https:// or http://"))
+                                        .arg(run.WebAddress),
+                                    Program));
+        }
+    }
     if (parser.isSet(QStringLiteral("zoom"))) {
         const QString value = parser.value(QStringLiteral("zoom"));
         if (value == QLatin1String("fit")) {

@@ -21,6 +21,8 @@ inline constexpr CommandLineOption ProgramOptions[] = {
     {nullptr, "zoom", QT_TRANSLATE_NOOP("kurvano::CommandLine", "N"),
      QT_TRANSLATE_NOOP("kurvano::CommandLine",
                        "show the whole window N times as large (1 ... 4, or fit)")},
+    {nullptr, "web-address", QT_TRANSLATE_NOOP("kurvano::CommandLine", "URL"),
+     QT_TRANSLATE_NOOP("kurvano::CommandLine", "the address of a web edition, for Share's links")},
     {"h", "help", nullptr, QT_TRANSLATE_NOOP("kurvano::CommandLine", "show this help and exit")},
     {nullptr, "version", nullptr,
      QT_TRANSLATE_NOOP("kurvano::CommandLine", "show the version and exit")},
@@ -37,6 +39,7 @@ struct ProgramArguments {
     QString VertexFile;     // for Run: the vertex file to start with, or empty
     int Zoom = MinZoom;     // for Run: the window's scale factor
     bool ZoomToFit = false; // for Run: --zoom fit, the largest factor the screen holds
+    QString WebAddress;     // for Run: --web-address, an http or https address, or empty
 };
 
 // The largest whole zoom from 1 up to wanted at which a window of this size

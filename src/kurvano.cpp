@@ -8,6 +8,7 @@
 #include "main/MainLayout.h"
 #include "main/ProgramEngine.h"
 #include "main/RecoveryFile.h"
+#include "main/ShareActions.h"
 #include "main/TForm1.h"
 #include "main/VertexFileActions.h"
 #include "system/DisplayCheck.h"
@@ -163,6 +164,7 @@ int main(int argc, char** argv) {
     TForm1 form1(engine, clock);
     TForm2 form2(engine.Plot, engine.Newton);
     form1.SetHelpWindow(&form2);
+    form1.Share().SetCommandLineAddress(parsed.Value().WebAddress);
     if (const QString& file = parsed.Value().VertexFile; !file.isEmpty())
         form1.Files().StartWith(file);
 

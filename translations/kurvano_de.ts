@@ -91,6 +91,14 @@
         <source>METHOD</source>
         <translation>METHODE</translation>
     </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>the address of a web edition, for Share&apos;s links</source>
+        <translation>die Adresse einer Web-Ausgabe, für die Links von Teilen</translation>
+    </message>
 </context>
 <context>
     <name>kurvano::DisplayCheck</name>
@@ -144,6 +152,10 @@
     <message>
         <source>--zoom &apos;%1&apos;: the zoom must be a whole number 1 ... 4 or fit</source>
         <translation>--zoom &apos;%1&apos;: der Zoom muss eine ganze Zahl 1 ... 4 oder fit sein</translation>
+    </message>
+    <message>
+        <source>--web-address &apos;%1&apos;: give the address of a web edition, beginning with https:// or http://</source>
+        <translation>--web-address &apos;%1&apos;: die Adresse einer Web-Ausgabe, mit https:// oder http:// am Anfang</translation>
     </message>
 </context>
 <context>
@@ -463,6 +475,37 @@ Beispiele:
     <message>
         <source>cannot write the formula: %1</source>
         <translation>die Formel kann nicht geschrieben werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::ShareDialog</name>
+    <message>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>&amp;Copy link</source>
+        <translation>Link &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>The link as a QR code</source>
+        <translation>Der Link als QR-Code</translation>
+    </message>
+    <message>
+        <source>Share needs the address of a web edition of Kurvano!: start the program with --web-address URL, or write WebAddress=URL under [Share] in the settings file %1.</source>
+        <translation>Teilen braucht die Adresse einer Web-Ausgabe: Starten Sie mit --web-address URL, oder schreiben Sie WebAddress=URL unter [Share] in %1.</translation>
+    </message>
+    <message>
+        <source>Open the vertex set in a browser: copy the link, or read the code with a phone.</source>
+        <translation>Die Punkte im Browser öffnen: Link kopieren oder Code mit dem Telefon lesen.</translation>
+    </message>
+    <message>
+        <source>The link is too long for a QR code: copy it.</source>
+        <translation>Der Link ist zu lang für einen QR-Code: Kopieren Sie ihn.</translation>
     </message>
 </context>
 <context>
@@ -875,7 +918,7 @@ Jetzt speichern?</translation>
     </message>
     <message>
         <source>The browser does not let the page copy here: select the text and copy it.</source>
-        <translation>Der Browser lässt die Seite hier nicht kopieren: Markieren Sie den Text und kopieren Sie ihn.</translation>
+        <translation>Der Browser lässt hier nicht kopieren: Text markieren und selbst kopieren.</translation>
     </message>
     <message>
         <source>Close</source>

@@ -91,6 +91,14 @@
         <source>METHOD</source>
         <translation>METODA</translation>
     </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>the address of a web edition, for Share&apos;s links</source>
+        <translation>adres wydania internetowego, dla linków z Udostępnij</translation>
+    </message>
 </context>
 <context>
     <name>kurvano::DisplayCheck</name>
@@ -146,6 +154,10 @@
     <message>
         <source>--zoom &apos;%1&apos;: the zoom must be a whole number 1 ... 4 or fit</source>
         <translation>--zoom &apos;%1&apos;: powiększenie musi być liczbą całkowitą 1 ... 4 lub fit</translation>
+    </message>
+    <message>
+        <source>--web-address &apos;%1&apos;: give the address of a web edition, beginning with https:// or http://</source>
+        <translation>--web-address &apos;%1&apos;: podaj adres wydania internetowego, od https:// lub http://</translation>
     </message>
 </context>
 <context>
@@ -465,6 +477,37 @@ Przykłady:
     <message>
         <source>cannot write the formula: %1</source>
         <translation>nie można zapisać wzoru: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::ShareDialog</name>
+    <message>
+        <source>Share</source>
+        <translation>Udostępnij</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>&amp;Copy link</source>
+        <translation>&amp;Kopiuj link</translation>
+    </message>
+    <message>
+        <source>The link as a QR code</source>
+        <translation>Link jako kod QR</translation>
+    </message>
+    <message>
+        <source>Share needs the address of a web edition of Kurvano!: start the program with --web-address URL, or write WebAddress=URL under [Share] in the settings file %1.</source>
+        <translation>Udostępnianie wymaga adresu wydania internetowego Kurvano!: uruchom program z --web-address URL albo wpisz WebAddress=URL w sekcji [Share] pliku ustawień %1.</translation>
+    </message>
+    <message>
+        <source>Open the vertex set in a browser: copy the link, or read the code with a phone.</source>
+        <translation>Otwórz zbiór w przeglądarce: skopiuj link albo odczytaj kod telefonem.</translation>
+    </message>
+    <message>
+        <source>The link is too long for a QR code: copy it.</source>
+        <translation>Link jest za długi na kod QR: skopiuj go.</translation>
     </message>
 </context>
 <context>

@@ -143,14 +143,24 @@ void AddOptions(QCommandLineParser& parser, std::span<const CommandLineOption> o
     }
 }
 
+// The descriptions start in one column after the synopses; a synopsis
+// longer than this has its description on the line below, at that column, so
+// that one long option does not push every line past the terminal's 80
+// columns.
+constexpr qsizetype LongestSynopsisBeside = 20;
+
 QString OptionsHelp(std::span<const CommandLineOption> options) {
     qsizetype width = 0;
     for (const CommandLineOption& option : options)
-        width = std::max(width, Synopsis(option).size());
+        if (const qsizetype size = Synopsis(option).size(); size <= LongestSynopsisBeside)
+            width = std::max(width, size);
     QString text = Tr(QT_TRANSLATE_NOOP("kurvano::CommandLine", "Options:")) + u'\n';
     for (const CommandLineOption& option : options) {
-        text += QStringLiteral("  ") + Synopsis(option).leftJustified(width + 2) +
-                Tr(option.Description) + QLatin1Char('\n');
+        const QString synopsis = Synopsis(option);
+        text += QStringLiteral("  ") + synopsis;
+        text += synopsis.size() > width ? u'\n' + QString(2 + width + 2, u' ')
+                                        : QString(width + 2 - synopsis.size(), u' ');
+        text += Tr(option.Description) + QLatin1Char('\n');
     }
     return text;
 }

@@ -6,6 +6,7 @@
 #include "main/MainLayout.h"
 #include "main/PlotAccessibility.h"
 #include "main/PlotKeyboard.h"
+#include "main/ShareActions.h"
 #include "main/VertexFileActions.h"
 #include "picture/PlotWidget.h"
 #include "picture/PositionReadout.h"
@@ -193,6 +194,7 @@ void TForm1::ConnectHandlers() {
     ActionHost& host = *this;
     files_ = std::make_unique<VertexFileActions>(host, Editor());
     clipboard_ = std::make_unique<ClipboardActions>(host, Editor());
+    share_ = std::make_unique<ShareActions>(host, *session_);
     fieldEditKeys_ = std::make_unique<FieldEditKeys>(
         std::initializer_list<QLineEdit*>{SpinEdit1, SpinEdit2},
         VertexSetEditCommands{[this] { EditUndo(); }, [this] { EditRedo(); },

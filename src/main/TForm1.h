@@ -25,6 +25,7 @@ class FieldEditKeys;
 class PlotAnnouncer;
 class PlotKeyboard;
 class PlotWidget;
+class ShareActions;
 class RadioGroup;
 class SpinEdit;
 class VertexFileActions;
@@ -79,6 +80,7 @@ public:
     // Ctrl+V.
     VertexFileActions& Files() { return *files_; }
     ClipboardActions& Clipboard() { return *clipboard_; }
+    ShareActions& Share() { return *share_; }
 
     // Sets up the vertex set and draws the start-up picture; runs once, when
     // the window is first shown.
@@ -191,6 +193,7 @@ private:
     std::unique_ptr<PlotSession> session_;
     std::unique_ptr<VertexFileActions> files_;
     std::unique_ptr<ClipboardActions> clipboard_;
+    std::unique_ptr<ShareActions> share_;
     std::unique_ptr<FieldEditKeys> fieldEditKeys_;
     std::unique_ptr<PlotKeyboard> plotKeyboard_;
     std::unique_ptr<PlotAnnouncer> plotAnnouncer_;

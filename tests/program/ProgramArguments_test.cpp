@@ -31,6 +31,35 @@ TEST(ProgramArguments, AVertexFileAfterTheOptionsIsTheOneToStartWith) {
     EXPECT_NE(two.Error().find("'b.kurvano'"), std::string::npos) << two.Error();
 }
 
+TEST(ProgramArguments, WebAddressTakesAnHttpOrHttpsAddress) {
+    struct Case {
+        QStringList args;
+        const char* address; // null: refused
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{"--web-address", "https://example.org/kurvano/"}, "https://example.org/kurvano/"},
+        {{"--web-address=http://192.168.1.20:8080/", "--zoom", "fit"}, "http://192.168.1.20:8080/"},
+        {{"--web-address", "ftp://example.org/"}, nullptr},
+        {{"--web-address", "example.org/kurvano"}, nullptr},
+        {{"--web-address", "https://"}, nullptr},
+        {{"--web-address", "file:///home/k/kurvano.html"}, nullptr},
+        {{"--web-address", ""}, nullptr},
+        {{"--web-address", "javascript:alert(1)"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const Result<ProgramArguments> parsed = ParseProgramArguments(c.args);
+        if (c.address == nullptr) {
+            EXPECT_FALSE(parsed.Ok());
+            EXPECT_TRUE(parsed.Error().starts_with("--web-address")) << parsed.Error();
+        } else {
+            ASSERT_TRUE(parsed.Ok()) << parsed.Error();
+            EXPECT_EQ(parsed.Value().WebAddress, QString::fromUtf8(c.address));
+        }
+    }
+}
+
 TEST(ProgramArguments, ZoomTakesAWholeFactorOneToFourOrFit) {
     struct Case {
         QStringList args;

@@ -16,6 +16,7 @@
 #include "help/SpeedTest.h"
 #include "main/MainLayout.h"
 #include "session/PlotSession.h"
+#include "session/ShareLink.h"
 #include "session/VertexFileHead.h"
 
 #include <chrono>
@@ -383,6 +384,13 @@ int kv_has_unsaved_work() {
 const char* kv_file_text() {
     Page& page = ThePage();
     return HandOut(VertexTextWithHead(page.FileHead, page.Session.CurrentVertices()));
+}
+
+// The page's address fragment for the set and the method shown, as the
+// window's Share writes its link: "#v=X,Y;X,Y&m=lagrange".
+const char* kv_link_fragment() {
+    Page& page = ThePage();
+    return HandOut(ShareFragment(page.Session.CurrentVertices(), page.Session.Controls().Method));
 }
 
 const char* kv_vertex_text() {

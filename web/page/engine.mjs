@@ -125,6 +125,9 @@ export async function loadEngine(measureReadoutText, moduleOptions = {}) {
     // earlier visit), for the undo history and a save.
     take: (source) => m._kv_take_read({ file: 0, paste: 1, link: 2, restore: 3 }[source]),
     vertexText: () => text(m._kv_vertex_text()),
+    // The address fragment of the set and method shown (the core writes the
+    // window's Share links the same way): "#v=X,Y;X,Y&m=lagrange".
+    linkFragment: () => text(m._kv_link_fragment()),
     // The text a save writes: the set under the opened file's head comments.
     fileText: () => text(m._kv_file_text()),
     // The exact formula of the set: 'listing' as kurvano-render --formula

@@ -23,7 +23,7 @@ import {
 } from './i18n.mjs';
 import { namesKeptCopy, setUpKeeping } from './keep.mjs';
 import { setUpKeys } from './keys.mjs';
-import { linkFragment, readFragment } from './link.mjs';
+import { readFragment } from './link.mjs';
 import { setUpOffline } from './offline.mjs';
 import { setUpShare } from './share.mjs';
 import { applyTexts } from './texts.mjs';
@@ -261,7 +261,7 @@ function showFocusMark() {
 // The address names the set and method on screen, in the page's own form,
 // whatever was typed into it since.
 function writeLink() {
-  const fragment = linkFragment(engine.vertexText(), engine.method());
+  const fragment = engine.linkFragment();
   if (fragment === writtenFragment && location.hash === fragment) return;
   writtenFragment = fragment;
   history.replaceState(null, '', fragment);

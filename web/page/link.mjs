@@ -9,15 +9,8 @@
 export const METHOD_NAMES = ['lagrange', 'neville'];
 const READ_METHOD_NAMES = ['lagrange', 'neville', 'newton'];
 
-// The address fragment of a vertex set (as the engine writes its text form)
-// and a method.
-export function linkFragment(vertexText, method) {
-  const vertices = vertexText
-    .split('\n')
-    .filter((line) => line && !line.startsWith('#'))
-    .join(';');
-  return `#v=${vertices}&m=${METHOD_NAMES[method === 0 ? 0 : 1]}`;
-}
+// The fragment is written by the engine (engine.linkFragment()), as the
+// window writes its Share links.
 
 // { text, method, vertexPart } from a fragment: text the vertex text to
 // read (null without v=), method an index (null without m=), vertexPart

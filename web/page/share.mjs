@@ -5,7 +5,6 @@
 // every text is set as text.
 
 import { guarded } from './guard.mjs';
-import { linkFragment } from './link.mjs';
 import { tr } from './i18n.mjs';
 import qrcode from './qrcode.mjs';
 import { applyTexts } from './texts.mjs';
@@ -20,11 +19,11 @@ const SMALLEST_MODULES = 25;
 const pageAddress = () => location.href.split('#')[0].split('?')[0];
 
 export function shareLink(engine) {
-  return pageAddress() + linkFragment(engine.vertexText(), engine.method());
+  return pageAddress() + engine.linkFragment();
 }
 
 export function embedSnippet(engine) {
-  const address = `${pageAddress()}?embed${linkFragment(engine.vertexText(), engine.method())}`;
+  const address = `${pageAddress()}?embed${engine.linkFragment()}`;
   const quoted = address.replace(/&/g, '&amp;').replace(/"/g, '&quot;');
   return `<iframe src="${quoted}" width="410" height="290" style="border:0" title="Kurvano!"></iframe>`;
 }
