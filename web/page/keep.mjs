@@ -62,7 +62,9 @@ export function namesKeptCopy(linkText) {
 }
 
 // page: { engine, show, showMessage, messageOpen, methodChosen, writeLink, writtenFragment,
-// plot, windowElement }. Returns the actions the keys reach, keepWork (for
+// plot, windowElement, keepsWork }; keepsWork false (a page embedded in
+// another, whose host keeps the work) keeps no copy and never asks before
+// leaving. Returns the actions the keys reach, keepWork (for
 // the page to call after each finished change) and offerRecoveryCopy.
 export function setUpKeeping(page) {
   const { engine, show, showMessage, plot, windowElement } = page;
@@ -81,7 +83,7 @@ export function setUpKeeping(page) {
   // After each finished change (never a drag step): the set stored while it
   // is unsaved work, the tab's own copy removed once it is not.
   function keepWork() {
-    if (offerOpen || engine.dragging()) return;
+    if (page.keepsWork === false || offerOpen || engine.dragging()) return;
     if (engine.hasUnsavedWork()) {
       const text = engine.vertexText();
       if (text === writtenCopy && storedCopy() === text) return;
@@ -203,7 +205,7 @@ export function setUpKeeping(page) {
   // from the set the page started with, opened from a file or saved last
   // (the browser words the question).
   window.addEventListener('beforeunload', (event) => {
-    if (!engine.hasUnsavedWork()) return;
+    if (page.keepsWork === false || !engine.hasUnsavedWork()) return;
     event.preventDefault();
     event.returnValue = '';
   });

@@ -594,6 +594,7 @@ const keeping = setUpKeeping({
   writtenFragment: () => writtenFragment,
   plot,
   windowElement,
+  keepsWork: embed === null,
 });
 setUpKeys(
   { controls, dialogOpen: () => messageDialog.open || $('help').open || $('restore-offer').open },

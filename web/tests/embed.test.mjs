@@ -9,7 +9,7 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { launch, renderedFormula, serve, START_SET } from './harness.mjs';
+import { launch, RECOVERY_KEY, renderedFormula, serve, START_SET } from './harness.mjs';
 
 // The host: it embeds the page and keeps every message it hears.
 const HOST = `<!doctype html><meta charset="utf-8"><body style="margin:0">
@@ -136,6 +136,16 @@ describe('embedded in another page', () => {
     const [change] = await changes();
     assert.deepEqual(change.vertices, moved);
     assert.equal(change.formula, renderedFormula(moved));
+    // The host keeps the student's work: the page keeps no copy of its own
+    // and never asks before the course page is left.
+    const html = frame.locator('html');
+    assert.equal(await html.evaluate((_, key) => localStorage.getItem(key), RECOVERY_KEY), null);
+    const asks = await html.evaluate(() => {
+      const event = new Event('beforeunload', { cancelable: true });
+      window.dispatchEvent(event);
+      return event.defaultPrevented;
+    });
+    assert.equal(asks, false);
     await frame.locator('#plot').press('Control+z');
     await tab.waitForFunction(() => window.received.filter((m) => m.event === 'changed').length === 2);
     assert.deepEqual((await changes())[1].vertices, START_SET);
