@@ -1,12 +1,12 @@
 // Share: a dialog with the link of the set on screen, the snippet that puts
 // the page with that set into a course page, and the link as a QR code large
 // enough for the phones in a room to read it off a projector. The code comes
-// from the npm encoder that the build bundles beside the page (qrcode.mjs);
-// every text is set as text.
+// from the npm encoder that the build bundles beside the page (qrcode.mjs),
+// fetched when the dialog first opens: the first plot does not wait for it.
+// Every text is set as text.
 
 import { guarded } from './guard.mjs';
 import { tr } from './i18n.mjs';
-import qrcode from './qrcode.mjs';
 import { applyTexts } from './texts.mjs';
 
 const SHARE = 'kurvano::WebShare';
@@ -30,7 +30,7 @@ export function embedSnippet(engine) {
 
 // The code's modules: the encoder picks the smallest version the text fits,
 // but never one narrower than 25 modules, at error correction level M.
-function qrModules(text) {
+function qrModules(qrcode, text) {
   let code = qrcode(0, 'M');
   code.addData(text, 'Byte');
   code.make();
@@ -44,8 +44,9 @@ function qrModules(text) {
 
 // Draws the code with its quiet zone into canvas, each module a square of
 // whole device pixels, as large as fits cssWidth CSS pixels.
-export function drawQrCode(canvas, text, cssWidth) {
-  const code = qrModules(text);
+export async function drawQrCode(canvas, text, cssWidth) {
+  const { default: qrcode } = await import('./qrcode.mjs');
+  const code = qrModules(qrcode, text);
   const count = code.getModuleCount();
   const ratio = window.devicePixelRatio || 1;
   const side = count + 2 * QUIET_ZONE;
@@ -107,12 +108,13 @@ export function setUpShare(button, { engine }) {
 
   button.addEventListener(
     'click',
-    guarded(() => {
+    guarded(async () => {
       if (!dialog) {
         dialog = buildDialog();
         $('share-copy-link').addEventListener('click', guarded(() => copy($('share-link').value)));
         $('share-copy-snippet').addEventListener('click', guarded(() => copy($('share-snippet').value)));
       }
+      delete dialog.dataset.drawn;
       applyTexts(dialog);
       const link = shareLink(engine);
       $('share-link').value = link;
@@ -121,7 +123,8 @@ export function setUpShare(button, { engine }) {
       dialog.showModal();
       // As wide as the dialog allows: the back of a room must read it.
       const room = Math.min(window.innerWidth - 64, window.innerHeight - 240, 720);
-      drawQrCode($('share-code'), link, Math.max(160, room));
+      await drawQrCode($('share-code'), link, Math.max(160, room));
+      dialog.dataset.drawn = 'true';
     }),
   );
 }

@@ -39,7 +39,7 @@ describe('Share', () => {
       await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
       const page = await openPage(context, server.url, linkFragmentOf(ARCH, 'neville'));
       await page.locator('#share').click();
-      await page.locator('#share-dialog[open]').waitFor();
+      await page.locator('#share-dialog[open][data-drawn="true"]').waitFor();
       const link = await page.locator('#share-link').inputValue();
       assert.equal(link, `${server.url}${linkFragmentOf(ARCH, 'neville')}`);
 
@@ -76,6 +76,7 @@ describe('Share', () => {
     const context = await browser.newContext({ ...DEVICES.laptop });
     const page = await openPage(context, server.url);
     await page.locator('#share').click();
+    await page.locator('#share-dialog[data-drawn="true"]').waitFor();
     const { width, dark } = await page.locator('#share-code').evaluate((canvas) => {
       const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
       // The first dark pixel of the top row of modules: the finder's corner.

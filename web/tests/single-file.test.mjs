@@ -94,6 +94,12 @@ describe('the single file from a folder', () => {
     for (const count of await page.locator('#speed-test output').allTextContents()) assert.match(count, /^[1-9][0-9]*$/);
     await page.keyboard.press('Escape');
 
+    // Share draws its code from the encoder bundled inside.
+    await page.locator('#share').click();
+    await page.locator('#share-dialog[data-drawn="true"]').waitFor();
+    assert.equal(await page.locator('#share-link').inputValue(), `${address}#v=30,189;140,120;264,190;285,165;380,200&m=lagrange`);
+    await page.keyboard.press('Escape');
+
     // The language tables travel inside the file too.
     await page.locator('#language').selectOption('de');
     await page.waitForFunction(() => document.getElementById('open').textContent === 'Öffnen…');
