@@ -25,12 +25,13 @@ const CONTROLS = ['plot', 'method', 'all'];
 
 // { controls, origins } from the page's query, or null when the page is not
 // embedded. controls: 'plot' (also for a bare ?embed), 'method' or 'all';
-// origins: the allowed origins, empty for any.
+// 'none' is the plot alone as well. origins: the allowed origins, empty
+// for any.
 export function embedOptions(search) {
   const query = new URLSearchParams(search);
   if (!query.has('embed')) return null;
   const asked = query.get('embed');
-  const controls = CONTROLS.includes(asked) ? asked : 'plot';
+  const controls = CONTROLS.includes(asked) ? asked : 'plot'; // '', 'none' and others
   const origins = [];
   for (const value of query.getAll('origin'))
     for (const part of value.split(',')) {

@@ -9,7 +9,7 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { launch, RECOVERY_KEY, renderedFormula, serve, START_SET } from './harness.mjs';
+import { launch, RECOVERY_KEY, renderedFormula, root, serve, START_SET } from './harness.mjs';
 
 // The host: it embeds the page and keeps every message it hears.
 const HOST = `<!doctype html><meta charset="utf-8"><body style="margin:0">
@@ -89,6 +89,29 @@ describe('embedded in another page', () => {
     assert.ok(heights.every((m) => m.height === 580), JSON.stringify(heights));
     assert.deepEqual(errors, []);
     await tab.close();
+  });
+
+  test('the demo task in docs/ is solved by a drag through its point', async () => {
+    const docs = await serve({ dir: join(root, 'docs') });
+    try {
+      const tab = await browser.context.newPage();
+      await tab.setViewportSize({ width: 900, height: 900 });
+      await tab.goto(`${docs.url}embed-demo.html?page=${encodeURIComponent(`${page.url}index.html`)}`);
+      await tab.locator('#verdict', { hasText: 'Not yet: p(200) = 160, not 100.' }).waitFor();
+      const frame = tab.frameLocator('#applet');
+      const box = await frame.locator('#plot').boundingBox();
+      const at = (x, y) => [box.x + ((x + 0.5) * box.width) / 410, box.y + ((y + 0.5) * box.height) / 290];
+      await tab.mouse.move(...at(200, 160));
+      await tab.mouse.down();
+      await tab.mouse.move(...at(200, 130));
+      await tab.mouse.move(...at(200, 100));
+      await tab.mouse.up();
+      await tab.locator('#verdict', { hasText: 'Solved: p(200) = 100.' }).waitFor();
+      assert.match(await tab.locator('#formula').textContent(), /^x\^2\t/);
+      await tab.close();
+    } finally {
+      docs.close();
+    }
   });
 
   test('?embed=method shows the method alone beside the plot', async () => {
