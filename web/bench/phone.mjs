@@ -84,7 +84,9 @@ try {
     edition.frames = Object.fromEntries(METHODS.map((m) => [m, Infinity]));
     edition.loads = { compressed: [], plain: [] };
   }
-  const context = await browser.newContext(DEVICES.phone);
+  // No service worker: the first plot is measured over the link, from an
+  // empty cache, as a first visit sees it.
+  const context = await browser.newContext({ ...DEVICES.phone, serviceWorkers: 'block' });
   for (let round = 0; round < ROUNDS; ++round) {
     for (const edition of editions) {
       for (const method of METHODS) {
