@@ -924,6 +924,10 @@ Jetzt speichern?</translation>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>This page was opened from a file: its link opens the set on this computer only.</source>
+        <translation>Aus einer Datei geöffnet: Der Link öffnet die Punkte nur auf diesem Computer.</translation>
+    </message>
 </context>
 <context>
     <name>kurvano::main_layout</name>

@@ -926,6 +926,10 @@ Zapisać je?</translation>
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
+    <message>
+        <source>This page was opened from a file: its link opens the set on this computer only.</source>
+        <translation>Strona otwarta z pliku: jej link otwiera zbiór tylko na tym komputerze.</translation>
+    </message>
 </context>
 <context>
     <name>kurvano::main_layout</name>

@@ -20,6 +20,9 @@ inline constexpr const char* Texts[] = {
     QT_TRANSLATE_NOOP("kurvano::WebShare", "For a course page"),
     QT_TRANSLATE_NOOP("kurvano::WebShare", "Copy snippet"),
     QT_TRANSLATE_NOOP("kurvano::WebShare", "The link as a QR code"),
+    QT_TRANSLATE_NOOP("kurvano::WebShare",
+                      "This page was opened from a file: its link opens the set on this computer "
+                      "only."),
     QT_TRANSLATE_NOOP("kurvano::WebShare", "Copied."),
     QT_TRANSLATE_NOOP("kurvano::WebShare",
                       "The browser does not let the page copy here: select the text and copy it."),

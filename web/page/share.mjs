@@ -84,6 +84,7 @@ function buildDialog() {
       element('textarea', { id: 'share-snippet', rows: '3', readonly: '' }),
       element('button', { type: 'button', id: 'share-copy-snippet', 'data-tr': 'Copy snippet' }),
     ]),
+    element('p', { id: 'share-file-note', 'data-tr': 'This page was opened from a file: its link opens the set on this computer only.' }),
     element('canvas', { id: 'share-code', role: 'img', 'data-tr-aria-label': 'The link as a QR code' }),
     element('p', { id: 'share-status', role: 'status' }),
     element('form', { method: 'dialog' }, [element('button', { value: 'close', 'data-tr': 'Close' })]),
@@ -120,6 +121,8 @@ export function setUpShare(button, { engine }) {
       $('share-link').value = link;
       $('share-snippet').value = embedSnippet(engine);
       $('share-status').textContent = '';
+      // A phone cannot open a file on this computer: the single file says so.
+      $('share-file-note').hidden = location.protocol !== 'file:';
       dialog.showModal();
       // As wide as the dialog allows: the back of a room must read it.
       const room = Math.min(window.innerWidth - 64, window.innerHeight - 240, 720);

@@ -41,6 +41,7 @@ describe('Share', () => {
       await page.locator('#share').click();
       await page.locator('#share-dialog[open][data-drawn="true"]').waitFor();
       const link = await page.locator('#share-link').inputValue();
+      assert.equal(await page.locator('#share-file-note').isVisible(), false, 'a served page opens anywhere');
       assert.equal(link, `${server.url}${linkFragmentOf(ARCH, 'neville')}`);
 
       // Whole device pixels a module, the symbol at least 25 modules wide

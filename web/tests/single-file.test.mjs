@@ -98,6 +98,7 @@ describe('the single file from a folder', () => {
     await page.locator('#share').click();
     await page.locator('#share-dialog[data-drawn="true"]').waitFor();
     assert.equal(await page.locator('#share-link').inputValue(), `${address}#v=30,189;140,120;264,190;285,165;380,200&m=lagrange`);
+    assert.equal(await page.locator('#share-file-note').isVisible(), true);
     await page.keyboard.press('Escape');
 
     // The language tables travel inside the file too.
