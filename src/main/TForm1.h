@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace kurvano {
@@ -59,6 +60,10 @@ public:
     // vertex file named on the command line); set before the window is
     // shown. The vertices obey the vertex-set rules.
     void SetStartVertices(VertexList vertices) override { startVertices_ = std::move(vertices); }
+
+    // Told after every finished change is shown (a drop, a key's move, an
+    // undo, a new set, another method), never after a drag step.
+    void SetOnSettledPlot(std::function<void()> told) { onSettledPlot_ = std::move(told); }
 
     // The window that "Help" and F1 show modally; not owned.
     void SetHelpWindow(Form* helpWindow) { helpWindow_ = helpWindow; }
@@ -194,6 +199,7 @@ private:
     std::unique_ptr<FieldEditKeys> fieldEditKeys_;
     std::unique_ptr<PlotKeyboard> plotKeyboard_;
     std::unique_ptr<PlotAnnouncer> plotAnnouncer_;
+    std::function<void()> onSettledPlot_;
 };
 
 } // namespace kurvano
