@@ -59,6 +59,25 @@ QByteArray CommonHeaders() {
 
 // A request's path as sent, with its percent-escapes, for checking and for
 // the log.
+QString MethodName(QHttpServerRequest::Method method) {
+    switch (method) {
+    case QHttpServerRequest::Method::Get:
+        return QStringLiteral("GET");
+    case QHttpServerRequest::Method::Post:
+        return QStringLiteral("POST");
+    case QHttpServerRequest::Method::Put:
+        return QStringLiteral("PUT");
+    case QHttpServerRequest::Method::Delete:
+        return QStringLiteral("DELETE");
+    case QHttpServerRequest::Method::Head:
+        return QStringLiteral("HEAD");
+    case QHttpServerRequest::Method::Options:
+        return QStringLiteral("OPTIONS");
+    default:
+        return QStringLiteral("another method");
+    }
+}
+
 QString SentPath(const QHttpServerRequest& request) {
     return request.url().path(QUrl::FullyEncoded);
 }
@@ -140,12 +159,9 @@ void ClassroomServer::Answer(const QHttpServerRequest& request, QTcpSocket* sock
 void ClassroomServer::Refuse(const QHttpServerRequest& request, QTcpSocket* socket,
                              const QString& client, int status, const std::string& reason) {
     // The path goes into the log escaped and cut short: it is the client's.
-    LogOnce(client,
-            QStringLiteral("%1 %2: %3 %4")
-                .arg(QString::fromLatin1(
-                         request.method() == QHttpServerRequest::Method::Post ? "POST" : "GET"),
-                     SentPath(request).left(80), QString::number(status),
-                     QString::fromStdString(reason)));
+    LogOnce(client, QStringLiteral("%1 %2: %3 %4")
+                        .arg(MethodName(request.method()), SentPath(request).left(80),
+                             QString::number(status), QString::fromStdString(reason)));
     Answer(request, socket, status, QByteArray::fromStdString(reason) + "\n");
 }
 
@@ -174,14 +190,19 @@ void ClassroomServer::Handle(const QHttpServerRequest& request, QTcpSocket* sock
 
 bool ClassroomServer::CodeAccepted(const QHttpServerRequest& request, QTcpSocket* socket,
                                    const QString& client) {
+    // A client that guessed wrong too often is not heard until its budget
+    // refills, right code or not: guessing stays slow.
+    const std::string key = client.toStdString();
+    if (wrongCodes_.Empty(key, NowMs())) {
+        Refuse(request, socket, client, 429, "too many wrong join codes; wait a minute");
+        return false;
+    }
     const QByteArray given = request.query().queryItemValue(QStringLiteral("code")).toUtf8();
     if (JoinCodeMatches(
             joinCode_, std::string_view(given.constData(), static_cast<std::size_t>(given.size()))))
         return true;
-    if (!wrongCodes_.Take(client.toStdString(), NowMs()))
-        Refuse(request, socket, client, 429, "too many wrong join codes; wait a minute");
-    else
-        Refuse(request, socket, client, 403, "that is not the join code of this class");
+    (void)wrongCodes_.Take(key, NowMs());
+    Refuse(request, socket, client, 403, "that is not the join code of this class");
     return false;
 }
 

@@ -4,6 +4,22 @@
 
 namespace kurvano {
 
+namespace {
+
+double Refilled(double tokens, std::int64_t lastMs, std::int64_t nowMs, BudgetRule rule) {
+    // A clock that went back refills nothing.
+    const std::int64_t elapsed = std::max<std::int64_t>(0, nowMs - lastMs);
+    return std::min(rule.Burst, tokens + static_cast<double>(elapsed) * rule.PerSecond / 1000);
+}
+
+} // namespace
+
+bool ClientBudget::Empty(const std::string& client, std::int64_t nowMs) const {
+    const auto found = buckets_.find(client);
+    return found != buckets_.end() &&
+           Refilled(found->second.Tokens, found->second.LastMs, nowMs, rule_) < 1;
+}
+
 bool ClientBudget::Take(const std::string& client, std::int64_t nowMs) {
     auto found = buckets_.find(client);
     if (found == buckets_.end()) {

@@ -26,6 +26,9 @@ public:
     // milliseconds); false when the bucket is empty.
     bool Take(const std::string& client, std::int64_t nowMs);
 
+    // Whether client's bucket is empty at nowMs; takes nothing.
+    bool Empty(const std::string& client, std::int64_t nowMs) const;
+
     std::size_t Clients() const { return buckets_.size(); }
 
 private:

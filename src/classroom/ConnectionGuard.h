@@ -26,6 +26,7 @@ public:
     using Log = std::function<void(const QString& client, const QString& what)>;
 
     ConnectionGuard(const ClassroomLimits& limits, Log log, QObject* parent = nullptr);
+    ~ConnectionGuard() override;
 
     // A whole request came on socket: its bytes count no longer, and the
     // connection may idle until the next one.
@@ -45,6 +46,7 @@ private:
         qint64 Pending = 0;
         bool Follower = false;
         QTimer* Deadline = nullptr;
+        bool Refused = false; // answered and closed by the guard
     };
 
     void BytesArrived(QTcpSocket* socket);
