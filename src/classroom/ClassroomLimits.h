@@ -17,7 +17,7 @@ struct ClassroomLimits {
     int MaxConnectionsPerClient = 16;
     // Event streams, in all and from one address.
     int MaxFollowers = 400;
-    int MaxFollowersPerClient = 4;
+    int MaxFollowersPerClient = 6;
     // One request, its head and body together, as bytes on the wire.
     std::int64_t MaxRequestBytes = 12 * 1024;
     // A request must arrive whole this soon after its first byte (or after

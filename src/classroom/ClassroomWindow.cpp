@@ -143,6 +143,10 @@ void ClassroomWindow::Relayout() {
         gridLayout_->addWidget(tiles_[i], i / GridColumns, i % GridColumns);
     handedIn_->setText(waiting_ == 0 ? tr("Handed in: none yet")
                                      : tr("Handed in: %n", nullptr, waiting_));
+    // The title tells it too, seen from the task bar while the window is
+    // behind the plot on the projector.
+    setWindowTitle(waiting_ == 0 ? tr("Share with the class")
+                                 : tr("Share with the class: %n handed in", nullptr, waiting_));
 }
 
 } // namespace kurvano

@@ -5,6 +5,7 @@
 // (keep.mjs), the keys (keys.mjs) and the help window (help.mjs) are set up
 // from here.
 
+import { setUpClassroom } from './classroom.mjs';
 import { buildControls } from './controls.mjs';
 import { loadEngine, MESSAGES, PLOT_HEIGHT, PLOT_WIDTH } from './engine.mjs';
 import { guarded, setFailureReport } from './guard.mjs';
@@ -594,6 +595,9 @@ setUpKeys(
 
 setUpHelp(engine);
 
+// A page opened from the teacher's classroom link follows the teacher.
+const classroom = setUpClassroom({ engine, show, methodChosen, writeLink });
+
 // ---- The language menu: the page's texts, the help and the plot's words
 // change at once; the choice is kept for the next visit.
 
@@ -610,6 +614,7 @@ function showTexts() {
   applyTexts();
   showHelpTexts();
   describePlot();
+  classroom?.showTexts();
   relayout();
 }
 languageMenu.addEventListener(
@@ -684,8 +689,9 @@ startingUp = false;
 showSet();
 // A copy of unsaved work from an earlier visit is offered unless the
 // address names a set of its own, which is then opened (the copy stays for
-// a later visit), or the address was refused.
-if (!startRefusal && (startLink.text === null || reloadsKeptWork)) keeping.offerRecoveryCopy();
+// a later visit), or the address was refused. A page of the classroom
+// shows the teacher's set instead.
+if (!classroom && !startRefusal && (startLink.text === null || reloadsKeptWork)) keeping.offerRecoveryCopy();
 window.kurvanoReady = true;
 document.documentElement.dataset.ready = 'true';
 loadHelpPictures();
