@@ -15,7 +15,20 @@
 namespace kurvano {
 
 ClassroomShare::ClassroomShare(PlotSession& session, QWidget* mainWindow, ClassroomOptions options)
-    : session_(session), mainWindow_(mainWindow), options_(std::move(options)) {}
+    : session_(session), mainWindow_(mainWindow), options_(std::move(options)) {
+    // The load benchmark asks for the page's files from one address as a
+    // whole room would from many: it lifts that address's rate for files.
+    bool set = false;
+    const int filesPerSecond =
+        qEnvironmentVariableIntValue("KURVANO_CLASSROOM_BENCH_FILES_PER_SECOND", &set);
+    if (set && filesPerSecond > 0) {
+        limits_.Files = BudgetRule{double(filesPerSecond), double(filesPerSecond)};
+        std::fprintf(
+            stderr,
+            "kurvano: classroom: files limited to %d a second per client, for a benchmark\n",
+            filesPerSecond);
+    }
+}
 
 ClassroomShare::~ClassroomShare() {
     Stop();

@@ -6,6 +6,7 @@
 #   key KEYS...        the keys pressed on the main window (xdotool's names)
 #   expect X,Y ...     the main window's plot equals kurvano-render's picture
 #   title TITLE        a window of this title is shown
+#   presses MS N KEY   KEY pressed N times, MS milliseconds apart
 # It first prints "link URL".
 # usage: classroom-teacher.sh KURVANO KURVANO_RENDER WORK_DIR [X,Y ...]
 set -euo pipefail
@@ -52,6 +53,12 @@ while read -r command arguments; do
         ;;
     title)
         e2e_window_named "$arguments" >/dev/null
+        ;;
+    presses)
+        read -r delay count key <<<"$arguments"
+        xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
+        # shellcheck disable=SC2046 # one key name a word
+        xdotool key --clearmodifiers --delay "$delay" $(for _ in $(seq "$count"); do echo "$key"; done)
         ;;
     *) fail "unknown command $command" ;;
     esac

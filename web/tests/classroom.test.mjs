@@ -7,47 +7,10 @@
 // Content-Security-Policy without a violation.
 
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
-import { existsSync, mkdirSync } from 'node:fs';
-import { dirname, join, resolve } from 'node:path';
-import { createInterface } from 'node:readline';
+import { existsSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
-import { launch, root } from './harness.mjs';
-
-const render = process.env.KURVANO_RENDER ?? join(root, 'build/ci/tools/kurvano-render');
-const program = process.env.KURVANO ?? resolve(dirname(render), '../src/kurvano');
-const work = join(root, 'build/web-tests/classroom');
-
-// The teacher: the real program under its own X server (classroom-teacher.sh).
-async function startTeacher(vertices) {
-  mkdirSync(work, { recursive: true });
-  const child = spawn(join(root, 'web/tests/classroom-teacher.sh'), [program, render, work, ...vertices], {
-    stdio: ['pipe', 'pipe', 'inherit'],
-  });
-  const lines = createInterface({ input: child.stdout });
-  const waiting = [];
-  const ended = new Promise((resolveEnd) => child.on('exit', (code) => resolveEnd(code)));
-  lines.on('line', (line) => waiting.shift()?.resolve(line));
-  ended.then((code) => {
-    for (const w of waiting.splice(0)) w.reject(new Error(`the teacher's program ended (status ${code})`));
-  });
-  const nextLine = () => new Promise((ok, fail) => waiting.push({ resolve: ok, reject: fail }));
-  const first = await nextLine();
-  assert.match(first, /^link http:\/\/127\.0\.0\.1:\d+\/\?class=[A-Z0-9]{6}$/);
-  return {
-    link: first.slice('link '.length),
-    async send(command) {
-      const answer = nextLine();
-      child.stdin.write(`${command}\n`);
-      assert.equal(await answer, 'done', command);
-    },
-    async stop() {
-      child.stdin.end();
-      child.kill('SIGTERM');
-      await ended;
-    },
-  };
-}
+import { program, startTeacher } from './classroom-teacher.mjs';
+import { launch } from './harness.mjs';
 
 // The set a page shows, in the link form of its address.
 const shownSet = (page) => page.evaluate(() => location.hash);
@@ -64,7 +27,7 @@ describe('the classroom', { skip: !existsSync(program) && `no program at ${progr
   const violations = [];
 
   before(async () => {
-    teacher = await startTeacher(['50,100', '133,200', '312,150']);
+    teacher = await startTeacher('classroom', ['50,100', '133,200', '312,150']);
     browser = await launch();
   });
   after(async () => {
