@@ -9,6 +9,139 @@
     </message>
 </context>
 <context>
+    <name>kurvano::ClassroomPage</name>
+    <message>
+        <source>Class</source>
+        <translation>Klasa</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Twoje imię</translation>
+    </message>
+    <message>
+        <source>Hand in</source>
+        <translation>Oddaj</translation>
+    </message>
+    <message>
+        <source>Edit my own copy</source>
+        <translation>Edytuj własną kopię</translation>
+    </message>
+    <message>
+        <source>Follow the teacher</source>
+        <translation>Śledź nauczyciela</translation>
+    </message>
+    <message>
+        <source>Connecting to the teacher…</source>
+        <translation>Łączenie z nauczycielem…</translation>
+    </message>
+    <message>
+        <source>Following the teacher&apos;s curve</source>
+        <translation>Śledzisz krzywą nauczyciela</translation>
+    </message>
+    <message>
+        <source>Editing your own copy</source>
+        <translation>Edytujesz własną kopię</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s set could not be shown: %1</source>
+        <translation>Nie można pokazać punktów nauczyciela: %1</translation>
+    </message>
+    <message>
+        <source>The teacher cannot be reached from this page: the link or its code is not right.</source>
+        <translation>Z tej strony nie można połączyć się z nauczycielem: link lub jego kod jest błędny.</translation>
+    </message>
+    <message>
+        <source>Handing in…</source>
+        <translation>Oddawanie…</translation>
+    </message>
+    <message>
+        <source>Handed in: the teacher can show your curve now.</source>
+        <translation>Oddano: nauczyciel może teraz pokazać twoją krzywą.</translation>
+    </message>
+    <message>
+        <source>Not handed in: %1</source>
+        <translation>Nie oddano: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::ClassroomShare</name>
+    <message>
+        <source>this computer is on no network but itself; choose an address with --address</source>
+        <translation>ten komputer nie jest połączony z żadną siecią; wybierz adres przez --address</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::ClassroomWindow</name>
+    <message>
+        <source>Share with the class</source>
+        <translation>Udostępnij klasie</translation>
+    </message>
+    <message>
+        <source>Students open this address on the room&apos;s network, or scan the code:</source>
+        <translation>Uczniowie otwierają ten adres w sieci sali albo skanują kod:</translation>
+    </message>
+    <message>
+        <source>&amp;Stop sharing</source>
+        <translation>&amp;Zakończ udostępnianie</translation>
+    </message>
+    <message>
+        <source>Handed in: none yet</source>
+        <translation>Oddane: jeszcze nic</translation>
+    </message>
+    <message>
+        <source>Join code: %1</source>
+        <translation>Kod dołączenia: %1</translation>
+    </message>
+    <message>
+        <source>The class cannot be shared: %1</source>
+        <translation>Nie można udostępnić klasie: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n following</source>
+        <translation>
+            <numerusform>%n śledzi</numerusform>
+            <numerusform>%n śledzą</numerusform>
+            <numerusform>%n śledzi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(bez imienia)</translation>
+    </message>
+    <message>
+        <source>Open this set on the main window</source>
+        <translation>Otwórz te punkty w oknie głównym</translation>
+    </message>
+    <message>
+        <source>Open the set of %1</source>
+        <translation>Otwórz punkty: %1</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Odrzuć</translation>
+    </message>
+    <message>
+        <source>Dismiss the set of %1</source>
+        <translation>Odrzuć punkty: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Handed in: %n</source>
+        <translation>
+            <numerusform>Oddane: %n</numerusform>
+            <numerusform>Oddane: %n</numerusform>
+            <numerusform>Oddane: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Share with the class: %n handed in</source>
+        <translation>
+            <numerusform>Udostępnij klasie: %n oddany</numerusform>
+            <numerusform>Udostępnij klasie: %n oddane</numerusform>
+            <numerusform>Udostępnij klasie: %n oddanych</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>kurvano::ClipboardActions</name>
     <message>
         <source>The clipboard holds no text to paste.</source>
@@ -91,6 +224,30 @@
         <source>METHOD</source>
         <translation>METODA</translation>
     </message>
+    <message>
+        <source>share with the class at once: serve the web edition to the room</source>
+        <translation>od razu udostępnij klasie: wydanie webowe dla sali</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>the address the class is served on (the network&apos;s address by default)</source>
+        <translation>adres, pod którym klasa jest obsługiwana (domyślnie adres w sieci)</translation>
+    </message>
+    <message>
+        <source>the port the class is served on (1 ... 65535)</source>
+        <translation>port, pod którym klasa jest obsługiwana (1 ... 65535)</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <translation>KATALOG</translation>
+    </message>
+    <message>
+        <source>the web edition&apos;s folder to serve to the class</source>
+        <translation>katalog wydania webowego udostępniany klasie</translation>
+    </message>
 </context>
 <context>
     <name>kurvano::DisplayCheck</name>
@@ -146,6 +303,14 @@
     <message>
         <source>--zoom &apos;%1&apos;: the zoom must be a whole number 1 ... 4 or fit</source>
         <translation>--zoom &apos;%1&apos;: powiększenie musi być liczbą całkowitą 1 ... 4 lub fit</translation>
+    </message>
+    <message>
+        <source>--address &apos;%1&apos;: not an IP address</source>
+        <translation>--address &apos;%1&apos;: to nie jest adres IP</translation>
+    </message>
+    <message>
+        <source>--port &apos;%1&apos;: the port must be a whole number 1 ... 65535</source>
+        <translation>--port &apos;%1&apos;: port musi być liczbą całkowitą 1 ... 65535</translation>
     </message>
 </context>
 <context>
