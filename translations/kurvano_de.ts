@@ -47,10 +47,6 @@
         <translation>Die Punkte der Lehrkraft konnten nicht gezeigt werden: %1</translation>
     </message>
     <message>
-        <source>The teacher cannot be reached from this page: the link or its code is not right.</source>
-        <translation>Die Lehrkraft ist von dieser Seite aus nicht erreichbar: Der Link oder sein Code stimmt nicht.</translation>
-    </message>
-    <message>
         <source>Handing in…</source>
         <translation>Wird abgegeben …</translation>
     </message>
@@ -61,6 +57,10 @@
     <message>
         <source>Not handed in: %1</source>
         <translation>Nicht abgegeben: %1</translation>
+    </message>
+    <message>
+        <source>The teacher cannot be reached: the link or its code is not right.</source>
+        <translation>Die Lehrkraft ist nicht erreichbar: Link oder Code stimmen nicht.</translation>
     </message>
 </context>
 <context>
@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>show the whole window N times as large (1 ... 4, or fit)</source>
-        <translation>das ganze Fenster N-mal so groß zeigen (1 ... 4, oder fit)</translation>
+        <translation>das ganze Fenster N-mal so groß (1 ... 4, oder fit)</translation>
     </message>
     <message>
         <source>N</source>
@@ -222,28 +222,28 @@
         <translation>METHODE</translation>
     </message>
     <message>
-        <source>share with the class at once: serve the web edition to the room</source>
-        <translation>gleich mit der Klasse teilen: die Web-Ausgabe dem Raum bereitstellen</translation>
-    </message>
-    <message>
         <source>IP</source>
         <translation>IP</translation>
     </message>
     <message>
-        <source>the address the class is served on (the network&apos;s address by default)</source>
-        <translation>die Adresse, unter der die Klasse bedient wird (sonst die Adresse im Netz)</translation>
-    </message>
-    <message>
-        <source>the port the class is served on (1 ... 65535)</source>
-        <translation>der Port, unter dem die Klasse bedient wird (1 ... 65535)</translation>
-    </message>
-    <message>
         <source>DIR</source>
-        <translation>ORDNER</translation>
+        <translation>ORT</translation>
     </message>
     <message>
         <source>the web edition&apos;s folder to serve to the class</source>
-        <translation>der Ordner der Web-Ausgabe, der der Klasse bereitgestellt wird</translation>
+        <translation>der Ordner der Web-Ausgabe für die Klasse</translation>
+    </message>
+    <message>
+        <source>share with the class: serve the page to the room</source>
+        <translation>mit der Klasse teilen: die Seite im Raum anbieten</translation>
+    </message>
+    <message>
+        <source>the address to serve the class on (default: the LAN&apos;s)</source>
+        <translation>die Adresse für die Klasse (sonst die im Netz)</translation>
+    </message>
+    <message>
+        <source>the port to serve the class on (1 ... 65535)</source>
+        <translation>der Port für die Klasse (1 ... 65535)</translation>
     </message>
 </context>
 <context>

@@ -47,10 +47,6 @@
         <translation>Nie można pokazać punktów nauczyciela: %1</translation>
     </message>
     <message>
-        <source>The teacher cannot be reached from this page: the link or its code is not right.</source>
-        <translation>Z tej strony nie można połączyć się z nauczycielem: link lub jego kod jest błędny.</translation>
-    </message>
-    <message>
         <source>Handing in…</source>
         <translation>Oddawanie…</translation>
     </message>
@@ -61,6 +57,10 @@
     <message>
         <source>Not handed in: %1</source>
         <translation>Nie oddano: %1</translation>
+    </message>
+    <message>
+        <source>The teacher cannot be reached: the link or its code is not right.</source>
+        <translation>Nie można połączyć się z nauczycielem: link lub kod jest błędny.</translation>
     </message>
 </context>
 <context>
@@ -225,28 +225,28 @@
         <translation>METODA</translation>
     </message>
     <message>
-        <source>share with the class at once: serve the web edition to the room</source>
-        <translation>od razu udostępnij klasie: wydanie webowe dla sali</translation>
-    </message>
-    <message>
         <source>IP</source>
         <translation>IP</translation>
     </message>
     <message>
-        <source>the address the class is served on (the network&apos;s address by default)</source>
-        <translation>adres, pod którym klasa jest obsługiwana (domyślnie adres w sieci)</translation>
-    </message>
-    <message>
-        <source>the port the class is served on (1 ... 65535)</source>
-        <translation>port, pod którym klasa jest obsługiwana (1 ... 65535)</translation>
-    </message>
-    <message>
         <source>DIR</source>
-        <translation>KATALOG</translation>
+        <translation>KAT</translation>
     </message>
     <message>
         <source>the web edition&apos;s folder to serve to the class</source>
-        <translation>katalog wydania webowego udostępniany klasie</translation>
+        <translation>katalog wydania webowego dla klasy</translation>
+    </message>
+    <message>
+        <source>share with the class: serve the page to the room</source>
+        <translation>udostępnij klasie: strona dla sali</translation>
+    </message>
+    <message>
+        <source>the address to serve the class on (default: the LAN&apos;s)</source>
+        <translation>adres dla klasy (domyślnie adres w sieci lokalnej)</translation>
+    </message>
+    <message>
+        <source>the port to serve the class on (1 ... 65535)</source>
+        <translation>port dla klasy (1 ... 65535)</translation>
     </message>
 </context>
 <context>

@@ -20,8 +20,7 @@ inline constexpr const char* ClassroomTexts[] = {
     QT_TRANSLATE_NOOP("kurvano::ClassroomPage", "Editing your own copy"),
     QT_TRANSLATE_NOOP("kurvano::ClassroomPage", "The teacher's set could not be shown: %1"),
     QT_TRANSLATE_NOOP("kurvano::ClassroomPage",
-                      "The teacher cannot be reached from this page: the link or its code is not "
-                      "right."),
+                      "The teacher cannot be reached: the link or its code is not right."),
     QT_TRANSLATE_NOOP("kurvano::ClassroomPage", "Handing in…"),
     QT_TRANSLATE_NOOP("kurvano::ClassroomPage", "Handed in: the teacher can show your curve now."),
     QT_TRANSLATE_NOOP("kurvano::ClassroomPage", "Not handed in: %1"),

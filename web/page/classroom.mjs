@@ -105,7 +105,7 @@ export function setUpClassroom(page) {
     connected = false;
     showState();
     if (events.readyState === EventSource.CLOSED)
-      status.textContent = tr(CLASS, 'The teacher cannot be reached from this page: the link or its code is not right.');
+      status.textContent = tr(CLASS, 'The teacher cannot be reached: the link or its code is not right.');
   });
 
   follow.addEventListener(
