@@ -21,7 +21,6 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QKeySequence>
 #include <QObject>
 #include <QScreen>
 #include <QSessionManager>
@@ -168,7 +167,8 @@ int main(int argc, char** argv) {
     if (const QString& file = parsed.Value().VertexFile; !file.isEmpty())
         form1.Files().StartWith(file);
 
-    // "Share with the class" (Ctrl+Shift+K, or --classroom at the start):
+    // "Share with the class" (Ctrl+Shift+K, the window's menu beside the
+    // plot, or --classroom at the start):
     // the classroom window and its server, which stops when that window or
     // the program closes.
     ClassroomShare classroom(form1.Session(), &form1,
@@ -176,8 +176,7 @@ int main(int argc, char** argv) {
                                               parsed.Value().ClassroomPort,
                                               parsed.Value().WebFolder});
     form1.SetOnSettledPlot([&classroom] { classroom.TeacherChanged(); });
-    form1.AddKeyCommand({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K)},
-                        [&classroom] { classroom.Start(); });
+    form1.SetOnShareWithClass([&classroom] { classroom.Start(); });
 
     // The unsaved work, kept on disk until a clean exit of the user's
     // choosing; whatever else ends the run leaves it for the next start.

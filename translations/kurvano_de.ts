@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>kurvano::ClassroomMenu</name>
+    <message>
+        <source>&amp;Share with the class…</source>
+        <translation>Mit der &amp;Klasse teilen …</translation>
+    </message>
+</context>
+<context>
     <name>kurvano::ClassroomPage</name>
     <message>
         <source>Class</source>

@@ -65,6 +65,10 @@ public:
     // undo, a new set, another method), never after a drag step.
     void SetOnSettledPlot(std::function<void()> told) { onSettledPlot_ = std::move(told); }
 
+    // "Share with the class": what Ctrl+Shift+K and the window's menu item
+    // (a right click beside the plot) do (TForm1Share.cpp).
+    void SetOnShareWithClass(std::function<void()> share);
+
     // The window that "Help" and F1 show modally; not owned.
     void SetHelpWindow(Form* helpWindow) { helpWindow_ = helpWindow; }
 
@@ -156,6 +160,8 @@ protected:
     // Every way of closing the window comes here (Esc, "Exit", Ctrl+Q, the
     // close box): unsaved work asks first.
     void reject() override;
+    // Beside the plot: the window's menu, "Share with the class".
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     // The controls.
@@ -200,6 +206,7 @@ private:
     std::unique_ptr<PlotKeyboard> plotKeyboard_;
     std::unique_ptr<PlotAnnouncer> plotAnnouncer_;
     std::function<void()> onSettledPlot_;
+    std::function<void()> onShareWithClass_;
 };
 
 } // namespace kurvano

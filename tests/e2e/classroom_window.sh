@@ -2,8 +2,9 @@
 # The classroom window of the real program: --classroom opens it beside the
 # main window with the link, the join code and a QR code that a real decoder
 # (zbarimg) reads, from a grab of the window, as exactly the link; closing
-# it stops the server, and Ctrl+Shift+K on the main window shares again. A
-# missing web folder is said in the window, and the program goes on.
+# it stops the server, and Ctrl+Shift+K or the menu of a right click beside
+# the plot shares again. A missing web folder is said in the window, and the
+# program goes on.
 #
 # usage: classroom_window.sh KURVANO KURVANO_RENDER WORK_DIR
 set -euo pipefail
@@ -56,8 +57,22 @@ xdotool key --clearmodifiers ctrl+shift+k
 again=$(served_link "$link")
 [[ $again != "$link" ]] || fail "sharing again gave the same link"
 expect_code_reads_as "$again"
+
+# And so does the window's menu, from a right click beside the plot (on the
+# Points caption); on the plot a right click opens no menu.
+share=$(e2e_window_named 'Share with the class')
+xdotool windowfocus --sync "$share"
+xdotool key --clearmodifiers Escape
+e2e_window_gone 'Share with the class'
+xdotool windowfocus --sync "$wid"
+e2e_point 440 125
+xdotool click 3
+sleep 0.5
+xdotool key --clearmodifiers Down Return
+third=$(served_link "$again")
+expect_code_reads_as "$third"
 e2e_end_with_esc
-echo "ok: the QR code reads as the link, closing stops the server, Ctrl+Shift+K shares again"
+echo "ok: the QR code reads as the link, closing stops the server, Ctrl+Shift+K and the menu share again"
 
 # No web folder: the window says so, and the program goes on.
 e2e_start "$program" --classroom --address 127.0.0.1 --web-folder "$work/nothing" 2>"$work/log"
