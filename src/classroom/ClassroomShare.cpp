@@ -89,9 +89,20 @@ void ClassroomShare::Start() {
     });
     connect(server_.get(), &ClassroomServer::FollowersChanged, window_,
             &ClassroomWindow::ShowFollowers);
+    // Every address of the laptop only when --address asked for it, and
+    // said; the link then names the laptop's address on the network.
+    QHostAddress linkHost = address;
+    if (address == QHostAddress::Any || address == QHostAddress::AnyIPv4 ||
+        address == QHostAddress::AnyIPv6) {
+        std::fprintf(stderr, "kurvano: classroom: listening on every address of this computer, "
+                             "as --address asks\n");
+        linkHost = DefaultLanAddress();
+        if (linkHost.isNull())
+            linkHost = QHostAddress(QHostAddress::LocalHost);
+    }
     QUrl url;
     url.setScheme(QStringLiteral("http"));
-    url.setHost(address.toString());
+    url.setHost(linkHost.toString());
     url.setPort(port.Value());
     url.setPath(QStringLiteral("/"));
     url.setQuery(QStringLiteral("class=") + QString::fromStdString(code));
