@@ -118,8 +118,13 @@ Result<quint16> ClassroomServer::Listen(const QHostAddress& address, quint16 por
     guard_ = new ConnectionGuard(
         limits_, [this](const QString& client, const QString& what) { LogOnce(client, what); },
         this);
-    if (!guard_->listen(address, port))
-        return Fail(guard_->errorString().toStdString());
+    if (!guard_->listen(address, port)) {
+        const std::string why = guard_->errorString().toStdString();
+        delete guard_;
+        guard_ = nullptr;
+        return Fail(why);
+    }
+    // The HTTP server takes the guard as its own child.
     http_->bind(guard_);
     keepAlive_.start();
     return guard_->serverPort();
