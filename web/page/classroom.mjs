@@ -86,27 +86,35 @@ export function setUpClassroom(page) {
     page.show();
   }
 
-  const events = new EventSource(`/classroom/events?code=${encodeURIComponent(code)}`);
-  events.addEventListener(
-    'set',
-    guarded((event) => {
+  // The stream: the browser reconnects by itself after a lost connection;
+  // a refusal (a wrong code, a full class, too many tries) closes it, and
+  // the page tries again a while later.
+  const RETRY_MS = 10000;
+  function listen() {
+    const events = new EventSource(`/classroom/events?code=${encodeURIComponent(code)}`);
+    events.addEventListener(
+      'set',
+      guarded((event) => {
+        connected = true;
+        teachersSet = String(event.data);
+        if (following) takeTeachersSet();
+        showState();
+      }),
+    );
+    events.addEventListener('open', () => {
       connected = true;
-      teachersSet = String(event.data);
-      if (following) takeTeachersSet();
       showState();
-    }),
-  );
-  events.addEventListener('open', () => {
-    connected = true;
-    showState();
-  });
-  events.addEventListener('error', () => {
-    // The browser tries again by itself; a refusal (a wrong code) ends it.
-    connected = false;
-    showState();
-    if (events.readyState === EventSource.CLOSED)
-      status.textContent = tr(CLASS, 'The teacher cannot be reached: the link or its code is not right.');
-  });
+    });
+    events.addEventListener('error', () => {
+      connected = false;
+      showState();
+      if (events.readyState === EventSource.CLOSED) {
+        status.textContent = tr(CLASS, 'The teacher cannot be reached: the link or its code is not right.');
+        setTimeout(listen, RETRY_MS);
+      }
+    });
+  }
+  listen();
 
   follow.addEventListener(
     'click',
