@@ -68,6 +68,31 @@ Result<ProgramArguments> ParseProgramArguments(const QStringList& args) {
                                     Program));
         }
     }
+    run.Classroom = parser.isSet(QStringLiteral("classroom"));
+    if (parser.isSet(QStringLiteral("address"))) {
+        const QString value = parser.value(QStringLiteral("address"));
+        run.ClassroomAddress = QHostAddress(value);
+        if (run.ClassroomAddress.isNull()) {
+            return FailWith(SeeHelp(Tr(QT_TRANSLATE_NOOP("kurvano::ProgramArguments",
+                                                         "--address '%1': not an IP address"))
+                                        .arg(value),
+                                    Program));
+        }
+    }
+    if (parser.isSet(QStringLiteral("port"))) {
+        const QString value = parser.value(QStringLiteral("port"));
+        bool number = false;
+        const uint port = value.toUInt(&number);
+        if (!number || port < 1 || port > 65535 || value.startsWith(u'+')) {
+            return FailWith(SeeHelp(Tr(QT_TRANSLATE_NOOP("kurvano::ProgramArguments",
+                                                         "--port '%1': the port must be a whole "
+                                                         "number 1 ... 65535"))
+                                        .arg(value),
+                                    Program));
+        }
+        run.ClassroomPort = static_cast<quint16>(port);
+    }
+    run.WebFolder = parser.value(QStringLiteral("web-folder"));
     if (parser.isSet(QStringLiteral("zoom"))) {
         const QString value = parser.value(QStringLiteral("zoom"));
         if (value == QLatin1String("fit")) {

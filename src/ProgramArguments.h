@@ -9,6 +9,7 @@
 #include "base/Result.h"
 #include "io/CommandLine.h"
 
+#include <QHostAddress>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,15 @@ inline constexpr CommandLineOption ProgramOptions[] = {
                        "show the whole window N times as large (1 ... 4, or fit)")},
     {nullptr, "web-address", QT_TRANSLATE_NOOP("kurvano::CommandLine", "URL"),
      QT_TRANSLATE_NOOP("kurvano::CommandLine", "the address of a web edition, for Share's links")},
+    {nullptr, "classroom", nullptr,
+     QT_TRANSLATE_NOOP("kurvano::CommandLine", "share with the class: serve the page to the room")},
+    {nullptr, "address", QT_TRANSLATE_NOOP("kurvano::CommandLine", "IP"),
+     QT_TRANSLATE_NOOP("kurvano::CommandLine",
+                       "the address to serve the class on (default: the LAN's)")},
+    {nullptr, "port", QT_TRANSLATE_NOOP("kurvano::CommandLine", "N"),
+     QT_TRANSLATE_NOOP("kurvano::CommandLine", "the port to serve the class on (1 ... 65535)")},
+    {nullptr, "web-folder", QT_TRANSLATE_NOOP("kurvano::CommandLine", "DIR"),
+     QT_TRANSLATE_NOOP("kurvano::CommandLine", "the web edition's folder to serve to the class")},
     {"h", "help", nullptr, QT_TRANSLATE_NOOP("kurvano::CommandLine", "show this help and exit")},
     {nullptr, "version", nullptr,
      QT_TRANSLATE_NOOP("kurvano::CommandLine", "show the version and exit")},
@@ -36,10 +46,14 @@ enum class ProgramAction { Run, ShowHelp, ShowVersion };
 
 struct ProgramArguments {
     ProgramAction Action = ProgramAction::Run;
-    QString VertexFile;     // for Run: the vertex file to start with, or empty
-    int Zoom = MinZoom;     // for Run: the window's scale factor
-    bool ZoomToFit = false; // for Run: --zoom fit, the largest factor the screen holds
-    QString WebAddress;     // for Run: --web-address, an http or https address, or empty
+    QString VertexFile;            // for Run: the vertex file to start with, or empty
+    int Zoom = MinZoom;            // for Run: the window's scale factor
+    bool ZoomToFit = false;        // for Run: --zoom fit, the largest factor the screen holds
+    bool Classroom = false;        // for Run: --classroom, share with the class at once
+    QHostAddress ClassroomAddress; // --address, null for the network's address
+    quint16 ClassroomPort = 0;     // --port, 0 for the default
+    QString WebFolder;             // --web-folder, empty to look for one
+    QString WebAddress;            // for Run: --web-address, an http or https address, or empty
 };
 
 // The largest whole zoom from 1 up to wanted at which a window of this size

@@ -3,6 +3,7 @@
 // window closes.
 
 #include "ProgramArguments.h"
+#include "classroom/ClassroomShare.h"
 #include "help/TForm2.h"
 #include "io/FileName.h"
 #include "main/MainLayout.h"
@@ -168,6 +169,17 @@ int main(int argc, char** argv) {
     if (const QString& file = parsed.Value().VertexFile; !file.isEmpty())
         form1.Files().StartWith(file);
 
+    // "Share with the class" (Ctrl+Shift+K, the window's menu beside the
+    // plot, or --classroom at the start):
+    // the classroom window and its server, which stops when that window or
+    // the program closes.
+    ClassroomShare classroom(form1.Session(), &form1,
+                             ClassroomOptions{parsed.Value().ClassroomAddress,
+                                              parsed.Value().ClassroomPort,
+                                              parsed.Value().WebFolder});
+    form1.SetOnSettledPlot([&classroom] { classroom.TeacherChanged(); });
+    form1.SetOnShareWithClass([&classroom] { classroom.Start(); });
+
     // The unsaved work, kept on disk until a clean exit of the user's
     // choosing; whatever else ends the run leaves it for the next start.
     RecoveryFile recovery(StandardRecoveryFolder(), form1.Editor());
@@ -212,6 +224,8 @@ int main(int argc, char** argv) {
             });
         });
     }
+    if (parsed.Value().Classroom)
+        QTimer::singleShot(0, &form1, [&classroom] { classroom.Start(); });
     // Once the window is up: the work an earlier run left behind.
     QTimer::singleShot(0, &form1, [&form1, &recovery] { recovery.OfferLeftBehindWork(form1); });
     const int status = Application::exec();

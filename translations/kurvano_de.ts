@@ -9,6 +9,143 @@
     </message>
 </context>
 <context>
+    <name>kurvano::ClassroomMenu</name>
+    <message>
+        <source>&amp;Share with the class…</source>
+        <translation>Mit der &amp;Klasse teilen …</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::ClassroomPage</name>
+    <message>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Dein Name</translation>
+    </message>
+    <message>
+        <source>Hand in</source>
+        <translation>Abgeben</translation>
+    </message>
+    <message>
+        <source>Edit my own copy</source>
+        <translation>Eigene Kopie bearbeiten</translation>
+    </message>
+    <message>
+        <source>Follow the teacher</source>
+        <translation>Der Lehrkraft folgen</translation>
+    </message>
+    <message>
+        <source>Connecting to the teacher…</source>
+        <translation>Verbindung zur Lehrkraft …</translation>
+    </message>
+    <message>
+        <source>Following the teacher&apos;s curve</source>
+        <translation>Du folgst der Kurve der Lehrkraft</translation>
+    </message>
+    <message>
+        <source>Editing your own copy</source>
+        <translation>Du bearbeitest deine eigene Kopie</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s set could not be shown: %1</source>
+        <translation>Die Punkte der Lehrkraft konnten nicht gezeigt werden: %1</translation>
+    </message>
+    <message>
+        <source>Handing in…</source>
+        <translation>Wird abgegeben …</translation>
+    </message>
+    <message>
+        <source>Handed in: the teacher can show your curve now.</source>
+        <translation>Abgegeben: Die Lehrkraft kann deine Kurve jetzt zeigen.</translation>
+    </message>
+    <message>
+        <source>Not handed in: %1</source>
+        <translation>Nicht abgegeben: %1</translation>
+    </message>
+    <message>
+        <source>The teacher cannot be reached: the link or its code is not right.</source>
+        <translation>Die Lehrkraft ist nicht erreichbar: Link oder Code stimmen nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::ClassroomShare</name>
+    <message>
+        <source>this computer is on no network but itself; choose an address with --address</source>
+        <translation>dieser Rechner ist mit keinem Netz verbunden; wähle eine Adresse mit --address</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::ClassroomWindow</name>
+    <message>
+        <source>Share with the class</source>
+        <translation>Mit der Klasse teilen</translation>
+    </message>
+    <message>
+        <source>Students open this address on the room&apos;s network, or scan the code:</source>
+        <translation>Die Schüler öffnen diese Adresse im Netz des Raums oder scannen den Code:</translation>
+    </message>
+    <message>
+        <source>&amp;Stop sharing</source>
+        <translation>&amp;Teilen beenden</translation>
+    </message>
+    <message>
+        <source>Handed in: none yet</source>
+        <translation>Abgegeben: noch nichts</translation>
+    </message>
+    <message>
+        <source>Join code: %1</source>
+        <translation>Beitrittscode: %1</translation>
+    </message>
+    <message>
+        <source>The class cannot be shared: %1</source>
+        <translation>Mit der Klasse kann nicht geteilt werden: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n following</source>
+        <translation>
+            <numerusform>%n folgt</numerusform>
+            <numerusform>%n folgen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(ohne Namen)</translation>
+    </message>
+    <message>
+        <source>Open this set on the main window</source>
+        <translation>Diese Punkte im Hauptfenster öffnen</translation>
+    </message>
+    <message>
+        <source>Open the set of %1</source>
+        <translation>Die Punkte von %1 öffnen</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Dismiss the set of %1</source>
+        <translation>Die Punkte von %1 verwerfen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Handed in: %n</source>
+        <translation>
+            <numerusform>Abgegeben: %n</numerusform>
+            <numerusform>Abgegeben: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Share with the class: %n handed in</source>
+        <translation>
+            <numerusform>Mit der Klasse teilen: %n abgegeben</numerusform>
+            <numerusform>Mit der Klasse teilen: %n abgegeben</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>kurvano::ClipboardActions</name>
     <message>
         <source>The clipboard holds no text to paste.</source>
@@ -57,7 +194,7 @@
     </message>
     <message>
         <source>show the whole window N times as large (1 ... 4, or fit)</source>
-        <translation>das ganze Fenster N-mal so groß zeigen (1 ... 4, oder fit)</translation>
+        <translation>das ganze Fenster N-mal so groß (1 ... 4, oder fit)</translation>
     </message>
     <message>
         <source>N</source>
@@ -98,6 +235,30 @@
     <message>
         <source>the address of a web edition, for Share&apos;s links</source>
         <translation>die Adresse einer Web-Ausgabe, für die Links von Teilen</translation>
+    </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <translation>ORT</translation>
+    </message>
+    <message>
+        <source>the web edition&apos;s folder to serve to the class</source>
+        <translation>der Ordner der Web-Ausgabe für die Klasse</translation>
+    </message>
+    <message>
+        <source>share with the class: serve the page to the room</source>
+        <translation>mit der Klasse teilen: die Seite im Raum anbieten</translation>
+    </message>
+    <message>
+        <source>the address to serve the class on (default: the LAN&apos;s)</source>
+        <translation>die Adresse für die Klasse (sonst die im Netz)</translation>
+    </message>
+    <message>
+        <source>the port to serve the class on (1 ... 65535)</source>
+        <translation>der Port für die Klasse (1 ... 65535)</translation>
     </message>
 </context>
 <context>
@@ -156,6 +317,14 @@
     <message>
         <source>--web-address &apos;%1&apos;: give the address of a web edition, beginning with https:// or http://</source>
         <translation>--web-address &apos;%1&apos;: die Adresse einer Web-Ausgabe, mit https:// oder http:// am Anfang</translation>
+    </message>
+    <message>
+        <source>--address &apos;%1&apos;: not an IP address</source>
+        <translation>--address &apos;%1&apos;: keine IP-Adresse</translation>
+    </message>
+    <message>
+        <source>--port &apos;%1&apos;: the port must be a whole number 1 ... 65535</source>
+        <translation>--port &apos;%1&apos;: der Port muss eine ganze Zahl 1 ... 65535 sein</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,146 @@
     </message>
 </context>
 <context>
+    <name>kurvano::ClassroomMenu</name>
+    <message>
+        <source>&amp;Share with the class…</source>
+        <translation>&amp;Udostępnij klasie…</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::ClassroomPage</name>
+    <message>
+        <source>Class</source>
+        <translation>Klasa</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Twoje imię</translation>
+    </message>
+    <message>
+        <source>Hand in</source>
+        <translation>Oddaj</translation>
+    </message>
+    <message>
+        <source>Edit my own copy</source>
+        <translation>Edytuj własną kopię</translation>
+    </message>
+    <message>
+        <source>Follow the teacher</source>
+        <translation>Śledź nauczyciela</translation>
+    </message>
+    <message>
+        <source>Connecting to the teacher…</source>
+        <translation>Łączenie z nauczycielem…</translation>
+    </message>
+    <message>
+        <source>Following the teacher&apos;s curve</source>
+        <translation>Śledzisz krzywą nauczyciela</translation>
+    </message>
+    <message>
+        <source>Editing your own copy</source>
+        <translation>Edytujesz własną kopię</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s set could not be shown: %1</source>
+        <translation>Nie można pokazać punktów nauczyciela: %1</translation>
+    </message>
+    <message>
+        <source>Handing in…</source>
+        <translation>Oddawanie…</translation>
+    </message>
+    <message>
+        <source>Handed in: the teacher can show your curve now.</source>
+        <translation>Oddano: nauczyciel może teraz pokazać twoją krzywą.</translation>
+    </message>
+    <message>
+        <source>Not handed in: %1</source>
+        <translation>Nie oddano: %1</translation>
+    </message>
+    <message>
+        <source>The teacher cannot be reached: the link or its code is not right.</source>
+        <translation>Nie można połączyć się z nauczycielem: link lub kod jest błędny.</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::ClassroomShare</name>
+    <message>
+        <source>this computer is on no network but itself; choose an address with --address</source>
+        <translation>ten komputer nie jest połączony z żadną siecią; wybierz adres przez --address</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::ClassroomWindow</name>
+    <message>
+        <source>Share with the class</source>
+        <translation>Udostępnij klasie</translation>
+    </message>
+    <message>
+        <source>Students open this address on the room&apos;s network, or scan the code:</source>
+        <translation>Uczniowie otwierają ten adres w sieci sali albo skanują kod:</translation>
+    </message>
+    <message>
+        <source>&amp;Stop sharing</source>
+        <translation>&amp;Zakończ udostępnianie</translation>
+    </message>
+    <message>
+        <source>Handed in: none yet</source>
+        <translation>Oddane: jeszcze nic</translation>
+    </message>
+    <message>
+        <source>Join code: %1</source>
+        <translation>Kod dołączenia: %1</translation>
+    </message>
+    <message>
+        <source>The class cannot be shared: %1</source>
+        <translation>Nie można udostępnić klasie: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n following</source>
+        <translation>
+            <numerusform>%n śledzi</numerusform>
+            <numerusform>%n śledzą</numerusform>
+            <numerusform>%n śledzi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(no name)</source>
+        <translation>(bez imienia)</translation>
+    </message>
+    <message>
+        <source>Open this set on the main window</source>
+        <translation>Otwórz te punkty w oknie głównym</translation>
+    </message>
+    <message>
+        <source>Open the set of %1</source>
+        <translation>Otwórz punkty: %1</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Odrzuć</translation>
+    </message>
+    <message>
+        <source>Dismiss the set of %1</source>
+        <translation>Odrzuć punkty: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Handed in: %n</source>
+        <translation>
+            <numerusform>Oddane: %n</numerusform>
+            <numerusform>Oddane: %n</numerusform>
+            <numerusform>Oddane: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Share with the class: %n handed in</source>
+        <translation>
+            <numerusform>Udostępnij klasie: %n oddany</numerusform>
+            <numerusform>Udostępnij klasie: %n oddane</numerusform>
+            <numerusform>Udostępnij klasie: %n oddanych</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>kurvano::ClipboardActions</name>
     <message>
         <source>The clipboard holds no text to paste.</source>
@@ -99,6 +239,30 @@
         <source>the address of a web edition, for Share&apos;s links</source>
         <translation>adres wydania internetowego, dla linków z Udostępnij</translation>
     </message>
+    <message>
+        <source>IP</source>
+        <translation>IP</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <translation>KAT</translation>
+    </message>
+    <message>
+        <source>the web edition&apos;s folder to serve to the class</source>
+        <translation>katalog wydania webowego dla klasy</translation>
+    </message>
+    <message>
+        <source>share with the class: serve the page to the room</source>
+        <translation>udostępnij klasie: strona dla sali</translation>
+    </message>
+    <message>
+        <source>the address to serve the class on (default: the LAN&apos;s)</source>
+        <translation>adres dla klasy (domyślnie adres w sieci lokalnej)</translation>
+    </message>
+    <message>
+        <source>the port to serve the class on (1 ... 65535)</source>
+        <translation>port dla klasy (1 ... 65535)</translation>
+    </message>
 </context>
 <context>
     <name>kurvano::DisplayCheck</name>
@@ -158,6 +322,14 @@
     <message>
         <source>--web-address &apos;%1&apos;: give the address of a web edition, beginning with https:// or http://</source>
         <translation>--web-address &apos;%1&apos;: podaj adres wydania internetowego, od https:// lub http://</translation>
+    </message>
+    <message>
+        <source>--address &apos;%1&apos;: not an IP address</source>
+        <translation>--address &apos;%1&apos;: to nie jest adres IP</translation>
+    </message>
+    <message>
+        <source>--port &apos;%1&apos;: the port must be a whole number 1 ... 65535</source>
+        <translation>--port &apos;%1&apos;: port musi być liczbą całkowitą 1 ... 65535</translation>
     </message>
 </context>
 <context>

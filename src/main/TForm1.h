@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace kurvano {
@@ -60,6 +61,14 @@ public:
     // vertex file named on the command line); set before the window is
     // shown. The vertices obey the vertex-set rules.
     void SetStartVertices(VertexList vertices) override { startVertices_ = std::move(vertices); }
+
+    // Told after every finished change is shown (a drop, a key's move, an
+    // undo, a new set, another method), never after a drag step.
+    void SetOnSettledPlot(std::function<void()> told) { onSettledPlot_ = std::move(told); }
+
+    // "Share with the class": what Ctrl+Shift+K and the window's menu item
+    // (a right click beside the plot) do (TForm1Share.cpp).
+    void SetOnShareWithClass(std::function<void()> share);
 
     // The window that "Help" and F1 show modally; not owned.
     void SetHelpWindow(Form* helpWindow) { helpWindow_ = helpWindow; }
@@ -153,6 +162,8 @@ protected:
     // Every way of closing the window comes here (Esc, "Exit", Ctrl+Q, the
     // close box): unsaved work asks first.
     void reject() override;
+    // Beside the plot: the window's menu, "Share with the class".
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     // The controls.
@@ -197,6 +208,8 @@ private:
     std::unique_ptr<FieldEditKeys> fieldEditKeys_;
     std::unique_ptr<PlotKeyboard> plotKeyboard_;
     std::unique_ptr<PlotAnnouncer> plotAnnouncer_;
+    std::function<void()> onSettledPlot_;
+    std::function<void()> onShareWithClass_;
 };
 
 } // namespace kurvano

@@ -5,6 +5,7 @@
 // (keep.mjs), the keys (keys.mjs) and the help window (help.mjs) are set up
 // from here.
 
+import { setUpClassroom } from './classroom.mjs';
 import { buildControls } from './controls.mjs';
 import { loadEngine, MESSAGES, PLOT_HEIGHT, PLOT_WIDTH } from './engine.mjs';
 import { applyEmbedLayout, embedOptions, setUpEmbed } from './embed.mjs';
@@ -604,6 +605,9 @@ setUpKeys(
 setUpHelp(engine);
 setUpShare($('share'), { engine });
 
+// A page opened from the teacher's classroom link follows the teacher.
+const classroom = setUpClassroom({ engine, show, methodChosen, writeLink });
+
 // ---- The language menu: the page's texts, the help and the plot's words
 // change at once; the choice is kept for the next visit.
 
@@ -620,6 +624,7 @@ function showTexts() {
   applyTexts();
   showHelpTexts();
   describePlot();
+  classroom?.showTexts();
   relayout();
 }
 languageMenu.addEventListener(
@@ -696,8 +701,9 @@ startingUp = false;
 showSet();
 // A copy of unsaved work from an earlier visit is offered unless the
 // address names a set of its own, which is then opened (the copy stays for
-// a later visit), or the address was refused.
-if (!embed && !startRefusal && (startLink.text === null || reloadsKeptWork)) keeping.offerRecoveryCopy();
+// a later visit), or the address was refused. A page of the classroom
+// shows the teacher's set instead.
+if (!embed && !classroom && !startRefusal && (startLink.text === null || reloadsKeptWork)) keeping.offerRecoveryCopy();
 if (embed) {
   embedding = setUpEmbed(embed, { engine, show, methodChosen });
   embedding.ready();
