@@ -122,4 +122,18 @@ void RedrawPlot(Canvas& canvas, ReadoutLabel& readout, bool showPosChecked, Plot
     DrawCurve(canvas, polyline, method);
 }
 
+void RedrawPlot(Canvas& canvas, ReadoutLabel& readout, bool showPosChecked, PlotState& state,
+                NevilleTable& neville, NewtonTable& newton, CurvePolyline& polyline,
+                InterpolationMethod method, std::uint8_t step, const PlotOverlays& overlays) {
+    if (!overlays.Any()) {
+        RedrawPlot(canvas, readout, showPosChecked, state, neville, newton, polyline, method, step);
+        return;
+    }
+    RysujPole(canvas, readout, state, showPosChecked);
+    SampleCurve(state, neville, newton, polyline, method, step);
+    CurvePolyline scratch;
+    DrawOverlays(canvas, state, newton, overlays, step, scratch);
+    DrawCurve(canvas, polyline, method);
+}
+
 } // namespace kurvano

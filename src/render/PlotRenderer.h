@@ -6,6 +6,7 @@
 #include "curve/CurveSampler.h"
 #include "curve/PlotState.h"
 #include "render/Canvas.h"
+#include "render/PlotOverlays.h"
 #include "render/ReadoutLabel.h"
 
 #include <array>
@@ -61,6 +62,12 @@ void DrawCurve(Canvas& canvas, const CurvePolyline& polyline, InterpolationMetho
 void RedrawPlot(Canvas& canvas, ReadoutLabel& readout, bool showPosChecked, PlotState& state,
                 NevilleTable& neville, NewtonTable& newton, CurvePolyline& polyline,
                 InterpolationMethod method, std::uint8_t step);
+
+// The same redraw with the overlays that are on drawn beneath the curve, at
+// the curve's step; with none on, exactly the redraw above.
+void RedrawPlot(Canvas& canvas, ReadoutLabel& readout, bool showPosChecked, PlotState& state,
+                NevilleTable& neville, NewtonTable& newton, CurvePolyline& polyline,
+                InterpolationMethod method, std::uint8_t step, const PlotOverlays& overlays);
 
 // The pen colour of a method's curve.
 Colour CurveColour(InterpolationMethod method);

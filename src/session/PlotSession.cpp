@@ -311,6 +311,15 @@ void PlotSession::SetShowPos(bool checked) {
         readout_.SetText({});
 }
 
+void PlotSession::SetOverlays(const PlotOverlays& overlays) {
+    if (overlays == overlays_)
+        return;
+    overlays_ = overlays;
+    // A drag in progress shows them at its next step.
+    if (!Dragging())
+        Redraw(FullPrecision);
+}
+
 void PlotSession::ShowPoints(int count) {
     controls_.Points = TakenPoints(count);
     if (listener_ != nullptr)
@@ -349,7 +358,7 @@ void PlotSession::Interpolate(std::uint8_t interactive) {
 void PlotSession::Redraw(std::uint8_t interactive) {
     TellDrawingBegins();
     RedrawPlot(canvas_, readout_, controls_.ShowPos, engine_.Plot, engine_.Neville, engine_.Newton,
-               engine_.Polyline, controls_.Method, SampleStep(interactive));
+               engine_.Polyline, controls_.Method, SampleStep(interactive), overlays_);
     RecordShownReadout();
     TellPictureChanged();
     if (listener_ != nullptr)

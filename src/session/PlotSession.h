@@ -27,6 +27,7 @@
 #include "base/Clocks.h"
 #include "editor/VertexSetEditor.h"
 #include "render/Canvas.h"
+#include "render/PlotOverlays.h"
 #include "render/ReadoutLabel.h"
 #include "session/EngineState.h"
 #include "session/PlotControls.h"
@@ -132,6 +133,10 @@ public:
     // The next hover move rewrites the readout; unchecked during a drag, the
     // readout empties.
     void SetShowPos(bool checked);
+    // The curves drawn beneath the curve (none at the start); a change
+    // redraws at full precision, or at the next step of a drag.
+    void SetOverlays(const PlotOverlays& overlays);
+    const PlotOverlays& Overlays() const { return overlays_; }
     const PlotControls& Controls() const { return controls_; }
 
     // ---- The drawing, step by step (each a full redraw's part).
@@ -248,6 +253,7 @@ private:
     AnnouncedSet announced_;
 
     bool focused_ = false;
+    PlotOverlays overlays_;
     std::uint8_t selected_ = 1;
     std::int32_t addedX_ = -1; // the column a key added a vertex in, to select it
 };
