@@ -57,6 +57,10 @@ void PlotSession::ReplaceVertices(ChangeKind kind, const VertexList& vertices) {
     editor_.Replace(kind, vertices);
 }
 
+void PlotSession::ShowLesson(LessonSet set) {
+    editor_.Replace(ChangeKind::LessonVertices, LessonVertices(set, controls_.Points));
+}
+
 bool PlotSession::Undo() {
     if (editor_.Undo())
         return true;

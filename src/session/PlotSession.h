@@ -25,6 +25,7 @@
 // C++: no toolkit.
 
 #include "base/Clocks.h"
+#include "curve/LessonSets.h"
 #include "editor/VertexSetEditor.h"
 #include "render/Canvas.h"
 #include "render/PlotOverlays.h"
@@ -82,6 +83,8 @@ public:
     // An opened, pasted or linked set (already read and checked), one undo
     // step of the given kind.
     void ReplaceVertices(ChangeKind kind, const VertexList& vertices);
+    // A lesson set (the Runge sets with Points nodes), one undo step.
+    void ShowLesson(LessonSet set);
     // Not while a vertex is dragged; false when nothing was undone or redone.
     bool Undo();
     bool Redo();
