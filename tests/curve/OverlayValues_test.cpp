@@ -1,8 +1,8 @@
+#include "curve/DoubleBits.h"
 #include "curve/Interpolation.h"
 #include "curve/OverlayValues.h"
 #include "curve/RandomVertices.h"
 
-#include <bit>
 #include <cstdint>
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace kurvano {
 namespace {
 
 std::uint64_t Bits(double v) {
-    return std::bit_cast<std::uint64_t>(v);
+    return testing::BitsOf(v);
 }
 
 // The last partial sum is the Newton form's value, bit for bit; the first is

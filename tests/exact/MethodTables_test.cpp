@@ -1,4 +1,5 @@
 #include "curve/CurveSampler.h"
+#include "curve/DoubleBits.h"
 #include "curve/Interpolation.h"
 #include "curve/RandomVertices.h"
 #include "curve/SampleEvaluation.h"
@@ -7,7 +8,6 @@
 #include "exact/LagrangeBasisValues.h"
 #include "exact/NevilleTableau.h"
 
-#include <bit>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
@@ -56,7 +56,7 @@ TEST(NevilleTableau, MathematicalEntriesAreTheScreenOnesTurnedUpsideDown) {
             const NevilleEntry& m = math.Columns[k][i];
             EXPECT_EQ(m.Exact, Rational(MathematicalTop) - s.Exact);
             EXPECT_EQ(m.DrawnExact, Rational(MathematicalTop) - s.DrawnExact);
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(m.Drawn), std::bit_cast<std::uint64_t>(s.Drawn));
+            EXPECT_EQ(testing::BitsOf(m.Drawn), testing::BitsOf(s.Drawn));
         }
     }
     EXPECT_EQ(math.DrawnRow(), MathematicalTop - screen.DrawnRow());
@@ -85,8 +85,7 @@ TEST(NevilleTableau, DrawnValueIsTheSamplersBitForBit) {
             const NevilleTableau tableau = NevilleTableauAt(vertices, point.X, Orientation::Screen);
             double sampled = 0.0;
             EvaluateSamples(state, SampleMethod::Neville, &point.X, 1, &sampled);
-            ASSERT_EQ(std::bit_cast<std::uint64_t>(tableau.Result().Drawn),
-                      std::bit_cast<std::uint64_t>(sampled))
+            ASSERT_EQ(testing::BitsOf(tableau.Result().Drawn), testing::BitsOf(sampled))
                 << "round " << round << " x " << point.X;
             ASSERT_EQ(tableau.DrawnRow(), point.Y) << "round " << round << " x " << point.X;
             ASSERT_EQ(tableau.Result().DrawnExact, RationalOfDouble(sampled));
@@ -137,9 +136,8 @@ TEST(LagrangeBasis, DrawnBasisValuesAreThoseOfTheEngine) {
     PlotState state;
     SetVertices(state, Ten);
     for (std::size_t k = 0; k < row.Values.size(); ++k)
-        EXPECT_EQ(
-            std::bit_cast<std::uint64_t>(row.Values[k].Drawn),
-            std::bit_cast<std::uint64_t>(LagrangeBasis(state, static_cast<int>(k) + 1, 205.0)));
+        EXPECT_EQ(testing::BitsOf(row.Values[k].Drawn),
+                  testing::BitsOf(LagrangeBasis(state, static_cast<int>(k) + 1, 205.0)));
 }
 
 } // namespace
