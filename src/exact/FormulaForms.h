@@ -47,6 +47,34 @@ std::string WrittenFormula(std::span<const Vertex> vertices, FormulaForm form,
 std::string FormulaLatex(std::span<const Vertex> vertices, FormulaForm form,
                          Orientation orientation);
 
+// One term of a form, for a front end that sets it as a fraction:
+// sign * Numerator / Denominator * (product of Factors) / (product of Below).
+// Expanded: the coefficient with the factor x^k; Newton: the coefficient
+// with (x - x_0)...(x - x_(k-1)); Lagrange: y_i (Denominator empty) with the
+// factors (x - x_j) above and the differences (x_i - x_j) below.
+struct TypesetFactor {
+    std::string Base; // "x", "(x - 133)", "(50 - 133)"
+    int Power = 1;
+    friend bool operator==(const TypesetFactor&, const TypesetFactor&) = default;
+};
+struct TypesetTerm {
+    int Sign = 1;            // -1 or +1
+    std::string Numerator;   // digits
+    std::string Denominator; // digits; empty for 1
+    std::vector<TypesetFactor> Factors;
+    std::vector<TypesetFactor> Below;
+    friend bool operator==(const TypesetTerm&, const TypesetTerm&) = default;
+};
+
+// The terms of p(x) in the form, in the order written; none for p = 0.
+std::vector<TypesetTerm> FormulaTerms(std::span<const Vertex> vertices, FormulaForm form,
+                                      Orientation orientation);
+
+// The terms spelled as WrittenFormula and FormulaLatex spell them, for a
+// caller that has the terms already.
+std::string WrittenTerms(std::span<const TypesetTerm> terms);
+std::string LatexTerms(std::span<const TypesetTerm> terms);
+
 // The names used on the command line and by the page: "expanded",
 // "lagrange", "newton"; "screen", "math".
 const char* FormulaFormName(FormulaForm form);

@@ -6,6 +6,7 @@
 #include "exact/RationalText.h"
 
 #include <cstddef>
+#include <cstdio>
 
 namespace kurvano {
 
@@ -24,6 +25,17 @@ std::string EntryName(const NevilleEntry& entry) {
 }
 
 } // namespace
+
+// On screen the value is the double itself, which printf writes exactly
+// rounded, and quicker than the rationals; turned, it is 289 minus the
+// double, a value no double need hold.
+std::string DrawnText(const NevilleEntry& entry, Orientation orientation) {
+    if (orientation == Orientation::Mathematical)
+        return DecimalText(entry.DrawnExact);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", entry.Drawn);
+    return text;
+}
 
 std::int64_t NevilleTableau::DrawnRow() const {
     return OrientedOrdinate(SaturateToInt32(RoundToInt64(Result().Drawn)), Orient);
@@ -83,7 +95,7 @@ std::string NevilleListing(const NevilleTableau& tableau) {
     for (const std::vector<NevilleEntry>& column : tableau.Columns) {
         for (const NevilleEntry& entry : column)
             listing += EntryName(entry) + "\t" + ExactText(entry.Exact) + "\t" +
-                       DecimalText(entry.Exact) + "\t" + DecimalText(entry.DrawnExact) + "\n";
+                       DecimalText(entry.Exact) + "\t" + DrawnText(entry, tableau.Orient) + "\n";
     }
     const NevilleEntry& result = tableau.Result();
     listing += "p(" + std::to_string(tableau.X) + ") = " + ExactText(result.Exact) + "\trow " +

@@ -44,6 +44,10 @@ struct NevilleTableau {
 NevilleTableau NevilleTableauAt(std::span<const Vertex> vertices, std::int32_t x,
                                 Orientation orientation);
 
+// The drawn value as text, 17 significant digits in the form of printf's
+// "%.17g" (enough to tell every double apart), in the tableau's orientation.
+std::string DrawnText(const NevilleEntry& entry, Orientation orientation);
+
 // The tableau as text: two header lines ("# Neville at x = X, orientation
 // screen", the column names), then one line an entry, column by
 // column, "P[i..j]<TAB>exact<TAB>decimal<TAB>80-bit", then the value and the

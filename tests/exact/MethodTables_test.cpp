@@ -7,6 +7,7 @@
 #include "exact/ExactPolynomial.h"
 #include "exact/LagrangeBasisValues.h"
 #include "exact/NevilleTableau.h"
+#include "exact/RationalText.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -89,6 +90,9 @@ TEST(NevilleTableau, DrawnValueIsTheSamplersBitForBit) {
                 << "round " << round << " x " << point.X;
             ASSERT_EQ(tableau.DrawnRow(), point.Y) << "round " << round << " x " << point.X;
             ASSERT_EQ(tableau.Result().DrawnExact, RationalOfDouble(sampled));
+            // The quick text of the drawn value is that of its exact value.
+            ASSERT_EQ(DrawnText(tableau.Result(), Orientation::Screen),
+                      DecimalText(RationalOfDouble(sampled)));
         }
     }
 }

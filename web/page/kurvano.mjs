@@ -24,6 +24,7 @@ import { namesKeptCopy, setUpKeeping } from './keep.mjs';
 import { setUpKeys } from './keys.mjs';
 import { linkFragment, readFragment } from './link.mjs';
 import { applyTexts } from './texts.mjs';
+import { setUpWorking, WORKING_ROOM } from './working.mjs';
 
 const PAGE = 'kurvano::WebPage';
 
@@ -124,7 +125,10 @@ function show() {
   showPressRing();
   announce(engine.takeAnnouncements());
   if (!startingUp) showSet();
+  working?.update();
 }
+// The Working panel (working.mjs), set up once the first plot is painted.
+let working = null;
 
 // The link and the words for a screen reader follow a finished change,
 // never a drag step; and only a change of the set or of the method changes
@@ -610,6 +614,7 @@ function showTexts() {
   applyTexts();
   showHelpTexts();
   describePlot();
+  working?.showTexts();
   relayout();
 }
 languageMenu.addEventListener(
@@ -647,12 +652,17 @@ function relayout() {
     frame.style.width = frame.style.height = '';
     plotBox.style.transform = '';
     plotBox.style.setProperty('--plot-scale', '1');
-    const room = Math.min(width / (layout.ClientWidth + 16), height / (layout.ClientHeight + 60));
+    // The Working panel beside the window where both fit, else below it.
+    const beside = width - WORKING_ROOM >= layout.ClientWidth + 16 ? WORKING_ROOM : 0;
+    const room = Math.min((width - beside) / (layout.ClientWidth + 16), height / (layout.ClientHeight + 60));
     const devicePixels = Math.max(1, Math.floor(room * ratio));
     box.style.transform = `scale(${devicePixels / ratio})`;
+    // The scaled window's room in the page's flow, for what follows it.
+    box.style.marginRight = `${(devicePixels / ratio - 1) * box.offsetWidth}px`;
+    box.style.marginBottom = `${(devicePixels / ratio - 1) * box.offsetHeight}px`;
     box.style.setProperty('--plot-scale', String(devicePixels / ratio));
   } else {
-    box.style.transform = '';
+    box.style.transform = box.style.marginRight = box.style.marginBottom = '';
     // The page's and the window's padding on either side.
     const roomX = Math.max(1, width - 32);
     const roomY = landscape ? Math.max(1, height - 32) : Infinity;
@@ -686,6 +696,7 @@ showSet();
 // address names a set of its own, which is then opened (the copy stays for
 // a later visit), or the address was refused.
 if (!startRefusal && (startLink.text === null || reloadsKeptWork)) keeping.offerRecoveryCopy();
+working = setUpWorking({ engine, plot, plotBox: $('plot-box'), after: $('scaler'), show });
 window.kurvanoReady = true;
 document.documentElement.dataset.ready = 'true';
 loadHelpPictures();
