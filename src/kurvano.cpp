@@ -17,6 +17,7 @@
 #include "system/UtcTimeOfDayClock.h"
 #include "translations/Translations.h"
 #include "widgets/Application.h"
+#include "working/WorkingWindow.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -163,6 +164,8 @@ int main(int argc, char** argv) {
     TForm1 form1(engine, clock);
     TForm2 form2(engine.Plot, engine.Newton);
     form1.SetHelpWindow(&form2);
+    WorkingWindow working(form1.Session());
+    form1.SetWorkingView(&working);
     if (const QString& file = parsed.Value().VertexFile; !file.isEmpty())
         form1.Files().StartWith(file);
 
@@ -175,6 +178,8 @@ int main(int argc, char** argv) {
     // Closing the main window (Exit, Esc, Ctrl+Q, the close box, Alt+F4) ends
     // the run.
     QObject::connect(&form1, &QDialog::finished, &app, &QCoreApplication::quit);
+    // The Working window goes with it, and opens again at the next start.
+    QObject::connect(&form1, &QDialog::finished, &working, &QWidget::hide);
     // A request from outside (SIGTERM, SIGINT, SIGHUP) ends the run as Exit
     // does, but without the question about unsaved changes: nobody may be
     // there to answer it, and the request would come again as a kill. The
@@ -193,6 +198,7 @@ int main(int argc, char** argv) {
                              keepWork = true;
                      });
     form1.show();
+    working.RestoreOpen();
     // For the end-to-end tests: KURVANO_TEST_WINDOW_STATE=maximized or
     // fullscreen asks the window system for that state once the window is
     // up, as a title bar's button or a desktop's key would, and the window

@@ -6,6 +6,7 @@
 
 #include "base/Result.h"
 #include "exact/FormulaForms.h"
+#include "exact/NevilleTableau.h"
 #include "render/PlotOverlays.h"
 
 #include <QCommandLineParser>
@@ -20,10 +21,6 @@ struct WorkingRequest {
     std::optional<std::int32_t> TableauX; // the tableau to standard output
     PlotOverlays Overlays;
 };
-
-// The columns a tableau may be asked for: the plot's.
-inline constexpr std::int32_t TableauFirstColumn = 0;
-inline constexpr std::int32_t TableauLastColumn = PlotWidth - 1;
 
 // What the command line asks of these options; printFormula and the output
 // path (empty for none, "-" for standard output) say what else it writes.

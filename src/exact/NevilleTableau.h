@@ -15,6 +15,10 @@
 
 namespace kurvano {
 
+// The columns a tableau is asked for: the plot's.
+inline constexpr std::int32_t TableauFirstColumn = 0;
+inline constexpr std::int32_t TableauLastColumn = PlotWidth - 1;
+
 struct NevilleEntry {
     int First = 0; // P_(First..Last), 0-based vertex numbers in x order
     int Last = 0;

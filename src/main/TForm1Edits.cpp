@@ -46,6 +46,8 @@ void TForm1::PlotShown(Interactive interactive) {
     if (plotAnnouncer_)
         plotAnnouncer_->Shown(interactive == DragStep ? PlotAnnouncer::Moving
                                                       : PlotAnnouncer::Settled);
+    if (working_ != nullptr)
+        working_->PlotShown(interactive == DragStep);
 }
 
 void TForm1::PointsChanged(int points) {

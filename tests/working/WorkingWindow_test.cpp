@@ -1,0 +1,143 @@
+// The Working window over a real plot session: its tables and their headers
+// (as a screen reader gets them), the tableau following the pointer, the
+// orientation, the overlays and lesson sets handed to the session, and the
+// open window remembered in the settings.
+
+#include "render/PixelPicture.h"
+#include "session/PlotSession.h"
+#include "working/WorkingWindow.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+
+namespace kurvano {
+namespace {
+
+class NoLabel final : public ReadoutLabel {
+public:
+    void SetText(std::string_view) override {}
+    void SetLeft(std::int32_t) override {}
+    void SetTop(std::int32_t) override {}
+    std::int32_t TextWidth(std::string_view text) const override {
+        return static_cast<std::int32_t>(text.size()) * 6;
+    }
+};
+
+class NoonClock final : public TimeOfDayClock {
+public:
+    TimeOfDay NowUtc() const override { return {12, 0, 0, 0}; }
+};
+
+const VertexList Arch{{50, 100}, {133, 200}, {312, 150}};
+
+class WorkingWindowTest : public ::testing::Test {
+protected:
+    WorkingWindowTest() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+        session.Start(Arch);
+    }
+
+    QString Text(QTableWidget& table, int row, int column) {
+        const QTableWidgetItem* item = table.item(row, column);
+        return item == nullptr ? QString() : item->text();
+    }
+
+    QTemporaryDir settingsDir;
+    EngineState engine;
+    PixelPicture picture;
+    NoLabel readout;
+    NoonClock clock;
+    PlotSession session{engine, picture, readout, clock};
+    WorkingWindow window{session};
+};
+
+TEST_F(WorkingWindowTest, TablesOfTheSetWithTheirHeaders) {
+    window.show();
+    QTableWidget& dd = window.DividedDifferenceView();
+    ASSERT_EQ(dd.rowCount(), 3);
+    ASSERT_EQ(dd.columnCount(), 3);
+    EXPECT_EQ(dd.horizontalHeaderItem(1)->text(), QStringLiteral("f[xᵢ … xᵢ₊1]"));
+    EXPECT_EQ(dd.verticalHeaderItem(1)->text(), QStringLiteral("x = 133"));
+    EXPECT_EQ(Text(dd, 0, 1), "100/83");
+    EXPECT_EQ(Text(dd, 0, 2), "-11025/1946267");
+    EXPECT_EQ(Text(dd, 1, 1), "-50/179");
+    EXPECT_TRUE(dd.item(0, 2)->font().bold()); // the top edge: Newton's coefficients
+    EXPECT_FALSE(dd.item(1, 1)->font().bold());
+
+    // A screen reader finds each cell's row and column header.
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&dd);
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->tableInterface(), nullptr);
+    QAccessibleInterface* cell = table->tableInterface()->cellAt(0, 2);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(cell->tableCellInterface(), nullptr);
+    const auto columnHeaders = cell->tableCellInterface()->columnHeaderCells();
+    const auto rowHeaders = cell->tableCellInterface()->rowHeaderCells();
+    ASSERT_EQ(columnHeaders.size(), 1);
+    ASSERT_EQ(rowHeaders.size(), 1);
+    EXPECT_EQ(columnHeaders.front()->text(QAccessible::Name), QStringLiteral("f[xᵢ … xᵢ₊2]"));
+    EXPECT_EQ(rowHeaders.front()->text(QAccessible::Name), QStringLiteral("x = 50"));
+
+    EXPECT_TRUE(window.FormulaView().toPlainText().contains(QStringLiteral("p(x) = 100 + ")));
+}
+
+TEST_F(WorkingWindowTest, TheTableauFollowsThePointerAndTheOrientation) {
+    window.show();
+    window.PointerAt(100);
+    EXPECT_EQ(window.ColumnField().value(), 100);
+    QTableWidget& neville = window.NevilleTable();
+    ASSERT_EQ(neville.rowCount(), 3);
+    // P[0..2](100): exact, then the 80-bit value the curve is drawn with.
+    EXPECT_EQ(Text(neville, 0, 2), "330062950/1946267\n169.5877030232748");
+    EXPECT_EQ(Text(neville, 0, 1), "13300/83\n160.24096385542168");
+    EXPECT_EQ(Text(window.BasisTable(), 3, 0), "1"); // the basis sums to 1
+
+    window.OrientationChoice().setCurrentIndex(1);
+    EXPECT_EQ(Text(neville, 0, 0), "189\n189");
+    EXPECT_EQ(Text(window.DividedDifferenceView(), 0, 1), "-100/83");
+}
+
+TEST_F(WorkingWindowTest, OverlaysAndLessonSetsGoToTheSession) {
+    window.show();
+    window.BasisOverlay().setChecked(true);
+    EXPECT_EQ(session.Overlays(), (PlotOverlays{true, false}));
+    window.NewtonOverlay().setChecked(true);
+    window.BasisOverlay().setChecked(false);
+    EXPECT_EQ(session.Overlays(), (PlotOverlays{false, true}));
+
+    window.LessonChoice().setCurrentIndex(3); // the parabola
+    window.LessonButton().click();
+    EXPECT_EQ(session.CurrentVertices(), LessonVertices(LessonSet::Parabola, 3));
+    // The window follows the session's picture; the set is one undo step.
+    window.PlotShown(false);
+    EXPECT_EQ(window.DividedDifferenceView().rowCount(), 5);
+    ASSERT_TRUE(session.Undo());
+    EXPECT_EQ(session.CurrentVertices(), Arch);
+}
+
+TEST_F(WorkingWindowTest, AWindowLeftOpenOpensAgain) {
+    window.RestoreOpen();
+    EXPECT_FALSE(window.isVisible());
+    window.Toggle();
+    EXPECT_TRUE(window.isVisible());
+    {
+        WorkingWindow next{session};
+        next.RestoreOpen();
+        EXPECT_TRUE(next.isVisible());
+    }
+    window.Toggle();
+    WorkingWindow after{session};
+    after.RestoreOpen();
+    EXPECT_FALSE(after.isVisible());
+}
+
+} // namespace
+} // namespace kurvano
