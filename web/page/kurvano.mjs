@@ -652,10 +652,12 @@ function relayout() {
     frame.style.width = frame.style.height = '';
     plotBox.style.transform = '';
     plotBox.style.setProperty('--plot-scale', '1');
-    // The Working panel beside the window where both fit, else below it.
-    const beside = width - WORKING_ROOM >= layout.ClientWidth + 16 ? WORKING_ROOM : 0;
-    const room = Math.min((width - beside) / (layout.ClientWidth + 16), height / (layout.ClientHeight + 60));
-    const devicePixels = Math.max(1, Math.floor(room * ratio));
+    // The Working panel beside the window where that leaves the window its
+    // scale, else below it.
+    const scaleFor = (panel) =>
+      Math.max(1, Math.floor(Math.min((width - panel) / (layout.ClientWidth + 16), height / (layout.ClientHeight + 60)) * ratio));
+    const devicePixels = scaleFor(0);
+    document.body.classList.toggle('working-beside', scaleFor(WORKING_ROOM) === devicePixels);
     box.style.transform = `scale(${devicePixels / ratio})`;
     // The scaled window's room in the page's flow, for what follows it.
     box.style.marginRight = `${(devicePixels / ratio - 1) * box.offsetWidth}px`;
