@@ -206,27 +206,34 @@ void WorkingWindow::BuildControls() {
 }
 
 void WorkingWindow::Retranslate() {
-    setWindowTitle(Tr("Kurvano! - Working"));
-    orientationLabel_->setText(Tr("&Coordinates:"));
-    orientation_->setItemText(0, Tr("Screen pixels (y downwards)"));
-    orientation_->setItemText(1, Tr("Mathematical (y upwards)"));
-    basisOverlay_->setText(Tr("&Basis curves"));
-    newtonOverlay_->setText(Tr("&Newton partial sums"));
-    lessonLabel_->setText(Tr("&Lesson set:"));
-    const char* const lessons[] = {"Runge, equally spaced nodes", "Runge, Chebyshev nodes",
-                                   "A line", "A parabola", "An outlier"};
+    setWindowTitle(Tr(QT_TRANSLATE_NOOP("kurvano::WorkingView", "Kurvano! - Working")));
+    orientationLabel_->setText(Tr(QT_TRANSLATE_NOOP("kurvano::WorkingView", "&Coordinates:")));
+    orientation_->setItemText(
+        0, Tr(QT_TRANSLATE_NOOP("kurvano::WorkingView", "Screen pixels (y downwards)")));
+    orientation_->setItemText(
+        1, Tr(QT_TRANSLATE_NOOP("kurvano::WorkingView", "Mathematical (y upwards)")));
+    basisOverlay_->setText(Tr(QT_TRANSLATE_NOOP("kurvano::WorkingView", "&Basis curves")));
+    newtonOverlay_->setText(Tr(QT_TRANSLATE_NOOP("kurvano::WorkingView", "&Newton partial sums")));
+    lessonLabel_->setText(Tr(QT_TRANSLATE_NOOP("kurvano::WorkingView", "&Lesson set:")));
+    const char* const lessons[] = {
+        QT_TRANSLATE_NOOP("kurvano::WorkingView", "Runge, equally spaced nodes"),
+        QT_TRANSLATE_NOOP("kurvano::WorkingView", "Runge, Chebyshev nodes"),
+        QT_TRANSLATE_NOOP("kurvano::WorkingView", "A line"),
+        QT_TRANSLATE_NOOP("kurvano::WorkingView", "A parabola"),
+        QT_TRANSLATE_NOOP("kurvano::WorkingView", "An outlier")};
     for (int k = 0; k < lesson_->count(); ++k)
         lesson_->setItemText(k, Tr(lessons[k]));
-    showLesson_->setText(Tr("&Show set"));
-    tabs_->setTabText(0, Tr("&Formula"));
-    tabs_->setTabText(1, Tr("&Divided differences"));
-    tabs_->setTabText(2, Tr("Ne&ville at x"));
-    tabs_->setTabText(3, Tr("Lagrange b&asis"));
-    copyLatex_[0]->setText(Tr("Copy LaTeX: &expanded"));
-    copyLatex_[1]->setText(Tr("Copy LaTeX: la&grange"));
-    copyLatex_[2]->setText(Tr("Copy LaTeX: ne&wton"));
-    columnLabel_->setText(Tr("&x:"));
-    ddCaption_->setText(Tr("The top row holds the Newton coefficients."));
+    showLesson_->setText(Tr(QT_TRANSLATE_NOOP("kurvano::WorkingView", "&Show set")));
+    tabs_->setTabText(0, Tr(QT_TRANSLATE_NOOP("kurvano::WorkingView", "&Formula")));
+    tabs_->setTabText(1, Tr(QT_TRANSLATE_NOOP("kurvano::WorkingView", "&Divided differences")));
+    tabs_->setTabText(2, Tr(QT_TRANSLATE_NOOP("kurvano::WorkingView", "Ne&ville at x")));
+    tabs_->setTabText(3, Tr(QT_TRANSLATE_NOOP("kurvano::WorkingView", "Lagrange b&asis")));
+    copyLatex_[0]->setText(Tr(QT_TRANSLATE_NOOP("kurvano::WorkingView", "Copy LaTeX: &expanded")));
+    copyLatex_[1]->setText(Tr(QT_TRANSLATE_NOOP("kurvano::WorkingView", "Copy LaTeX: la&grange")));
+    copyLatex_[2]->setText(Tr(QT_TRANSLATE_NOOP("kurvano::WorkingView", "Copy LaTeX: ne&wton")));
+    columnLabel_->setText(Tr(QT_TRANSLATE_NOOP("kurvano::WorkingView", "&x:")));
+    ddCaption_->setText(Tr(
+        QT_TRANSLATE_NOOP("kurvano::WorkingView", "The top row holds the Newton coefficients.")));
 }
 
 Orientation WorkingWindow::Oriented() const {
@@ -296,7 +303,9 @@ void WorkingWindow::Refresh() {
 }
 
 void WorkingWindow::ShowForms(std::span<const Vertex> vertices, Orientation orientation) {
-    const char* const captions[] = {"Expanded", "Lagrange form", "Newton form"};
+    const char* const captions[] = {QT_TRANSLATE_NOOP("kurvano::WorkingView", "Expanded"),
+                                    QT_TRANSLATE_NOOP("kurvano::WorkingView", "Lagrange form"),
+                                    QT_TRANSLATE_NOOP("kurvano::WorkingView", "Newton form")};
     QString html;
     for (int k = 0; k < 3; ++k) {
         html += QStringLiteral("<p><i>%1</i><br>%2</p>")
@@ -327,7 +336,8 @@ void WorkingWindow::ShowForms(std::span<const Vertex> vertices, Orientation orie
                 QFont bold = item->font();
                 bold.setBold(true);
                 item->setFont(bold);
-                item->setToolTip(Tr("Newton coefficient"));
+                item->setToolTip(
+                    Tr(QT_TRANSLATE_NOOP("kurvano::WorkingView", "Newton coefficient")));
             }
             dividedDifferences_->setItem(i, j, item);
         }
@@ -359,18 +369,20 @@ void WorkingWindow::ShowAt(std::span<const Vertex> vertices, Orientation orienta
         }
     }
     if (n > 0)
-        nevilleResult_->setText(Tr("p(%1) = %2, drawn at row %3")
-                                    .arg(x)
-                                    .arg(Exact(tableau.Result().Exact))
-                                    .arg(tableau.DrawnRow()));
+        nevilleResult_->setText(
+            Tr(QT_TRANSLATE_NOOP("kurvano::WorkingView", "p(%1) = %2, drawn at row %3"))
+                .arg(x)
+                .arg(Exact(tableau.Result().Exact))
+                .arg(tableau.DrawnRow()));
 
     const LagrangeBasisRow row = LagrangeBasisAt(vertices, x, orientation);
     const int m = static_cast<int>(row.Values.size());
     basis_->clear();
     basis_->setRowCount(m + 1);
     basis_->setColumnCount(3);
-    basis_->setHorizontalHeaderLabels(
-        {QStringLiteral("ℓᵢ(%1)").arg(x), Tr("decimal"), QStringLiteral("yᵢ ℓᵢ(%1)").arg(x)});
+    basis_->setHorizontalHeaderLabels({QStringLiteral("ℓᵢ(%1)").arg(x),
+                                       Tr(QT_TRANSLATE_NOOP("kurvano::WorkingView", "decimal")),
+                                       QStringLiteral("yᵢ ℓᵢ(%1)").arg(x)});
     QStringList basisRows;
     for (int i = 0; i < m; ++i) {
         const LagrangeBasisValue& value = row.Values[static_cast<std::size_t>(i)];
@@ -379,7 +391,7 @@ void WorkingWindow::ShowAt(std::span<const Vertex> vertices, Orientation orienta
         basis_->setItem(i, 1, Cell(QString::fromStdString(DecimalText(value.Basis))));
         basis_->setItem(i, 2, Cell(Exact(value.Term)));
     }
-    basisRows << Tr("Sum");
+    basisRows << Tr(QT_TRANSLATE_NOOP("kurvano::WorkingView", "Sum"));
     basis_->setVerticalHeaderLabels(basisRows);
     basis_->setItem(m, 0, Cell(Exact(row.BasisSum)));
     basis_->setItem(m, 2, Cell(Exact(row.Value)));

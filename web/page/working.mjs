@@ -8,9 +8,11 @@
 // with DOM calls and textContent only: no outside text becomes markup.
 
 import { guarded } from './guard.mjs';
-import { tr } from './i18n.mjs';
+import { plainCaption, tr } from './i18n.mjs';
 
 const VIEW = 'kurvano::WorkingView';
+// A caption the window shares, without its accelerator mark.
+const caption = (text) => plainCaption(tr(VIEW, text));
 const PLOT_COLUMNS = 410;
 const PLOT_ROWS = 290;
 const MATHEMATICAL_TOP = 289;
@@ -24,6 +26,11 @@ const FORM_CAPTIONS = {
   expanded: 'Expanded',
   lagrange: 'Lagrange form',
   newton: 'Newton form',
+};
+const COPY_CAPTIONS = {
+  expanded: 'Copy LaTeX: &expanded',
+  lagrange: 'Copy LaTeX: la&grange',
+  newton: 'Copy LaTeX: ne&wton',
 };
 const LESSONS = [
   'Runge, equally spaced nodes',
@@ -148,7 +155,7 @@ export function setUpWorking({ engine, plot, plotBox, after, show }) {
     for (const name of FORMS) {
       const form = forms.forms[name];
       const copy = element('button', { type: 'button', class: 'copy-latex', 'data-form': name });
-      copy.textContent = tr(VIEW, 'Copy LaTeX');
+      copy.textContent = caption(COPY_CAPTIONS[name]);
       copy.addEventListener('click', guarded(async () => {
         await navigator.clipboard.writeText(engine.working.latex(name, oriented()));
       }));
@@ -251,19 +258,19 @@ export function setUpWorking({ engine, plot, plotBox, after, show }) {
 
   function showTexts() {
     title.textContent = tr(VIEW, 'Working');
-    orientationLabel.firstChild.textContent = tr(VIEW, 'Coordinates:');
+    orientationLabel.firstChild.textContent = caption('&Coordinates:');
     orientation.options[0].textContent = tr(VIEW, 'Screen pixels (y downwards)');
     orientation.options[1].textContent = tr(VIEW, 'Mathematical (y upwards)');
-    basisLabel.lastChild.textContent = tr(VIEW, 'Basis curves yᵢ·ℓᵢ(x)');
-    newtonLabel.lastChild.textContent = tr(VIEW, 'Newton partial sums');
-    lessonLabel.firstChild.textContent = tr(VIEW, 'Lesson set:');
+    basisLabel.lastChild.textContent = caption('&Basis curves');
+    newtonLabel.lastChild.textContent = caption('&Newton partial sums');
+    lessonLabel.firstChild.textContent = caption('&Lesson set:');
     lessonMenu.replaceChildren(...LESSONS.map((name, i) => element('option', { value: String(i) }, tr(VIEW, name))));
-    lessonButton.textContent = tr(VIEW, 'Show set');
-    sections.formula.heading.textContent = tr(VIEW, 'Formula');
-    sections.dd.heading.textContent = tr(VIEW, 'Divided differences');
-    sections.neville.heading.textContent = tr(VIEW, 'Neville at x');
-    sections.basis.heading.textContent = tr(VIEW, 'Lagrange basis');
-    columnLabel.firstChild.textContent = tr(VIEW, 'x:');
+    lessonButton.textContent = caption('&Show set');
+    sections.formula.heading.textContent = caption('&Formula');
+    sections.dd.heading.textContent = caption('&Divided differences');
+    sections.neville.heading.textContent = caption('Ne&ville at x');
+    sections.basis.heading.textContent = caption('Lagrange b&asis');
+    columnLabel.firstChild.textContent = caption('&x:');
     formsKey = null;
     update();
   }
