@@ -106,7 +106,9 @@ function headerCell(scope, ...content) {
 
 export function setUpWorking({ engine, plot, plotBox, after, show }) {
   const panel = element('section', { id: 'working', 'aria-labelledby': 'working-title' });
-  const title = element('h2', { id: 'working-title' });
+  // The heading's button folds the panel away (and its work with it).
+  const toggle = element('button', { type: 'button', id: 'working-toggle', 'aria-expanded': 'true' });
+  const title = element('h2', { id: 'working-title' }, toggle);
   const orientationLabel = element('label', { class: 'working-option' });
   const orientation = element('select', { id: 'working-orientation' },
     element('option', { value: '0' }), element('option', { value: '1' }));
@@ -135,7 +137,8 @@ export function setUpWorking({ engine, plot, plotBox, after, show }) {
   const columnField = element('input', { type: 'number', id: 'working-x', min: '0', max: String(PLOT_COLUMNS - 1), step: '1' });
   const columnLabel = element('label', { class: 'working-option' }, element('span'), columnField);
   sections.neville.section.insertBefore(columnLabel, sections.neville.body);
-  panel.append(title, options, ...Object.values(sections).map((s) => s.section));
+  const content = element('div', { id: 'working-content' }, options, ...Object.values(sections).map((s) => s.section));
+  panel.append(title, content);
   after.after(panel);
 
   const marker = element('div', { id: 'working-marker', hidden: '' });
@@ -239,8 +242,11 @@ export function setUpWorking({ engine, plot, plotBox, after, show }) {
     } else marker.hidden = true;
   }
 
+  const open = () => toggle.getAttribute('aria-expanded') === 'true';
+
   // Everything again, unless a drag step would take too long: then at the drop.
   function update() {
+    if (!open()) return;
     // A new drag tries again: its first step measures what a step costs.
     const nowDragging = engine.dragging();
     if (nowDragging && !dragging) lastCost = 0;
@@ -257,7 +263,7 @@ export function setUpWorking({ engine, plot, plotBox, after, show }) {
   }
 
   function showTexts() {
-    title.textContent = tr(VIEW, 'Working');
+    toggle.textContent = tr(VIEW, 'Working');
     orientationLabel.firstChild.textContent = caption('&Coordinates:');
     orientation.options[0].textContent = tr(VIEW, 'Screen pixels (y downwards)');
     orientation.options[1].textContent = tr(VIEW, 'Mathematical (y upwards)');
@@ -275,6 +281,14 @@ export function setUpWorking({ engine, plot, plotBox, after, show }) {
     update();
   }
 
+  toggle.addEventListener('click', guarded(() => {
+    const opening = !open();
+    toggle.setAttribute('aria-expanded', String(opening));
+    content.hidden = !opening;
+    if (!opening) marker.hidden = true;
+    formsKey = null;
+    update();
+  }));
   orientation.addEventListener('change', guarded(() => {
     formsKey = null;
     update();
