@@ -282,9 +282,12 @@ void WorkingWindow::showEvent(QShowEvent* event) {
     Refresh();
 }
 
+// The close box is the user's; the program's own end closes every window
+// as well, not spontaneously, and that is not remembered.
 void WorkingWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
-    RememberOpen(false);
+    if (event->spontaneous())
+        RememberOpen(false);
 }
 
 void WorkingWindow::RememberOpen(bool open) {
