@@ -9,6 +9,7 @@
 #include "main/ProgramEngine.h"
 #include "main/RecoveryFile.h"
 #include "main/TForm1.h"
+#include "picture/PlotWidget.h"
 #include "main/VertexFileActions.h"
 #include "system/DisplayCheck.h"
 #include "system/FileSizeLimit.h"
@@ -166,6 +167,7 @@ int main(int argc, char** argv) {
     form1.SetHelpWindow(&form2);
     WorkingWindow working(form1.Session());
     form1.SetWorkingView(&working);
+    working.SetPlot(&form1.PlotView());
     if (const QString& file = parsed.Value().VertexFile; !file.isEmpty())
         form1.Files().StartWith(file);
 

@@ -1,5 +1,6 @@
 #include "working/WorkingWindow.h"
 
+#include "curve/CurveSampler.h"
 #include "exact/DividedDifferences.h"
 #include "exact/ExactNodes.h"
 #include "exact/LagrangeBasisValues.h"
@@ -252,7 +253,24 @@ void WorkingWindow::PlotShown(bool dragStep) {
     Refresh();
 }
 
+void WorkingWindow::SetPlot(QWidget* plot) {
+    delete marker_;
+    marker_ = plot == nullptr ? nullptr : new TableauMarker(plot);
+    if (plot != nullptr)
+        plot->installEventFilter(this);
+}
+
+bool WorkingWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (marker_ != nullptr && watched == marker_->parentWidget() &&
+        event->type() == QEvent::Leave) {
+        pointerOnPlot_ = false;
+        marker_->hide();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void WorkingWindow::PointerAt(std::int32_t x) {
+    pointerOnPlot_ = true;
     if (x < TableauFirstColumn || x > TableauLastColumn || x == column_->value())
         return;
     // The next picture shows it; a pointer that only hovers redraws nothing.
@@ -266,6 +284,8 @@ void WorkingWindow::PointerAt(std::int32_t x) {
 // at the end of the run, with the main window, stays open for the next one.
 void WorkingWindow::Toggle() {
     setVisible(!isVisible());
+    if (!isVisible() && marker_ != nullptr)
+        marker_->hide();
     RememberOpen(isVisible());
     if (isVisible()) {
         raise();
@@ -370,6 +390,12 @@ void WorkingWindow::ShowAt(std::span<const Vertex> vertices, Orientation orienta
                               Cell(Exact(entry.Exact) + QLatin1Char('\n') +
                                    QString::fromStdString(DrawnText(entry, orientation))));
         }
+    }
+    if (marker_ != nullptr) {
+        if (n > 0 && pointerOnPlot_ && isVisible())
+            marker_->ShowAt(x, SaturateToInt32(RoundToInt64(tableau.Result().Drawn)));
+        else
+            marker_->hide();
     }
     if (n > 0)
         nevilleResult_->setText(

@@ -12,6 +12,7 @@
 #include "exact/FormulaForms.h"
 #include "main/WorkingViewLink.h"
 #include "session/PlotSession.h"
+#include "working/TableauMarker.h"
 
 #include <QWidget>
 #include <cstdint>
@@ -35,6 +36,11 @@ public:
     void PointerAt(std::int32_t x) override;
     void Toggle() override;
 
+    // The plot on which the tableau's result is marked while the pointer is
+    // over it; its coordinates are plot pixels.
+    void SetPlot(QWidget* plot);
+    const QWidget* Marker() const { return marker_; }
+
     // Shown when the user left it open at the end of the last run (kept in
     // the program's settings, "working/open"), else hidden.
     void RestoreOpen();
@@ -53,6 +59,7 @@ public:
     QSpinBox& ColumnField() const { return *column_; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -84,6 +91,8 @@ private:
     QLabel* lessonLabel_ = nullptr;
     QLabel* columnLabel_ = nullptr;
     QLabel* ddCaption_ = nullptr;
+    TableauMarker* marker_ = nullptr;
+    bool pointerOnPlot_ = false;
     double lastCostMs_ = 0.0;
     bool dragging_ = false;
 };

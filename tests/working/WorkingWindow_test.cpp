@@ -10,6 +10,8 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -113,6 +115,25 @@ TEST_F(WorkingWindowTest, TheTableauFollowsThePointerAndTheOrientation) {
     window.OrientationChoice().setCurrentIndex(1);
     EXPECT_EQ(Text(neville, 0, 0), "189\n189");
     EXPECT_EQ(Text(window.DividedDifferenceView(), 0, 1), "-100/83");
+}
+
+// The tableau's result, p(100) = 169.59, drawn at row 170, is marked on the
+// plot while the pointer is there; the plot's own picture stays as it is.
+TEST_F(WorkingWindowTest, TheResultIsMarkedOnThePlotWhileThePointerIsThere) {
+    QWidget plot;
+    plot.resize(PlotWidth, PlotHeight);
+    window.SetPlot(&plot);
+    plot.show();
+    window.show();
+    ASSERT_NE(window.Marker(), nullptr);
+    EXPECT_FALSE(window.Marker()->isVisible());
+    window.PointerAt(100);
+    ASSERT_TRUE(window.Marker()->isVisible());
+    EXPECT_EQ(window.Marker()->geometry().center(), QPoint(100, 170));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&plot, &leave);
+    EXPECT_FALSE(window.Marker()->isVisible());
+    window.SetPlot(nullptr);
 }
 
 TEST_F(WorkingWindowTest, OverlaysAndLessonSetsGoToTheSession) {
