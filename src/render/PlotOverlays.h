@@ -18,6 +18,9 @@ namespace kurvano {
 struct PlotOverlays {
     bool BasisTerms = false; // y_k l_k(x), one curve a vertex
     bool NewtonSums = false; // p_0 ... p_(n-2)
+    // Not a curve: the readout's y counted upwards from the bottom row (the
+    // mathematical orientation of the Working view); the picture is the same.
+    bool UpwardsReadout = false;
     friend bool operator==(const PlotOverlays&, const PlotOverlays&) = default;
     bool Any() const { return BasisTerms || NewtonSums; }
 };

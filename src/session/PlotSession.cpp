@@ -334,13 +334,14 @@ void PlotSession::ShowPoints(int count) {
 
 void PlotSession::RysujPole() {
     TellDrawingBegins();
-    kurvano::RysujPole(canvas_, readout_, engine_.Plot, controls_.ShowPos);
+    kurvano::RysujPole(canvas_, readout_, engine_.Plot, controls_.ShowPos,
+                       overlays_.UpwardsReadout);
     RecordShownReadout();
     TellPictureChanged();
 }
 
 void PlotSession::WriteVec() {
-    kurvano::WriteVec(readout_, engine_.Plot);
+    kurvano::WriteVec(readout_, engine_.Plot, overlays_.UpwardsReadout);
 }
 
 void PlotSession::Losuj() {

@@ -192,10 +192,15 @@ void WorkingWindow::BuildControls() {
     tabs_->addTab(basis_, QString());
     layout->addWidget(tabs_);
 
-    connect(orientation_, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
+    // The overlays and the readout's orientation are the session's.
     const auto overlays = [this] {
-        session_.SetOverlays({basisOverlay_->isChecked(), newtonOverlay_->isChecked()});
+        session_.SetOverlays({basisOverlay_->isChecked(), newtonOverlay_->isChecked(),
+                              Oriented() == Orientation::Mathematical});
     };
+    connect(orientation_, &QComboBox::currentIndexChanged, this, [this, overlays] {
+        overlays();
+        Refresh();
+    });
     connect(basisOverlay_, &QCheckBox::toggled, this, overlays);
     connect(newtonOverlay_, &QCheckBox::toggled, this, overlays);
     connect(showLesson_, &QPushButton::clicked, this, [this] {

@@ -94,6 +94,34 @@ TEST(PlotOverlays, SampledAtTheSamplersAbscissae) {
         EXPECT_EQ(polyline.Points[static_cast<std::size_t>(c)].Y, 100); // p_0 = y_0
 }
 
+// Counted upwards, the readout gives 289 - Y at the same place; the redraw
+// with only that asked for draws the plain picture.
+TEST(PlotOverlays, TheReadoutCountsUpwardsWhenAsked) {
+    PlotState state;
+    SetVertices(state, Arch);
+    state.HoverIndex = 2;
+    CallLog screenLog;
+    CallLog upLog;
+    RecordingLabel screen(screenLog);
+    RecordingLabel up(upLog);
+    WriteVec(screen, state);
+    WriteVec(up, state, true);
+    EXPECT_EQ(screen.Text, "[2] (133,200)");
+    EXPECT_EQ(up.Text, "[2] (133,89)");
+    EXPECT_EQ(up.Top, screen.Top);
+
+    const auto drawing = [](const CallLog& log) {
+        CallLog calls;
+        for (const std::string& call : log)
+            if (call.rfind("label ", 0) != 0)
+                calls.push_back(call);
+        return calls;
+    };
+    PlotOverlays upwards;
+    upwards.UpwardsReadout = true;
+    EXPECT_EQ(drawing(Redrawn(upwards, 7)), drawing(RedrawnWithoutOverlays(7)));
+}
+
 TEST(PlotOverlays, ColoursAreDistinctFaintAndNotTheCurves) {
     std::set<std::tuple<int, int, int>> seen;
     for (int k = 0; k < MaxVertices; ++k) {

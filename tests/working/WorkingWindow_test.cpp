@@ -114,6 +114,7 @@ TEST_F(WorkingWindowTest, TheTableauFollowsThePointerAndTheOrientation) {
 
     window.OrientationChoice().setCurrentIndex(1);
     EXPECT_EQ(Text(neville, 0, 0), "189\n189");
+    EXPECT_TRUE(session.Overlays().UpwardsReadout); // the readout turns with the tables
     EXPECT_EQ(Text(window.DividedDifferenceView(), 0, 1), "-100/83");
 }
 

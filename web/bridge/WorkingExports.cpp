@@ -192,9 +192,10 @@ const char* kv_working_latex(int form, int orientation) {
     return HandOut(FormulaLatex(DrawnVertices(), chosen, OrientationOf(orientation)));
 }
 
-// Bit 0: Lagrange's terms, bit 1: the Newton partial sums.
+// Bit 0: Lagrange's terms, bit 1: the Newton partial sums, bit 2: the
+// readout's y counted upwards.
 void kv_set_overlays(int flags) {
-    web::ThePageSession().SetOverlays({(flags & 1) != 0, (flags & 2) != 0});
+    web::ThePageSession().SetOverlays({(flags & 1) != 0, (flags & 2) != 0, (flags & 4) != 0});
 }
 
 // A lesson set by its number in AllLessonSets, one undo step; another number

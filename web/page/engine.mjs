@@ -133,7 +133,7 @@ export async function loadEngine(measureReadoutText, moduleOptions = {}) {
       forms: (orientation) => JSON.parse(text(m._kv_working_forms(orientation))),
       at: (x, orientation) => JSON.parse(text(m._kv_working_at(x, orientation))),
       latex: (form, orientation) => text(m._kv_working_latex(['expanded', 'lagrange', 'newton'].indexOf(form), orientation)),
-      setOverlays: (basis, newton) => m._kv_set_overlays((basis ? 1 : 0) | (newton ? 2 : 0)),
+      setOverlays: (basis, newton, upwards) => m._kv_set_overlays((basis ? 1 : 0) | (newton ? 2 : 0) | (upwards ? 4 : 0)),
       showLesson: (index) => m._kv_show_lesson(index),
     },
   };

@@ -289,14 +289,15 @@ export function setUpWorking({ engine, plot, plotBox, after, show }) {
     formsKey = null;
     update();
   }));
-  orientation.addEventListener('change', guarded(() => {
-    formsKey = null;
-    update();
-  }));
+  // The overlays and the readout's orientation are the session's.
   const setOverlays = guarded(() => {
-    engine.working.setOverlays(basisBox.checked, newtonBox.checked);
+    engine.working.setOverlays(basisBox.checked, newtonBox.checked, oriented() === 1);
     show();
   });
+  orientation.addEventListener('change', guarded(() => {
+    formsKey = null;
+    setOverlays();
+  }));
   basisBox.addEventListener('change', setOverlays);
   newtonBox.addEventListener('change', setOverlays);
   lessonButton.addEventListener('click', guarded(() => {

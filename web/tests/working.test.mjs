@@ -88,6 +88,17 @@ test('the tableau at the pointer is the one of kurvano-render --tableau, the las
   await page.close();
 });
 
+test('in mathematical orientation the readout counts y upwards too', async () => {
+  const page = await openWith(ARCH);
+  const at = await plotPointOnScreen(page, 133, 200);
+  await page.mouse.move(at.x, at.y);
+  assert.equal(await page.locator('#readout').innerText(), '[2] (133,200)');
+  await page.selectOption('#working-orientation', '1');
+  await page.mouse.move(at.x + 1, at.y);
+  assert.equal(await page.locator('#readout').innerText(), '[2] (133,89)');
+  await page.close();
+});
+
 test('the tables read as tables: column and row headers', async () => {
   const page = await openWith(ARCH);
   for (const table of ['#dd-table', '#neville-table', '#basis-table']) {
