@@ -258,18 +258,26 @@ void WorkingWindow::PlotShown(bool dragStep) {
     Refresh();
 }
 
+// The marker is the plot's child: it goes with the plot, and the window only
+// watches for the pointer leaving it.
 void WorkingWindow::SetPlot(QWidget* plot) {
-    delete marker_;
-    marker_ = plot == nullptr ? nullptr : new TableauMarker(plot);
-    if (plot != nullptr)
+    if (plot_ != nullptr)
+        plot_->removeEventFilter(this);
+    TableauMarker* const old = marker_;
+    marker_ = nullptr;
+    delete old;
+    plot_ = plot;
+    if (plot != nullptr) {
+        marker_ = new TableauMarker(plot);
         plot->installEventFilter(this);
+    }
 }
 
 bool WorkingWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (marker_ != nullptr && watched == marker_->parentWidget() &&
-        event->type() == QEvent::Leave) {
+    if (watched == plot_ && event->type() == QEvent::Leave) {
         pointerOnPlot_ = false;
-        marker_->hide();
+        if (marker_ != nullptr)
+            marker_->hide();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -14,6 +14,7 @@
 #include "session/PlotSession.h"
 #include "working/TableauMarker.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 
@@ -39,7 +40,7 @@ public:
     // The plot on which the tableau's result is marked while the pointer is
     // over it; its coordinates are plot pixels.
     void SetPlot(QWidget* plot);
-    const QWidget* Marker() const { return marker_; }
+    const QWidget* Marker() const { return marker_.data(); }
 
     // Shown when the user left it open at the end of the last run (kept in
     // the program's settings, "working/open"), else hidden.
@@ -91,7 +92,8 @@ private:
     QLabel* lessonLabel_ = nullptr;
     QLabel* columnLabel_ = nullptr;
     QLabel* ddCaption_ = nullptr;
-    TableauMarker* marker_ = nullptr;
+    QPointer<QWidget> plot_;
+    QPointer<TableauMarker> marker_;
     bool pointerOnPlot_ = false;
     double lastCostMs_ = 0.0;
     bool dragging_ = false;
