@@ -200,6 +200,7 @@ int main(int argc, char** argv) {
                              keepWork = true;
                      });
     form1.show();
+    working.PlaceBeside(form1);
     working.RestoreOpen();
     // For the end-to-end tests: KURVANO_TEST_WINDOW_STATE=maximized or
     // fullscreen asks the window system for that state once the window is

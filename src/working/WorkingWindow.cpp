@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QShowEvent>
 #include <QSignalBlocker>
@@ -304,6 +305,17 @@ void WorkingWindow::Toggle() {
         raise();
         activateWindow();
     }
+}
+
+void WorkingWindow::PlaceBeside(const QWidget& main) {
+    const QScreen* screen = main.screen();
+    if (screen == nullptr)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect frame = main.frameGeometry();
+    const QPoint beside(frame.right() + 8, frame.top());
+    if (beside.x() + width() <= room.right())
+        move(beside);
 }
 
 void WorkingWindow::RestoreOpen() {

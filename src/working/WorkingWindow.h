@@ -42,6 +42,10 @@ public:
     void SetPlot(QWidget* plot);
     const QWidget* Marker() const { return marker_.data(); }
 
+    // Places the window to the right of the main window where the screen
+    // has room for it (a window system may place it elsewhere all the same).
+    void PlaceBeside(const QWidget& main);
+
     // Shown when the user left it open at the end of the last run (kept in
     // the program's settings, "working/open"), else hidden.
     void RestoreOpen();
