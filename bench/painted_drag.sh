@@ -23,6 +23,9 @@ chmod 700 "$XDG_RUNTIME_DIR"
 # behind by another run is offered at the start.
 export XDG_STATE_HOME=$work/state
 rm -rf "$XDG_STATE_HOME"
+# Settings of its own: the user's could open the Working window beside it.
+export XDG_CONFIG_HOME=$work/config
+rm -rf "$XDG_CONFIG_HOME"
 
 status=0
 xvfb-run -a -n $((100 + $$ % 30000)) -s "-screen 0 1024x768x24" "$driver" "$@" "$program" "$minimal" "$work" || status=$?

@@ -12,6 +12,7 @@
 #include "main/ShareActions.h"
 #include "main/TForm1.h"
 #include "main/VertexFileActions.h"
+#include "picture/PlotWidget.h"
 #include "system/DisplayCheck.h"
 #include "system/FileSizeLimit.h"
 #include "system/RuntimeDirNotice.h"
@@ -19,6 +20,7 @@
 #include "system/UtcTimeOfDayClock.h"
 #include "translations/Translations.h"
 #include "widgets/Application.h"
+#include "working/WorkingWindow.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -166,6 +168,9 @@ int main(int argc, char** argv) {
     TForm2 form2(engine.Plot, engine.Newton);
     form1.SetHelpWindow(&form2);
     form1.Share().SetCommandLineAddress(parsed.Value().WebAddress);
+    WorkingWindow working(form1.Session());
+    form1.SetWorkingView(&working);
+    working.SetPlot(&form1.PlotView());
     if (const QString& file = parsed.Value().VertexFile; !file.isEmpty())
         form1.Files().StartWith(file);
 
@@ -189,6 +194,8 @@ int main(int argc, char** argv) {
     // Closing the main window (Exit, Esc, Ctrl+Q, the close box, Alt+F4) ends
     // the run.
     QObject::connect(&form1, &QDialog::finished, &app, &QCoreApplication::quit);
+    // The Working window goes with it, and opens again at the next start.
+    QObject::connect(&form1, &QDialog::finished, &working, &QWidget::hide);
     // A request from outside (SIGTERM, SIGINT, SIGHUP) ends the run as Exit
     // does, but without the question about unsaved changes: nobody may be
     // there to answer it, and the request would come again as a kill. The
@@ -207,6 +214,8 @@ int main(int argc, char** argv) {
                              keepWork = true;
                      });
     form1.show();
+    working.PlaceBeside(form1);
+    working.RestoreOpen();
     // For the end-to-end tests: KURVANO_TEST_WINDOW_STATE=maximized or
     // fullscreen asks the window system for that state once the window is
     // up, as a title bar's button or a desktop's key would, and the window

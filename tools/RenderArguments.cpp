@@ -87,7 +87,12 @@ public:
                 return Fail(added.Error());
         }
         result_.Request.PrintFormula = parser.isSet(QStringLiteral("formula"));
-        if (output.isEmpty() && !result_.Request.PrintFormula)
+        Result<WorkingRequest> working =
+            ParseWorkingOptions(parser, result_.Request.PrintFormula, output);
+        if (!working.Ok())
+            return Fail(working.Error());
+        result_.Request.Working = std::move(working).Value();
+        if (output.isEmpty() && !result_.Request.PrintFormula && !result_.Request.Working.TableauX)
             return FailWith(Tr(QT_TRANSLATE_NOOP("kurvano::RenderArguments",
                                                  "missing output path: name it with -o FILE or as "
                                                  "a last argument ending in .png")));
@@ -215,6 +220,7 @@ QString RenderHelp() {
                "Usage: kurvano-render [OPTION]... [X,Y]... OUT.png\n"
                "       kurvano-render [OPTION]... -o FILE [X,Y]...\n"
                "       kurvano-render --formula [OPTION]... [X,Y]... [OUT.png]\n"
+
                "Draws the plot as the Kurvano! window shows it after a redraw, the field and\n"
                "the curve through the vertices, and writes it as a PNG picture. With\n"
                "--formula it prints the exact formula of the curve's polynomial as well, or\n"
@@ -241,7 +247,8 @@ QString RenderHelp() {
                "\n"
                "Examples:\n"
                "  kurvano-render --method neville 50,100 133,200 312,150 curve.png\n"
-               "  kurvano-render --formula --points arch.kurvano\n");
+               "  kurvano-render --formula --points arch.kurvano\n") +
+           WorkingHelp();
 }
 
 } // namespace kurvano

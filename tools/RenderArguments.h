@@ -9,6 +9,7 @@
 #include "curve/CurveSampler.h"
 #include "curve/PlotState.h"
 #include "io/CommandLine.h"
+#include "tools/WorkingArguments.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,16 @@ inline constexpr CommandLineOption RenderOptions[] = {
     {nullptr, "step", QT_TRANSLATE_NOOP("kurvano::CommandLine", "N"),
      QT_TRANSLATE_NOOP("kurvano::CommandLine",
                        "the sampling step, 1 (finest, the default) ... 20")},
+    {nullptr, "form", QT_TRANSLATE_NOOP("kurvano::CommandLine", "FORM"),
+     QT_TRANSLATE_NOOP("kurvano::CommandLine",
+                       "--formula as expanded (default), lagrange or newton")},
+    {nullptr, "tableau", QT_TRANSLATE_NOOP("kurvano::CommandLine", "X"),
+     QT_TRANSLATE_NOOP("kurvano::CommandLine", "print Neville's tableau at column X (0 ... 409)")},
+    {nullptr, "orientation", QT_TRANSLATE_NOOP("kurvano::CommandLine", "WAY"),
+     QT_TRANSLATE_NOOP("kurvano::CommandLine",
+                       "of the formula and tableau: screen or math (y up)")},
+    {nullptr, "overlay", QT_TRANSLATE_NOOP("kurvano::CommandLine", "CURVES"),
+     QT_TRANSLATE_NOOP("kurvano::CommandLine", "draw basis (y_i l_i(x)) or newton (partial sums)")},
     {"h", "help", nullptr, QT_TRANSLATE_NOOP("kurvano::CommandLine", "show this help and exit")},
     {nullptr, "version", nullptr,
      QT_TRANSLATE_NOOP("kurvano::CommandLine", "show the version and exit")},
@@ -53,6 +64,7 @@ struct RenderRequest {
     std::vector<Vertex> Vertices; // in the order given; empty for the start-up set
     QString OutputPath;           // StandardOutputPath for standard output; empty for none
     bool PrintFormula = false;    // the formula to standard output
+    WorkingRequest Working;       // its form and orientation, the tableau, the overlays
 };
 
 struct RenderArguments {

@@ -16,6 +16,7 @@
 #include "render/PlotRenderer.h"
 #include "system/FileSizeLimit.h"
 #include "tools/RenderArguments.h"
+#include "tools/WorkingOutput.h"
 #include "translations/Translations.h"
 
 #include <QBuffer>
@@ -80,7 +81,7 @@ QByteArray RenderPng(PlotState state, const RenderRequest& request) {
     // The readout is not part of the picture file.
     NoReadout readout;
     RedrawPlot(picture, readout, true, state, neville, newton, polyline, request.Method,
-               request.Step);
+               request.Step, request.Working.Overlays);
 
     QByteArray png;
     QBuffer buffer(&png);
@@ -110,9 +111,9 @@ int WritePicture(const PlotState& state, const RenderRequest& request, UsersLang
     return RenderExitWritten;
 }
 
-int PrintFormula(const PlotState& state, UsersLanguage& language) {
+int PrintFormula(const PlotState& state, const RenderRequest& request, UsersLanguage& language) {
     const std::span<const Vertex> vertices(state.VertexTable.data(), state.VertexCount);
-    const std::string listing = FormulaListing(ExactFormula(vertices));
+    const std::string listing = FormulaOutput(vertices, request.Working);
     if (const Status written = WriteStandardOutput(QByteArray::fromStdString(listing));
         !written.Ok()) {
         language.Speak();
@@ -123,14 +124,33 @@ int PrintFormula(const PlotState& state, UsersLanguage& language) {
     return RenderExitWritten;
 }
 
-// The picture first, then the formula; a failed picture prints no formula.
+int PrintTableau(const PlotState& state, const RenderRequest& request, UsersLanguage& language) {
+    const std::span<const Vertex> vertices(state.VertexTable.data(), state.VertexCount);
+    const std::string listing = TableauOutput(vertices, request.Working);
+    if (const Status written = WriteStandardOutput(QByteArray::fromStdString(listing));
+        !written.Ok()) {
+        language.Speak();
+        PrintError(
+            QCoreApplication::translate("kurvano::WorkingTool", "cannot write the tableau: %1")
+                .arg(RefusalReason(written.Error())));
+        return RenderExitWriteFailed;
+    }
+    return RenderExitWritten;
+}
+
+// The picture first, then the formula, then the tableau; a failed picture
+// prints nothing after it.
 int Render(const RenderRequest& request, UsersLanguage& language) {
     const PlotState state = VertexSet(request);
     if (!request.OutputPath.isEmpty()) {
         if (const int status = WritePicture(state, request, language); status != RenderExitWritten)
             return status;
     }
-    return request.PrintFormula ? PrintFormula(state, language) : RenderExitWritten;
+    if (request.PrintFormula) {
+        if (const int status = PrintFormula(state, request, language); status != RenderExitWritten)
+            return status;
+    }
+    return request.Working.TableauX ? PrintTableau(state, request, language) : RenderExitWritten;
 }
 
 QString Version() {

@@ -260,6 +260,38 @@
         <source>the port to serve the class on (1 ... 65535)</source>
         <translation>der Port für die Klasse (1 ... 65535)</translation>
     </message>
+    <message>
+        <source>FORM</source>
+        <translation>FORM</translation>
+    </message>
+    <message>
+        <source>--formula as expanded (default), lagrange or newton</source>
+        <translation>--formula als expanded (Standard), lagrange, newton</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>print Neville&apos;s tableau at column X (0 ... 409)</source>
+        <translation>Nevilles Tableau in Spalte X (0 ... 409) ausgeben</translation>
+    </message>
+    <message>
+        <source>WAY</source>
+        <translation>ART</translation>
+    </message>
+    <message>
+        <source>of the formula and tableau: screen or math (y up)</source>
+        <translation>für Formel und Tableau: screen oder math (y oben)</translation>
+    </message>
+    <message>
+        <source>CURVES</source>
+        <translation>KURVEN</translation>
+    </message>
+    <message>
+        <source>draw basis (y_i l_i(x)) or newton (partial sums)</source>
+        <translation>basis (y_i l_i(x)), newton (Teilsummen) zeichnen</translation>
+    </message>
 </context>
 <context>
     <name>kurvano::DisplayCheck</name>
@@ -1096,6 +1128,206 @@ Jetzt speichern?</translation>
     <message>
         <source>This page was opened from a file: its link opens the set on this computer only.</source>
         <translation>Aus einer Datei geöffnet: Der Link öffnet die Punkte nur auf diesem Computer.</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::WorkingArguments</name>
+    <message>
+        <source>--form %1: expected expanded, lagrange or newton</source>
+        <translation>--form %1: erwartet expanded, lagrange oder newton</translation>
+    </message>
+    <message>
+        <source>--orientation %1: expected screen or math</source>
+        <translation>--orientation %1: erwartet screen oder math</translation>
+    </message>
+    <message>
+        <source>--tableau %1: expected a column 0 ... 409</source>
+        <translation>--tableau %1: erwartet eine Spalte 0 ... 409</translation>
+    </message>
+    <message>
+        <source>--overlay %1: expected basis or newton</source>
+        <translation>--overlay %1: erwartet basis oder newton</translation>
+    </message>
+    <message>
+        <source>--form: give it with --formula</source>
+        <translation>--form: nur zusammen mit --formula</translation>
+    </message>
+    <message>
+        <source>--tableau and -o -: the tableau and the picture cannot both go to standard output</source>
+        <translation>--tableau und -o -: Tableau und Bild passen nicht beide in die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>--orientation: give it with --formula or --tableau (pictures keep pixels)</source>
+        <translation>--orientation: nur mit --formula oder --tableau (Bilder bleiben in Pixeln)</translation>
+    </message>
+    <message>
+        <source>--overlay: name a picture to draw it on</source>
+        <translation>--overlay: nennen Sie ein Bild, in das gezeichnet wird</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::WorkingHelp</name>
+    <message>
+        <source>
+Forms: --form lagrange prints p(x) as the sum of y_i l_i(x) with every l_i
+written out, --form newton as Newton&apos;s form with its divided differences;
+both one line. --tableau X prints Neville&apos;s tableau at the column X, one
+entry P[i..j] a line: exact, in decimal, and the 80-bit value the curve is
+drawn with; then the row the curve passes at X. --orientation math writes
+both with y upwards from the bottom row, y&apos; = 289 - y; files and pictures
+keep pixels.
+  kurvano-render --formula --form newton --orientation math 50,100 133,200
+  kurvano-render --tableau 100 --overlay basis 50,100 133,200 312,150 c.png
+</source>
+        <translation>
+Formen: --form lagrange gibt p(x) als Summe der y_i l_i(x) aus, jedes l_i
+ausgeschrieben, --form newton als Newton-Form mit ihren dividierten
+Differenzen; beide in einer Zeile. --tableau X gibt Nevilles Tableau in der
+Spalte X aus, ein Eintrag P[i..j] je Zeile: exakt, dezimal und der 80-Bit-Wert,
+mit dem die Kurve gezeichnet wird; dann die Zeile, durch die die Kurve bei X
+geht. --orientation math schreibt beides mit y nach oben ab der untersten
+Zeile, y&apos; = 289 - y; Dateien und Bilder bleiben in Pixeln.
+  kurvano-render --formula --form newton --orientation math 50,100 133,200
+  kurvano-render --tableau 100 --overlay basis 50,100 133,200 312,150 c.png
+</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::WorkingTool</name>
+    <message>
+        <source>cannot write the tableau: %1</source>
+        <translation>das Tableau kann nicht geschrieben werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::WorkingView</name>
+    <message>
+        <source>Working</source>
+        <translation>Rechenweg</translation>
+    </message>
+    <message>
+        <source>Lagrange basis at x = %1</source>
+        <translation>Lagrange-Basis bei x = %1</translation>
+    </message>
+    <message>
+        <source>Neville at x = %1: exact, then the 80-bit value the curve is drawn with</source>
+        <translation>Neville bei x = %1: exakt, darunter der 80-Bit-Wert der gezeichneten Kurve</translation>
+    </message>
+    <message>
+        <source>Kurvano! - Working</source>
+        <translation>Kurvano! - Rechenweg</translation>
+    </message>
+    <message>
+        <source>&amp;Coordinates:</source>
+        <translation>&amp;Koordinaten:</translation>
+    </message>
+    <message>
+        <source>Screen pixels (y downwards)</source>
+        <translation>Bildschirmpixel (y nach unten)</translation>
+    </message>
+    <message>
+        <source>Mathematical (y upwards)</source>
+        <translation>Mathematisch (y nach oben)</translation>
+    </message>
+    <message>
+        <source>&amp;Basis curves</source>
+        <translation>&amp;Basiskurven</translation>
+    </message>
+    <message>
+        <source>&amp;Newton partial sums</source>
+        <translation>&amp;Newton-Teilsummen</translation>
+    </message>
+    <message>
+        <source>&amp;Lesson set:</source>
+        <translation>&amp;Lernbeispiel:</translation>
+    </message>
+    <message>
+        <source>Runge, equally spaced nodes</source>
+        <translation>Runge, äquidistante Stützstellen</translation>
+    </message>
+    <message>
+        <source>Runge, Chebyshev nodes</source>
+        <translation>Runge, Tschebyschow-Stützstellen</translation>
+    </message>
+    <message>
+        <source>A line</source>
+        <translation>Eine Gerade</translation>
+    </message>
+    <message>
+        <source>A parabola</source>
+        <translation>Eine Parabel</translation>
+    </message>
+    <message>
+        <source>An outlier</source>
+        <translation>Ein Ausreißer</translation>
+    </message>
+    <message>
+        <source>&amp;Show set</source>
+        <translation>&amp;Zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Formula</source>
+        <translation>&amp;Formel</translation>
+    </message>
+    <message>
+        <source>&amp;Divided differences</source>
+        <translation>&amp;Dividierte Differenzen</translation>
+    </message>
+    <message>
+        <source>Ne&amp;ville at x</source>
+        <translation>Ne&amp;ville bei x</translation>
+    </message>
+    <message>
+        <source>Lagrange b&amp;asis</source>
+        <translation>Lagrange-B&amp;asis</translation>
+    </message>
+    <message>
+        <source>Copy LaTeX: &amp;expanded</source>
+        <translation>LaTeX kopieren: &amp;entwickelt</translation>
+    </message>
+    <message>
+        <source>Copy LaTeX: la&amp;grange</source>
+        <translation>LaTeX kopieren: la&amp;grange</translation>
+    </message>
+    <message>
+        <source>Copy LaTeX: ne&amp;wton</source>
+        <translation>LaTeX kopieren: ne&amp;wton</translation>
+    </message>
+    <message>
+        <source>&amp;x:</source>
+        <translation>&amp;x:</translation>
+    </message>
+    <message>
+        <source>The top row holds the Newton coefficients.</source>
+        <translation>Die oberste Zeile enthält die Newton-Koeffizienten.</translation>
+    </message>
+    <message>
+        <source>Expanded</source>
+        <translation>Ausmultipliziert</translation>
+    </message>
+    <message>
+        <source>Lagrange form</source>
+        <translation>Lagrange-Form</translation>
+    </message>
+    <message>
+        <source>Newton form</source>
+        <translation>Newton-Form</translation>
+    </message>
+    <message>
+        <source>Newton coefficient</source>
+        <translation>Newton-Koeffizient</translation>
+    </message>
+    <message>
+        <source>p(%1) = %2, drawn at row %3</source>
+        <translation>p(%1) = %2, gezeichnet in Zeile %3</translation>
+    </message>
+    <message>
+        <source>decimal</source>
+        <translation>dezimal</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Summe</translation>
     </message>
 </context>
 <context>

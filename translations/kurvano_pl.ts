@@ -263,6 +263,38 @@
         <source>the port to serve the class on (1 ... 65535)</source>
         <translation>port dla klasy (1 ... 65535)</translation>
     </message>
+    <message>
+        <source>FORM</source>
+        <translation>POSTAĆ</translation>
+    </message>
+    <message>
+        <source>--formula as expanded (default), lagrange or newton</source>
+        <translation>--formula jako expanded (domyślnie), lagrange, newton</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>print Neville&apos;s tableau at column X (0 ... 409)</source>
+        <translation>wypisz tablicę Neville&apos;a w kolumnie X (0 ... 409)</translation>
+    </message>
+    <message>
+        <source>WAY</source>
+        <translation>KIER</translation>
+    </message>
+    <message>
+        <source>of the formula and tableau: screen or math (y up)</source>
+        <translation>wzoru i tablicy: screen lub math (y w górę)</translation>
+    </message>
+    <message>
+        <source>CURVES</source>
+        <translation>KRZYWE</translation>
+    </message>
+    <message>
+        <source>draw basis (y_i l_i(x)) or newton (partial sums)</source>
+        <translation>rysuj basis (y_i l_i(x)), newton (sumy częściowe)</translation>
+    </message>
 </context>
 <context>
     <name>kurvano::DisplayCheck</name>
@@ -1101,6 +1133,206 @@ Zapisać je?</translation>
     <message>
         <source>This page was opened from a file: its link opens the set on this computer only.</source>
         <translation>Strona otwarta z pliku: jej link otwiera zbiór tylko na tym komputerze.</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::WorkingArguments</name>
+    <message>
+        <source>--form %1: expected expanded, lagrange or newton</source>
+        <translation>--form %1: oczekiwano expanded, lagrange lub newton</translation>
+    </message>
+    <message>
+        <source>--orientation %1: expected screen or math</source>
+        <translation>--orientation %1: oczekiwano screen lub math</translation>
+    </message>
+    <message>
+        <source>--tableau %1: expected a column 0 ... 409</source>
+        <translation>--tableau %1: oczekiwano kolumny 0 ... 409</translation>
+    </message>
+    <message>
+        <source>--overlay %1: expected basis or newton</source>
+        <translation>--overlay %1: oczekiwano basis lub newton</translation>
+    </message>
+    <message>
+        <source>--form: give it with --formula</source>
+        <translation>--form: podaj razem z --formula</translation>
+    </message>
+    <message>
+        <source>--tableau and -o -: the tableau and the picture cannot both go to standard output</source>
+        <translation>--tableau i -o -: tablica i obraz nie mogą oba trafić na standardowe wyjście</translation>
+    </message>
+    <message>
+        <source>--orientation: give it with --formula or --tableau (pictures keep pixels)</source>
+        <translation>--orientation: podaj z --formula lub --tableau (obrazy zostają w pikselach)</translation>
+    </message>
+    <message>
+        <source>--overlay: name a picture to draw it on</source>
+        <translation>--overlay: podaj obraz, na którym ma być rysowane</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::WorkingHelp</name>
+    <message>
+        <source>
+Forms: --form lagrange prints p(x) as the sum of y_i l_i(x) with every l_i
+written out, --form newton as Newton&apos;s form with its divided differences;
+both one line. --tableau X prints Neville&apos;s tableau at the column X, one
+entry P[i..j] a line: exact, in decimal, and the 80-bit value the curve is
+drawn with; then the row the curve passes at X. --orientation math writes
+both with y upwards from the bottom row, y&apos; = 289 - y; files and pictures
+keep pixels.
+  kurvano-render --formula --form newton --orientation math 50,100 133,200
+  kurvano-render --tableau 100 --overlay basis 50,100 133,200 312,150 c.png
+</source>
+        <translation>
+Postacie: --form lagrange wypisuje p(x) jako sumę y_i l_i(x), każde l_i
+rozpisane, --form newton jako postać Newtona z ilorazami różnicowymi; obie
+w jednym wierszu. --tableau X wypisuje tablicę Neville&apos;a w kolumnie X, jeden
+element P[i..j] w wierszu: dokładnie, dziesiętnie i wartość 80-bitowa, którą
+rysowana jest krzywa; potem wiersz, przez który krzywa przechodzi w X.
+--orientation math pisze obie z y w górę od dolnego wiersza, y&apos; = 289 - y;
+pliki i obrazy zostają w pikselach.
+  kurvano-render --formula --form newton --orientation math 50,100 133,200
+  kurvano-render --tableau 100 --overlay basis 50,100 133,200 312,150 c.png
+</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::WorkingTool</name>
+    <message>
+        <source>cannot write the tableau: %1</source>
+        <translation>nie można zapisać tablicy: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::WorkingView</name>
+    <message>
+        <source>Working</source>
+        <translation>Obliczenia</translation>
+    </message>
+    <message>
+        <source>Lagrange basis at x = %1</source>
+        <translation>Baza Lagrange&apos;a w x = %1</translation>
+    </message>
+    <message>
+        <source>Neville at x = %1: exact, then the 80-bit value the curve is drawn with</source>
+        <translation>Neville w x = %1: dokładnie, pod spodem 80-bitowa wartość rysowanej krzywej</translation>
+    </message>
+    <message>
+        <source>Kurvano! - Working</source>
+        <translation>Kurvano! - Obliczenia</translation>
+    </message>
+    <message>
+        <source>&amp;Coordinates:</source>
+        <translation>&amp;Współrzędne:</translation>
+    </message>
+    <message>
+        <source>Screen pixels (y downwards)</source>
+        <translation>Piksele ekranu (y w dół)</translation>
+    </message>
+    <message>
+        <source>Mathematical (y upwards)</source>
+        <translation>Matematyczne (y w górę)</translation>
+    </message>
+    <message>
+        <source>&amp;Basis curves</source>
+        <translation>Krzywe &amp;bazowe</translation>
+    </message>
+    <message>
+        <source>&amp;Newton partial sums</source>
+        <translation>Sumy częściowe &amp;Newtona</translation>
+    </message>
+    <message>
+        <source>&amp;Lesson set:</source>
+        <translation>&amp;Przykład:</translation>
+    </message>
+    <message>
+        <source>Runge, equally spaced nodes</source>
+        <translation>Runge, węzły równoodległe</translation>
+    </message>
+    <message>
+        <source>Runge, Chebyshev nodes</source>
+        <translation>Runge, węzły Czebyszewa</translation>
+    </message>
+    <message>
+        <source>A line</source>
+        <translation>Prosta</translation>
+    </message>
+    <message>
+        <source>A parabola</source>
+        <translation>Parabola</translation>
+    </message>
+    <message>
+        <source>An outlier</source>
+        <translation>Punkt odstający</translation>
+    </message>
+    <message>
+        <source>&amp;Show set</source>
+        <translation>P&amp;okaż</translation>
+    </message>
+    <message>
+        <source>&amp;Formula</source>
+        <translation>W&amp;zór</translation>
+    </message>
+    <message>
+        <source>&amp;Divided differences</source>
+        <translation>&amp;Ilorazy różnicowe</translation>
+    </message>
+    <message>
+        <source>Ne&amp;ville at x</source>
+        <translation>Ne&amp;ville w x</translation>
+    </message>
+    <message>
+        <source>Lagrange b&amp;asis</source>
+        <translation>B&amp;aza Lagrange&apos;a</translation>
+    </message>
+    <message>
+        <source>Copy LaTeX: &amp;expanded</source>
+        <translation>Kopiuj LaTeX: &amp;rozwinięty</translation>
+    </message>
+    <message>
+        <source>Copy LaTeX: la&amp;grange</source>
+        <translation>Kopiuj LaTeX: la&amp;grange</translation>
+    </message>
+    <message>
+        <source>Copy LaTeX: ne&amp;wton</source>
+        <translation>Kopiuj LaTeX: n&amp;ewton</translation>
+    </message>
+    <message>
+        <source>&amp;x:</source>
+        <translation>&amp;x:</translation>
+    </message>
+    <message>
+        <source>The top row holds the Newton coefficients.</source>
+        <translation>Górny wiersz zawiera współczynniki Newtona.</translation>
+    </message>
+    <message>
+        <source>Expanded</source>
+        <translation>Postać rozwinięta</translation>
+    </message>
+    <message>
+        <source>Lagrange form</source>
+        <translation>Postać Lagrange&apos;a</translation>
+    </message>
+    <message>
+        <source>Newton form</source>
+        <translation>Postać Newtona</translation>
+    </message>
+    <message>
+        <source>Newton coefficient</source>
+        <translation>Współczynnik Newtona</translation>
+    </message>
+    <message>
+        <source>p(%1) = %2, drawn at row %3</source>
+        <translation>p(%1) = %2, rysowane w wierszu %3</translation>
+    </message>
+    <message>
+        <source>decimal</source>
+        <translation>dziesiętnie</translation>
+    </message>
+    <message>
+        <source>Sum</source>
+        <translation>Suma</translation>
     </message>
 </context>
 <context>

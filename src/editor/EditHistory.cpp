@@ -18,6 +18,8 @@ std::string_view ChangeText(ChangeKind kind) {
         return "Paste vertices";
     case ChangeKind::RestoreVertices:
         return "Restore vertices";
+    case ChangeKind::LessonVertices:
+        return "Lesson set";
     }
     return {};
 }

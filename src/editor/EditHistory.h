@@ -27,10 +27,11 @@ enum class ChangeKind : unsigned char {
     OpenVertices,    // a vertex file opened
     PasteVertices,   // a vertex list pasted
     RestoreVertices, // the set of a run that ended without saving it, restored
+    LessonVertices,  // one of the lesson sets
 };
 
 // "Add vertex", "Move vertex", "Remove vertex", "Draw vertex", "Open
-// vertices", "Paste vertices", "Restore vertices".
+// vertices", "Paste vertices", "Restore vertices", "Lesson set".
 std::string_view ChangeText(ChangeKind kind);
 
 struct HistoryEntry {

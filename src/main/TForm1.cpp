@@ -282,6 +282,8 @@ void TForm1::Button3Click() {
 void TForm1::FormKeyDown(Word& key, Qt::KeyboardModifiers /*shift*/) {
     if (key == VK_F1 && helpWindow_ != nullptr)
         helpWindow_->ShowModal();
+    else if (key == VK_F2 && working_ != nullptr)
+        working_->Toggle();
 }
 
 void TForm1::CheckBox1Click() {

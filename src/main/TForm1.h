@@ -8,6 +8,7 @@
 
 #include "main/ActionHost.h"
 #include "main/ProgramEngine.h"
+#include "main/WorkingViewLink.h"
 #include "picture/PositionReadout.h"
 #include "session/PlotSession.h"
 #include "widgets/Form.h"
@@ -72,6 +73,9 @@ public:
 
     // The window that "Help" and F1 show modally; not owned.
     void SetHelpWindow(Form* helpWindow) { helpWindow_ = helpWindow; }
+    // The Working window, which F2 opens and closes and which follows every
+    // picture; not owned, null for none.
+    void SetWorkingView(WorkingViewLink* working) { working_ = working; }
 
     EngineState& Engine() const { return engine_; }
     // The plot's session: what every event on the plot and the controls does.
@@ -130,7 +134,8 @@ public:
     void RadioGroup1Click();
     // "Help": shows the help window modally.
     void Button3Click();
-    // Key preview: F1 with any modifiers shows the help window modally.
+    // Key preview: F1 with any modifiers shows the help window modally; F2
+    // opens or closes the Working window.
     void FormKeyDown(Word& key, Qt::KeyboardModifiers shift);
     // "Show Pos." toggled: the next hover move rewrites the readout.
     void CheckBox1Click();
@@ -200,6 +205,7 @@ private:
     EngineState& engine_;
     const TimeOfDayClock& clock_;
     Form* helpWindow_ = nullptr;
+    WorkingViewLink* working_ = nullptr;
     VertexList startVertices_;
     std::unique_ptr<PlotSession> session_;
     std::unique_ptr<VertexFileActions> files_;

@@ -48,6 +48,8 @@ void TForm1::PlotShown(Interactive interactive) {
                                                       : PlotAnnouncer::Settled);
     if (interactive != DragStep && onSettledPlot_)
         onSettledPlot_();
+    if (working_ != nullptr)
+        working_->PlotShown(interactive == DragStep);
 }
 
 void TForm1::PointsChanged(int points) {

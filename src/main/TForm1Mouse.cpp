@@ -29,6 +29,8 @@ void TForm1::Image1MouseUp(Qt::MouseButton /*button*/, Qt::MouseButtons /*shift*
 }
 
 void TForm1::Image1MouseMove(Qt::MouseButtons shift, std::int32_t x, std::int32_t y) {
+    if (working_ != nullptr)
+        working_->PointerAt(x);
     session_->Move(Held(shift), PointerKind::Mouse, x, y);
 }
 

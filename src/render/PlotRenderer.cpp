@@ -65,11 +65,12 @@ ReadoutText::ReadoutText(int index, Vertex vertex) {
     length_ = static_cast<std::size_t>(out - begin);
 }
 
-void RysujPole(Canvas& canvas, ReadoutLabel& readout, PlotState& state, bool showPosChecked) {
+void RysujPole(Canvas& canvas, ReadoutLabel& readout, PlotState& state, bool showPosChecked,
+               bool upwards) {
     canvas.DrawFixed(DrawField);
 
     if (showPosChecked || state.DragIndex == 0) {
-        WriteVec(readout, state);
+        WriteVec(readout, state, upwards);
     } else {
         readout.SetText({});
         state.ShownHoverIndex = ForceReadoutRewrite;
@@ -78,7 +79,7 @@ void RysujPole(Canvas& canvas, ReadoutLabel& readout, PlotState& state, bool sho
     DrawMarkers(canvas, state);
 }
 
-void WriteVec(ReadoutLabel& readout, const PlotState& state) {
+void WriteVec(ReadoutLabel& readout, const PlotState& state, bool upwards) {
     const int index = state.HoverIndex;
     // An index beyond the table names no vertex.
     if (index == 0 || index > MaxVertices) {
@@ -86,7 +87,9 @@ void WriteVec(ReadoutLabel& readout, const PlotState& state) {
         return;
     }
     const Vertex v = state.Entry(index);
-    const ReadoutText text(index, v);
+    // Counted upwards, the bottom row is 0 (a vertex lies in the field, so
+    // that the turned ordinate cannot overflow).
+    const ReadoutText text(index, upwards ? Vertex{v.X, PlotHeight - 1 - v.Y} : v);
 
     // 64-bit, so that a vertex at the far end of the coordinate range cannot
     // overflow the comparison.
@@ -119,6 +122,20 @@ void RedrawPlot(Canvas& canvas, ReadoutLabel& readout, bool showPosChecked, Plot
                 InterpolationMethod method, std::uint8_t step) {
     RysujPole(canvas, readout, state, showPosChecked);
     SampleCurve(state, neville, newton, polyline, method, step);
+    DrawCurve(canvas, polyline, method);
+}
+
+void RedrawPlot(Canvas& canvas, ReadoutLabel& readout, bool showPosChecked, PlotState& state,
+                NevilleTable& neville, NewtonTable& newton, CurvePolyline& polyline,
+                InterpolationMethod method, std::uint8_t step, const PlotOverlays& overlays) {
+    if (!overlays.Any() && !overlays.UpwardsReadout) {
+        RedrawPlot(canvas, readout, showPosChecked, state, neville, newton, polyline, method, step);
+        return;
+    }
+    RysujPole(canvas, readout, state, showPosChecked, overlays.UpwardsReadout);
+    SampleCurve(state, neville, newton, polyline, method, step);
+    CurvePolyline scratch;
+    DrawOverlays(canvas, state, newton, overlays, step, scratch);
     DrawCurve(canvas, polyline, method);
 }
 

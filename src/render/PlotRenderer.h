@@ -6,6 +6,7 @@
 #include "curve/CurveSampler.h"
 #include "curve/PlotState.h"
 #include "render/Canvas.h"
+#include "render/PlotOverlays.h"
 #include "render/ReadoutLabel.h"
 
 #include <array>
@@ -45,12 +46,16 @@ private:
 // table order), refreshing the readout on the way: through WriteVec when
 // "Show Pos." is checked or no vertex is being dragged, otherwise the readout
 // is emptied and ShownHoverIndex is set to ForceReadoutRewrite.
-void RysujPole(Canvas& canvas, ReadoutLabel& readout, PlotState& state, bool showPosChecked);
+// With upwards, the readout gives y counted upwards from the bottom row.
+void RysujPole(Canvas& canvas, ReadoutLabel& readout, PlotState& state, bool showPosChecked,
+               bool upwards = false);
 
 // Sets the readout for HoverIndex: empty (in place) for 0, otherwise the text
 // of that entry 10 pixels right of the vertex, or 10 pixels left of it where
 // the text would pass the plot's right edge.
-void WriteVec(ReadoutLabel& readout, const PlotState& state);
+// With upwards, the text gives y counted upwards from the bottom row (289 - Y);
+// the place is the same.
+void WriteVec(ReadoutLabel& readout, const PlotState& state, bool upwards = false);
 
 // Draws the polyline in the method's colour (aqua for Lagrange, lime
 // otherwise) up to the first point after the second whose X is 0.
@@ -61,6 +66,12 @@ void DrawCurve(Canvas& canvas, const CurvePolyline& polyline, InterpolationMetho
 void RedrawPlot(Canvas& canvas, ReadoutLabel& readout, bool showPosChecked, PlotState& state,
                 NevilleTable& neville, NewtonTable& newton, CurvePolyline& polyline,
                 InterpolationMethod method, std::uint8_t step);
+
+// The same redraw with the overlays that are on drawn beneath the curve, at
+// the curve's step; with none on, exactly the redraw above.
+void RedrawPlot(Canvas& canvas, ReadoutLabel& readout, bool showPosChecked, PlotState& state,
+                NevilleTable& neville, NewtonTable& newton, CurvePolyline& polyline,
+                InterpolationMethod method, std::uint8_t step, const PlotOverlays& overlays);
 
 // The pen colour of a method's curve.
 Colour CurveColour(InterpolationMethod method);

@@ -57,6 +57,10 @@ void PlotSession::ReplaceVertices(ChangeKind kind, const VertexList& vertices) {
     editor_.Replace(kind, vertices);
 }
 
+void PlotSession::ShowLesson(LessonSet set) {
+    editor_.Replace(ChangeKind::LessonVertices, LessonVertices(set, controls_.Points));
+}
+
 bool PlotSession::Undo() {
     if (editor_.Undo())
         return true;
@@ -312,6 +316,15 @@ void PlotSession::SetShowPos(bool checked) {
         readout_.SetText({});
 }
 
+void PlotSession::SetOverlays(const PlotOverlays& overlays) {
+    if (overlays == overlays_)
+        return;
+    overlays_ = overlays;
+    // A drag in progress shows them at its next step.
+    if (!Dragging())
+        Redraw(FullPrecision);
+}
+
 void PlotSession::ShowPoints(int count) {
     controls_.Points = TakenPoints(count);
     if (listener_ != nullptr)
@@ -322,13 +335,14 @@ void PlotSession::ShowPoints(int count) {
 
 void PlotSession::RysujPole() {
     TellDrawingBegins();
-    kurvano::RysujPole(canvas_, readout_, engine_.Plot, controls_.ShowPos);
+    kurvano::RysujPole(canvas_, readout_, engine_.Plot, controls_.ShowPos,
+                       overlays_.UpwardsReadout);
     RecordShownReadout();
     TellPictureChanged();
 }
 
 void PlotSession::WriteVec() {
-    kurvano::WriteVec(readout_, engine_.Plot);
+    kurvano::WriteVec(readout_, engine_.Plot, overlays_.UpwardsReadout);
 }
 
 void PlotSession::Losuj() {
@@ -350,7 +364,7 @@ void PlotSession::Interpolate(std::uint8_t interactive) {
 void PlotSession::Redraw(std::uint8_t interactive) {
     TellDrawingBegins();
     RedrawPlot(canvas_, readout_, controls_.ShowPos, engine_.Plot, engine_.Neville, engine_.Newton,
-               engine_.Polyline, controls_.Method, SampleStep(interactive));
+               engine_.Polyline, controls_.Method, SampleStep(interactive), overlays_);
     RecordShownReadout();
     TellPictureChanged();
     if (listener_ != nullptr)

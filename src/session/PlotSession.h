@@ -25,8 +25,10 @@
 // C++: no toolkit.
 
 #include "base/Clocks.h"
+#include "curve/LessonSets.h"
 #include "editor/VertexSetEditor.h"
 #include "render/Canvas.h"
+#include "render/PlotOverlays.h"
 #include "render/ReadoutLabel.h"
 #include "session/EngineState.h"
 #include "session/PlotControls.h"
@@ -81,6 +83,8 @@ public:
     // An opened, pasted or linked set (already read and checked), one undo
     // step of the given kind.
     void ReplaceVertices(ChangeKind kind, const VertexList& vertices);
+    // A lesson set (the Runge sets with Points nodes), one undo step.
+    void ShowLesson(LessonSet set);
     // Not while a vertex is dragged; false when nothing was undone or redone.
     bool Undo();
     bool Redo();
@@ -132,6 +136,10 @@ public:
     // The next hover move rewrites the readout; unchecked during a drag, the
     // readout empties.
     void SetShowPos(bool checked);
+    // The curves drawn beneath the curve (none at the start); a change
+    // redraws at full precision, or at the next step of a drag.
+    void SetOverlays(const PlotOverlays& overlays);
+    const PlotOverlays& Overlays() const { return overlays_; }
     const PlotControls& Controls() const { return controls_; }
 
     // ---- The drawing, step by step (each a full redraw's part).
@@ -248,6 +256,7 @@ private:
     AnnouncedSet announced_;
 
     bool focused_ = false;
+    PlotOverlays overlays_;
     std::uint8_t selected_ = 1;
     std::int32_t addedX_ = -1; // the column a key added a vertex in, to select it
 };

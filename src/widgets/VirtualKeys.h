@@ -27,6 +27,7 @@ inline constexpr Word VK_DOWN = 40;
 inline constexpr Word VK_INSERT = 45;
 inline constexpr Word VK_DELETE = 46;
 inline constexpr Word VK_F1 = 112;
+inline constexpr Word VK_F2 = 113;
 inline constexpr Word VK_F24 = 135;
 
 // The virtual-key code of a Qt key (Qt::Key), or 0 for keys without one.

@@ -8,6 +8,7 @@
 #include "curve/CurveSampler.h"
 #include "curve/Extended.h"
 #include "curve/Interpolation.h"
+#include "curve/OverlayValues.h"
 #include "curve/RandomVertices.h"
 #include "curve/SampleEvaluation.h"
 #include "render/PixelPicture.h"
@@ -99,6 +100,50 @@ TEST(Digest, ValuesAndDrawingOfRandomSetsEqualThoseOfX86_64) {
     EXPECT_EQ(d.Values, std::uint64_t{KURVANO_VALUES_DIGEST});
     EXPECT_EQ(d.Drawing, std::uint64_t{KURVANO_DRAWING_DIGEST});
     EXPECT_EQ(d.Pixels, std::uint64_t{KURVANO_PIXELS_DIGEST});
+}
+
+// The overlays' values (every term and partial sum at every column) and
+// their pictures, over seeded sets of their own: the same on every target.
+std::uint64_t DigestOverlays() {
+    Digest digest;
+    GeneratorSeed seed{20261231};
+    constexpr int OverlaySets = 300;
+    for (int set = 0; set < OverlaySets; ++set) {
+        PlotState state;
+        Losuj(state, seed, 1 + set % MaxVertices);
+        SortVertices(state);
+        NevilleTable neville;
+        NewtonTable newton;
+        BuildNewtonTable(state, newton);
+        const int n = state.LiveCount();
+        for (std::int32_t x = FieldLeft; x <= FieldRight; ++x) {
+            for (int k = 1; k <= n; ++k)
+                digest.Add(testing::BitsOf(LagrangeTermValue(state, k, x)));
+            for (int m = 0; m < n; ++m)
+                digest.Add(testing::BitsOf(NewtonPartialValue(state, newton, m, x)));
+        }
+        if (set % 10 == 0) {
+            const PlotOverlays overlays{set % 20 == 0, set % 30 != 0};
+            const auto step = static_cast<std::uint8_t>(1 + RandomBelow(seed, 20));
+            PixelPicture picture;
+            NoReadout noReadout;
+            CurvePolyline polyline;
+            RedrawPlot(picture, noReadout, true, state, neville, newton, polyline,
+                       static_cast<InterpolationMethod>(set % 2), step, overlays);
+            const std::span<const std::uint32_t> all(picture.Pixels(),
+                                                     std::size_t{PlotWidth} * PlotHeight);
+            for (const std::uint32_t p : all)
+                digest.Add(p);
+        }
+    }
+    return digest.Value();
+}
+
+TEST(Digest, OverlaysOfRandomSetsEqualThoseOfX86_64) {
+    const std::uint64_t overlays = DigestOverlays();
+    std::printf("digest (%s back end): overlays %016llx\n", ExtendedBackEnd,
+                static_cast<unsigned long long>(overlays));
+    EXPECT_EQ(overlays, std::uint64_t{KURVANO_OVERLAYS_DIGEST});
 }
 
 } // namespace

@@ -26,14 +26,16 @@ fail() {
     exit 1
 }
 
-# Prepares the work folder, with a recovery folder of its own (empty) in place
-# of the user's.
+# Prepares the work folder, with a recovery folder and a settings folder of
+# its own (empty) in place of the user's.
 e2e_work() {
     work=$1
     mkdir -p "$work"
     rm -f "$work"/*.png
     export XDG_STATE_HOME=$work/state
     rm -rf "$XDG_STATE_HOME"
+    export XDG_CONFIG_HOME=$work/config
+    rm -rf "$XDG_CONFIG_HOME"
 }
 
 # The ids of the shown windows of exactly this title, one a line.

@@ -19,6 +19,7 @@ TEST(ChangeText, NamesEveryKindOfChange) {
         {ChangeKind::OpenVertices, "Open vertices"},
         {ChangeKind::PasteVertices, "Paste vertices"},
         {ChangeKind::RestoreVertices, "Restore vertices"},
+        {ChangeKind::LessonVertices, "Lesson set"},
     };
     for (const auto& [kind, text] : cases) {
         EXPECT_EQ(ChangeText(kind), text);

@@ -654,5 +654,54 @@ TEST_F(SessionTest, TheDescriptionAndNamesAreWhatAScreenReaderIsTold) {
     EXPECT_EQ(session.VertexName(3), "");
 }
 
+// ---- Lesson sets and overlays.
+
+TEST_F(SessionTest, ALessonSetIsOneUndoStepAndRungeTakesPointsNodes) {
+    StartWith(Three);
+    session.SetPoints(7);
+    session.ShowLesson(LessonSet::RungeChebyshev);
+    EXPECT_EQ(Vertices(), LessonVertices(LessonSet::RungeChebyshev, 7));
+    EXPECT_EQ(Vertices().size(), 7u);
+    EXPECT_TRUE(session.HasUnsavedWork());
+    session.ShowLesson(LessonSet::Parabola);
+    EXPECT_EQ(Vertices(), LessonVertices(LessonSet::Parabola, 7));
+    ASSERT_TRUE(session.Undo());
+    EXPECT_EQ(Vertices(), LessonVertices(LessonSet::RungeChebyshev, 7));
+    ASSERT_TRUE(session.Undo());
+    EXPECT_EQ(Vertices(), Three);
+}
+
+std::vector<std::uint32_t> PixelsOf(const PixelPicture& picture) {
+    return {picture.Pixels(), picture.Pixels() + std::size_t{PlotWidth} * PlotHeight};
+}
+
+TEST_F(SessionTest, OverlaysAreDrawnWhileOnAndLeaveThePlainPictureWhenOff) {
+    const VertexList arch{{100, 100}, {200, 180}, {300, 120}};
+    StartWith(arch);
+    const std::vector<std::uint32_t> plain = PixelsOf(picture);
+    session.SetOverlays({true, false});
+    const std::vector<std::uint32_t> basis = PixelsOf(picture);
+    EXPECT_TRUE(basis != plain);
+    session.SetOverlays({true, true});
+    EXPECT_TRUE(PixelsOf(picture) != basis);
+    session.SetOverlays({});
+    EXPECT_TRUE(PixelsOf(picture) == plain);
+
+    // A drag draws them at the Precision step with the curve, and the drop
+    // at full precision: as a fresh redraw of the dropped set.
+    session.SetOverlays({true, true});
+    session.Press(Left, PointerKind::Mouse, 200, 180);
+    session.Move(Left, PointerKind::Mouse, 205, 140);
+    session.Release(205, 140);
+    EXPECT_EQ(Vertices(), (VertexList{{100, 100}, {205, 140}, {300, 120}}));
+    EngineState fresh;
+    PixelPicture freshPicture;
+    TextReadout freshReadout;
+    PlotSession again{fresh, freshPicture, freshReadout, clock};
+    again.Start(Vertices());
+    again.SetOverlays({true, true});
+    EXPECT_TRUE(PixelsOf(picture) == PixelsOf(freshPicture));
+}
+
 } // namespace
 } // namespace kurvano

@@ -8,6 +8,7 @@
 
 #include "PagePicture.h"
 #include "PageReadout.h"
+#include "PageSession.h"
 #include "base/Clocks.h"
 #include "curve/VertexText.h"
 #include "exact/ExactPolynomial.h"
@@ -129,6 +130,10 @@ void AppendRow(std::string& out, const char* name, const main_layout::ControlLay
 }
 
 } // namespace
+
+PlotSession& kurvano::web::ThePageSession() {
+    return ThePage().Session;
+}
 
 extern "C" {
 

@@ -143,5 +143,13 @@ export async function loadEngine(measureReadoutText, moduleOptions = {}) {
     hasUnsavedWork: () => m._kv_has_unsaved_work() !== 0,
     layout: () => JSON.parse(text(m._kv_layout())),
     speedTest: (method) => m._kv_speed_test(method),
+    // The Working panel's texts (working.mjs); orientation 0 screen, 1 math.
+    working: {
+      forms: (orientation) => JSON.parse(text(m._kv_working_forms(orientation))),
+      at: (x, orientation) => JSON.parse(text(m._kv_working_at(x, orientation))),
+      latex: (form, orientation) => text(m._kv_working_latex(['expanded', 'lagrange', 'newton'].indexOf(form), orientation)),
+      setOverlays: (basis, newton, upwards) => m._kv_set_overlays((basis ? 1 : 0) | (newton ? 2 : 0) | (upwards ? 4 : 0)),
+      showLesson: (index) => m._kv_show_lesson(index),
+    },
   };
 }

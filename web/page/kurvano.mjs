@@ -28,6 +28,7 @@ import { readFragment } from './link.mjs';
 import { setUpOffline } from './offline.mjs';
 import { setUpShare } from './share.mjs';
 import { applyTexts } from './texts.mjs';
+import { setUpWorking, WORKING_ROOM } from './working.mjs';
 
 const PAGE = 'kurvano::WebPage';
 
@@ -132,7 +133,10 @@ function show() {
   showPressRing();
   announce(engine.takeAnnouncements());
   if (!startingUp) showSet();
+  working?.update();
 }
+// The Working panel (working.mjs), set up once the first plot is painted.
+let working = null;
 
 // The link and the words for a screen reader follow a finished change,
 // never a drag step; and only a change of the set or of the method changes
@@ -625,6 +629,7 @@ function showTexts() {
   showHelpTexts();
   describePlot();
   classroom?.showTexts();
+  working?.showTexts();
   relayout();
 }
 languageMenu.addEventListener(
@@ -662,12 +667,19 @@ function relayout() {
     frame.style.width = frame.style.height = '';
     plotBox.style.transform = '';
     plotBox.style.setProperty('--plot-scale', '1');
-    const room = Math.min(width / (layout.ClientWidth + 16), height / (layout.ClientHeight + 60));
-    const devicePixels = Math.max(1, Math.floor(room * ratio));
+    // The Working panel beside the window where that leaves the window its
+    // scale, else below it.
+    const scaleFor = (panel) =>
+      Math.max(1, Math.floor(Math.min((width - panel) / (layout.ClientWidth + 16), height / (layout.ClientHeight + 60)) * ratio));
+    const devicePixels = scaleFor(0);
+    document.body.classList.toggle('working-beside', scaleFor(WORKING_ROOM) === devicePixels);
     box.style.transform = `scale(${devicePixels / ratio})`;
+    // The scaled window's room in the page's flow, for what follows it.
+    box.style.marginRight = `${(devicePixels / ratio - 1) * box.offsetWidth}px`;
+    box.style.marginBottom = `${(devicePixels / ratio - 1) * box.offsetHeight}px`;
     box.style.setProperty('--plot-scale', String(devicePixels / ratio));
   } else {
-    box.style.transform = '';
+    box.style.transform = box.style.marginRight = box.style.marginBottom = '';
     // The page's and the window's padding on either side.
     // Embedded, the plot alone fills its frame.
     const padding = embed !== null ? 0 : 32;
@@ -708,6 +720,8 @@ if (embed) {
   embedding = setUpEmbed(embed, { engine, show, methodChosen });
   embedding.ready();
 }
+// Embedded, the page shows only the plot and the controls the host asks for.
+if (!embed) working = setUpWorking({ engine, plot, plotBox: $('plot-box'), after: $('scaler'), show });
 window.kurvanoReady = true;
 document.documentElement.dataset.ready = 'true';
 loadHelpPictures();
