@@ -1,6 +1,6 @@
 #pragma once
 // The command line of kurvano-render:
-//   kurvano-render [OPTION]... [X,Y]... OUT.png
+//   kurvano-render [OPTION]... [X,Y]... OUT.png|OUT.svg|OUT.tex|OUT.pdf
 //   kurvano-render [OPTION]... -o FILE [X,Y]...
 //   kurvano-render --formula [OPTION]... [X,Y]...
 // Every rule of a redraw is checked here, before anything is drawn or written.
@@ -9,6 +9,7 @@
 #include "curve/CurveSampler.h"
 #include "curve/PlotState.h"
 #include "io/CommandLine.h"
+#include "io/PlotExport.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,17 @@ inline constexpr CommandLineOption RenderOptions[] = {
     {nullptr, "step", QT_TRANSLATE_NOOP("kurvano::CommandLine", "N"),
      QT_TRANSLATE_NOOP("kurvano::CommandLine",
                        "the sampling step, 1 (finest, the default) ... 20")},
+    {nullptr, "format", QT_TRANSLATE_NOOP("kurvano::PlotExportOptions", "FORMAT"),
+     QT_TRANSLATE_NOOP("kurvano::PlotExportOptions",
+                       "png, svg, tikz or pdf; by default the output's extension"),
+     "kurvano::PlotExportOptions"},
+    {nullptr, "tikz-picture", nullptr,
+     QT_TRANSLATE_NOOP("kurvano::PlotExportOptions",
+                       "with tikz: the tikzpicture alone, to \\input into a document"),
+     "kurvano::PlotExportOptions"},
+    {nullptr, "paper", QT_TRANSLATE_NOOP("kurvano::PlotExportOptions", "SIZE"),
+     QT_TRANSLATE_NOOP("kurvano::PlotExportOptions", "with pdf: a4 (the default) or letter"),
+     "kurvano::PlotExportOptions"},
     {"h", "help", nullptr, QT_TRANSLATE_NOOP("kurvano::CommandLine", "show this help and exit")},
     {nullptr, "version", nullptr,
      QT_TRANSLATE_NOOP("kurvano::CommandLine", "show the version and exit")},
@@ -53,6 +65,9 @@ struct RenderRequest {
     std::vector<Vertex> Vertices; // in the order given; empty for the start-up set
     QString OutputPath;           // StandardOutputPath for standard output; empty for none
     bool PrintFormula = false;    // the formula to standard output
+    ExportFormat Format = ExportFormat::Png;
+    bool TikzPictureOnly = false; // with Tikz: the tikzpicture alone
+    PaperSize Paper = PaperSize::A4;
 };
 
 struct RenderArguments {

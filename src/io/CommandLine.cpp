@@ -20,6 +20,11 @@ QString Tr(const char* text) {
     return QCoreApplication::translate(Context, text);
 }
 
+// An option's own text in the user's language, in the option's context.
+QString TrOption(const CommandLineOption& option, const char* text) {
+    return QCoreApplication::translate(option.Context ? option.Context : Context, text);
+}
+
 QStringList NamesOf(const CommandLineOption& option) {
     QStringList names;
     if (option.ShortName)
@@ -34,7 +39,7 @@ QString Synopsis(const CommandLineOption& option) {
                                     : QStringLiteral("    ");
     text += QStringLiteral("--") + QLatin1String(option.LongName);
     if (option.ValueName)
-        text += QLatin1Char(' ') + Tr(option.ValueName);
+        text += QLatin1Char(' ') + TrOption(option, option.ValueName);
     return text;
 }
 
@@ -150,7 +155,7 @@ QString OptionsHelp(std::span<const CommandLineOption> options) {
     QString text = Tr(QT_TRANSLATE_NOOP("kurvano::CommandLine", "Options:")) + u'\n';
     for (const CommandLineOption& option : options) {
         text += QStringLiteral("  ") + Synopsis(option).leftJustified(width + 2) +
-                Tr(option.Description) + QLatin1Char('\n');
+                TrOption(option, option.Description) + QLatin1Char('\n');
     }
     return text;
 }
