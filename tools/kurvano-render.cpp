@@ -48,7 +48,12 @@ public:
             return;
         if (withFonts) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
+            // The platform's notes on its set-up (no runtime folder) are no
+            // concern of a program that writes a file.
+            const QtMessageHandler previous =
+                qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
             core_ = std::make_unique<QGuiApplication>(argc_, argv_);
+            qInstallMessageHandler(previous);
         } else {
             core_ = std::make_unique<QCoreApplication>(argc_, argv_);
         }

@@ -23,6 +23,7 @@ constexpr std::size_t CoordinatesPerLine = 8;
 
 // Bytes of formula a line of the caption.
 constexpr std::size_t CaptionWidth = 64;
+constexpr std::size_t NarrowCaptionWidth = 44;
 
 // The print colours of the curves (the screen's aqua and lime are too light
 // on paper) and of the vertices.
@@ -49,10 +50,16 @@ std::string Millimetres(double pixels) {
     return VectorNumber(pixels * MillimetresPerPixel) + "mm";
 }
 
-std::string Axis(const PlotFigure& figure) {
+std::string Axis(const PlotFigure& figure, bool pictureOnly) {
     std::string out = "\\begin{axis}[\n";
-    out += "  scale only axis, width=" + Millimetres(PlotWidth) +
-           ", height=" + Millimetres(PlotHeight) + ",\n";
+    if (pictureOnly)
+        // As wide as the document's line less room for the labels, the
+        // plot's pixels square.
+        out += "  scale only axis, width=\\linewidth-16mm, height=\\linewidth, "
+               "axis equal image,\n";
+    else
+        out += "  scale only axis, width=" + Millimetres(PlotWidth) +
+               ", height=" + Millimetres(PlotHeight) + ",\n";
     out += "  xmin=0, xmax=" + std::to_string(PlotWidth) +
            ", ymin=0, ymax=" + std::to_string(PlotHeight) + ",\n";
     if (figure.Orientation == PlotOrientation::Screen)
@@ -84,10 +91,13 @@ std::string Axis(const PlotFigure& figure) {
     return out;
 }
 
-std::string Caption(const PlotFigure& figure) {
+std::string Caption(const PlotFigure& figure, bool pictureOnly) {
+    // Within a document's line the caption keeps to a narrow column's width.
+    const std::size_t width = pictureOnly ? NarrowCaptionWidth : CaptionWidth;
+    const char* const size = pictureOnly ? "\\footnotesize" : "\\small";
     std::string lines;
     for (const std::string& formula : figure.Formulas) {
-        for (const std::string& line : BrokenFormula(formula, CaptionWidth)) {
+        for (const std::string& line : BrokenFormula(formula, width)) {
             if (!lines.empty())
                 lines += "\\\\\n  ";
             lines += "$" + TexMath(line) + "$";
@@ -95,9 +105,8 @@ std::string Caption(const PlotFigure& figure) {
     }
     if (lines.empty())
         return {};
-    return "\\node[anchor=north, align=center, font=\\small, inner sep=2pt]\n"
-           "  at (current axis.outer south) {" +
-           lines + "};\n";
+    return std::string("\\node[anchor=north, align=center, font=") + size +
+           ", inner sep=2pt]\n  at (current axis.outer south) {" + lines + "};\n";
 }
 
 std::string Picture(const PlotFigure& figure, const TikzOptions& options) {
@@ -107,9 +116,9 @@ std::string Picture(const PlotFigure& figure, const TikzOptions& options) {
     out += "  kurvano vertex/.style={only marks, mark=*, mark size=2pt, draw=black, "
            "fill=yellow},\n";
     out += "]\n";
-    out += Axis(figure);
+    out += Axis(figure, options.PictureOnly);
     if (options.FormulaCaption)
-        out += Caption(figure);
+        out += Caption(figure, options.PictureOnly);
     out += "\\end{tikzpicture}\n";
     return out;
 }

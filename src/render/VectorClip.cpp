@@ -25,8 +25,11 @@ std::optional<Segment> ClipSegment(PointF p, PointF q, const BoxF& box) {
     const std::array<double, 4> direction{-dx, dx, -dy, dy};
     const std::array<double, 4> room{p.X - box.Left, box.Right - p.X, p.Y - box.Top,
                                      box.Bottom - p.Y};
+    const std::array<double, 4> edge{box.Left, box.Right, box.Top, box.Bottom};
     double enter = 0;
     double leave = 1;
+    std::size_t enterEdge = 4; // the edge where it enters; 4 for none
+    std::size_t leaveEdge = 4;
     for (std::size_t k = 0; k < 4; ++k) {
         if (direction[k] == 0) {
             if (room[k] < 0)
@@ -34,15 +37,28 @@ std::optional<Segment> ClipSegment(PointF p, PointF q, const BoxF& box) {
             continue;
         }
         const double t = room[k] / direction[k];
-        if (direction[k] < 0)
-            enter = std::max(enter, t);
-        else
-            leave = std::min(leave, t);
+        if (direction[k] < 0 && t > enter) {
+            enter = t;
+            enterEdge = k;
+        } else if (direction[k] > 0 && t < leave) {
+            leave = t;
+            leaveEdge = k;
+        }
     }
     if (enter > leave)
         return std::nullopt;
-    const auto at = [&](double t) { return PointF{p.X + t * dx, p.Y + t * dy}; };
-    return Segment{enter > 0 ? at(enter) : p, leave < 1 ? at(leave) : q, enter > 0, leave < 1};
+    // A point on an edge lies on it exactly, however far off the other end.
+    const auto at = [&](double t, std::size_t k) {
+        PointF point{p.X + t * dx, p.Y + t * dy};
+        (k < 2 ? point.X : point.Y) = edge[k];
+        point.X = std::clamp(point.X, box.Left, box.Right);
+        point.Y = std::clamp(point.Y, box.Top, box.Bottom);
+        return point;
+    };
+    const bool enters = enterEdge < 4;
+    const bool leaves = leaveEdge < 4;
+    return Segment{enters ? at(enter, enterEdge) : p, leaves ? at(leave, leaveEdge) : q, enters,
+                   leaves};
 }
 
 // The place of a point on the box's edge, as the distance walked clockwise
