@@ -29,6 +29,8 @@ constexpr std::array<std::pair<ExportFormat, const char*>, 4> Names{{
     {ExportFormat::Pdf, "pdf"},
 }};
 
+constexpr int PngDotsPerMetre = 3937;
+
 QByteArray Bytes(const std::string& text) {
     return QByteArray::fromStdString(text);
 }
@@ -40,7 +42,12 @@ Result<QByteArray> Png(std::span<const Vertex> vertices, InterpolationMethod met
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (!ImageOf(*picture).save(&buffer, "PNG"))
+    // The resolution written is the same in every program, whatever screen
+    // it has: 100 dots per inch, the toolkit's own where there is none.
+    QImage image = ImageOf(*picture);
+    image.setDotsPerMeterX(PngDotsPerMetre);
+    image.setDotsPerMeterY(PngDotsPerMetre);
+    if (!image.save(&buffer, "PNG"))
         return Fail("cannot encode the picture as PNG");
     return png;
 }

@@ -2,6 +2,7 @@
 
 #include "ProgramInfo.h"
 #include "main/ClipboardActions.h"
+#include "main/ExportActions.h"
 #include "main/FieldEditKeys.h"
 #include "main/MainLayout.h"
 #include "main/PlotAccessibility.h"
@@ -193,6 +194,7 @@ void TForm1::ConnectHandlers() {
     ActionHost& host = *this;
     files_ = std::make_unique<VertexFileActions>(host, Editor());
     clipboard_ = std::make_unique<ClipboardActions>(host, Editor());
+    exports_ = std::make_unique<ExportActions>(host, *session_);
     fieldEditKeys_ = std::make_unique<FieldEditKeys>(
         std::initializer_list<QLineEdit*>{SpinEdit1, SpinEdit2},
         VertexSetEditCommands{[this] { EditUndo(); }, [this] { EditRedo(); },

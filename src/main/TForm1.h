@@ -21,6 +21,7 @@
 namespace kurvano {
 
 class ClipboardActions;
+class ExportActions;
 class FieldEditKeys;
 class PlotAnnouncer;
 class PlotKeyboard;
@@ -79,6 +80,8 @@ public:
     // Ctrl+V.
     VertexFileActions& Files() { return *files_; }
     ClipboardActions& Clipboard() { return *clipboard_; }
+    // Ctrl+E: the plot as an SVG, PDF, pgfplots or PNG file.
+    ExportActions& Exports() { return *exports_; }
 
     // Sets up the vertex set and draws the start-up picture; runs once, when
     // the window is first shown.
@@ -191,6 +194,7 @@ private:
     std::unique_ptr<PlotSession> session_;
     std::unique_ptr<VertexFileActions> files_;
     std::unique_ptr<ClipboardActions> clipboard_;
+    std::unique_ptr<ExportActions> exports_;
     std::unique_ptr<FieldEditKeys> fieldEditKeys_;
     std::unique_ptr<PlotKeyboard> plotKeyboard_;
     std::unique_ptr<PlotAnnouncer> plotAnnouncer_;
