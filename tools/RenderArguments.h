@@ -39,7 +39,7 @@ inline constexpr CommandLineOption RenderOptions[] = {
      "kurvano::PlotExportOptions"},
     {nullptr, "tikz-picture", nullptr,
      QT_TRANSLATE_NOOP("kurvano::PlotExportOptions",
-                       "with tikz: the tikzpicture alone, to \\input into a document"),
+                       "with tikz: the tikzpicture alone, to \\input"),
      "kurvano::PlotExportOptions"},
     {nullptr, "paper", QT_TRANSLATE_NOOP("kurvano::PlotExportOptions", "SIZE"),
      QT_TRANSLATE_NOOP("kurvano::PlotExportOptions", "with pdf: a4 (the default) or letter"),

@@ -13,6 +13,7 @@
 #include "exact/Formula.h"
 #include "help/SpeedTest.h"
 #include "main/MainLayout.h"
+#include "session/PlotFigures.h"
 #include "session/PlotSession.h"
 #include "session/VertexFileHead.h"
 
@@ -396,6 +397,21 @@ enum FormulaForm : int { FormulaListingForm = 0, FormulaCommentForm = 1 };
 const char* kv_formula(int form) {
     const Formula formula = ExactFormula(ThePage().Session.CurrentVertices());
     return HandOut(form == FormulaCommentForm ? FormulaComment(formula) : FormulaListing(formula));
+}
+
+// The plot as a file, the same bytes as the window's Export and
+// kurvano-render write for the set: kind 0 an SVG picture, 1 a pgfplots
+// figure in a standalone document, 2 the tikzpicture alone. Drawn at full
+// precision with the method shown.
+const char* kv_export(int kind) {
+    Page& page = ThePage();
+    const VertexList vertices = page.Session.CurrentVertices();
+    const InterpolationMethod method = page.Session.Controls().Method;
+    if (kind == 0)
+        return HandOut(PlotSvg(vertices, method));
+    TikzOptions options;
+    options.PictureOnly = kind == 2;
+    return HandOut(PlotTikz(vertices, method, options));
 }
 
 const char* kv_layout() {

@@ -123,6 +123,9 @@ export async function loadEngine(measureReadoutText, moduleOptions = {}) {
     // The exact formula of the set: 'listing' as kurvano-render --formula
     // prints it, 'comment' as the lines that Copy writes below the vertex list.
     formula: (form) => text(m._kv_formula({ listing: 0, comment: 1 }[form])),
+    // The plot as a file: 'svg', 'tikz' (a standalone document) or
+    // 'tikz-picture' (the tikzpicture alone), as kurvano-render writes it.
+    exportFile: (kind) => text(m._kv_export({ svg: 0, tikz: 1, 'tikz-picture': 2 }[kind])),
     markSaved: () => m._kv_mark_saved(),
     // The set is work that closing the page would lose (the core's rule).
     hasUnsavedWork: () => m._kv_has_unsaved_work() !== 0,

@@ -7,6 +7,7 @@
 
 import { buildControls } from './controls.mjs';
 import { loadEngine, MESSAGES, PLOT_HEIGHT, PLOT_WIDTH } from './engine.mjs';
+import { setUpExport } from './export.mjs';
 import { guarded, setFailureReport } from './guard.mjs';
 import { loadHelpPictures, openHelp, setUpHelp, showHelpTexts } from './help.mjs';
 import {
@@ -593,6 +594,7 @@ setUpKeys(
 );
 
 setUpHelp(engine);
+setUpExport({ engine, bar: $('file-bar') });
 
 // ---- The language menu: the page's texts, the help and the plot's words
 // change at once; the choice is kept for the next visit.
