@@ -101,18 +101,24 @@ export function setUpExport({ engine, bar }) {
     ),
     item('export-print', 'Worksheet: print or save as PDF…'),
   );
-  const holder = element('span', { id: 'export-holder' }, button, menu);
-  bar.insertBefore(holder, bar.querySelector('#language-field'));
+  // The menu lies over the page, outside the scaled window and the bar,
+  // below its button.
+  bar.insertBefore(button, bar.querySelector('#language-field'));
+  document.body.append(menu);
 
   const worksheet = element('section', { id: 'worksheet', 'aria-hidden': 'true' });
   document.body.append(worksheet);
-  applyTexts(holder);
+  applyTexts(menu);
+  applyTexts(bar);
 
   function close() {
     menu.hidden = true;
     button.setAttribute('aria-expanded', 'false');
   }
   function open() {
+    const at = button.getBoundingClientRect();
+    menu.style.left = `${Math.max(0, Math.min(at.left, window.innerWidth - 240))}px`;
+    menu.style.top = `${at.bottom}px`;
     menu.hidden = false;
     button.setAttribute('aria-expanded', 'true');
     menu.querySelector('[role=menuitem]').focus();
@@ -131,10 +137,13 @@ export function setUpExport({ engine, bar }) {
       button.focus();
     }),
   );
+  // A menu placed for the page as it was closes when the page moves.
+  window.addEventListener('resize', guarded(close));
+  window.addEventListener('scroll', guarded(close));
   document.addEventListener(
     'pointerdown',
     guarded((event) => {
-      if (!holder.contains(event.target)) close();
+      if (!menu.contains(event.target) && !button.contains(event.target)) close();
     }),
   );
 
