@@ -1,7 +1,8 @@
 // kurvano-render's SVG, pgfplots and PDF files, checked by the clients that
-// read them: rsvg-convert draws the SVG, which then agrees with the PNG
-// picture of the same set; pdflatex compiles each figure without an error or
-// an overfull box, and pdftoppm shows its vertices where they are; qpdf
+// read them: xmllint finds the SVG well-formed and rsvg-convert draws it,
+// and it then agrees with the PNG picture of the same set; pdflatex compiles
+// each figure without an error or an overfull box, and pdftoppm shows its
+// vertices where they are; qpdf
 // finds the worksheet sound, pdftotext finds its formula and vertex table,
 // and pdftoppm shows its plot. The sets reach the cases that break figures:
 // one vertex, ten, ordinates at the field's edges and curves far outside.
@@ -156,6 +157,8 @@ TEST_F(VectorExport, TheSvgDrawnByRsvgAgreesWithThePng) {
         SCOPED_TRACE(set.Name);
         Render(set, "plot.png");
         Render(set, "plot.svg");
+        const ClientRun parsed = RunIn(dir_.path(), "xmllint", {"--noout", "plot.svg"});
+        EXPECT_EQ(parsed.ExitCode, 0) << parsed.Errors.toStdString();
         const ClientRun drawn = RunIn(dir_.path(), "rsvg-convert",
                                       {"-w", "410", "-h", "290", "-o", "svg.png", "plot.svg"});
         ASSERT_EQ(drawn.ExitCode, 0) << drawn.Errors.toStdString();

@@ -64,7 +64,8 @@ function writtenFormula(listing) {
 function svgElement(svgText) {
   const parsed = new DOMParser().parseFromString(svgText, SVG_TYPE);
   const root = parsed.documentElement;
-  if (root.namespaceURI !== 'http://www.w3.org/2000/svg') throw new Error('the engine wrote no SVG picture');
+  if (root.namespaceURI !== 'http://www.w3.org/2000/svg' || parsed.getElementsByTagName('parsererror').length > 0)
+    throw new Error('the engine wrote no well-formed SVG picture');
   const svg = document.importNode(root, true);
   svg.setAttribute('class', 'worksheet-plot');
   svg.removeAttribute('width');
