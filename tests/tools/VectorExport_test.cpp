@@ -191,17 +191,20 @@ TEST_F(VectorExport, TheSvgDrawnByRsvgAgreesWithThePng) {
         EXPECT_EQ(Unmatched(png, IsStrongText, svg, IsText, signature), 0) << "text: PNG to SVG";
         EXPECT_EQ(Unmatched(svg, IsStrongText, png, IsStrongText, signature), 0)
             << "text: SVG to PNG";
-        // The markers are where the vertices are: each one's ring in both.
+        // The markers are where the vertices are, as large: each one's ring
+        // fills exactly the box x - 4 ... x + 3, y - 4 ... y + 3 in both.
         for (const auto& [x, y] : set.Vertices) {
             const QRect ring(x - 4, y - 4, 8, 8);
-            int inPng = 0, inSvg = 0;
-            for (int py = ring.top(); py <= ring.bottom(); ++py)
-                for (int px = ring.left(); px <= ring.right(); ++px) {
-                    inPng += IsStrongMarker(png.pixel(px, py)) ? 1 : 0;
-                    inSvg += IsMarker(svg.pixel(px, py)) ? 1 : 0;
+            QRect inPng, inSvg;
+            for (int py = ring.top() - 2; py <= ring.bottom() + 2; ++py)
+                for (int px = ring.left() - 2; px <= ring.right() + 2; ++px) {
+                    if (IsStrongMarker(png.pixel(px, py)))
+                        inPng |= QRect(px, py, 1, 1);
+                    if (IsMarker(svg.pixel(px, py)))
+                        inSvg |= QRect(px, py, 1, 1);
                 }
-            EXPECT_GT(inPng, 0) << x << "," << y;
-            EXPECT_GT(inSvg, 0) << x << "," << y;
+            EXPECT_EQ(inPng, ring) << "PNG marker of " << x << "," << y;
+            EXPECT_EQ(inSvg, ring) << "SVG marker of " << x << "," << y;
         }
         // Elsewhere the field: the same pixels.
         int differing = 0;
