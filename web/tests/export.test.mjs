@@ -161,6 +161,9 @@ describe('the page', () => {
     assert.equal(await page.locator('#export-menu').isHidden(), true);
     assert.equal(await page.evaluate(() => document.activeElement.id), 'export');
     await page.locator('#language').selectOption('de');
+    // The language's table comes first, then the texts change.
+    await page.waitForFunction(() => document.documentElement.lang === 'de');
+    await page.waitForFunction(() => document.getElementById('export-svg').textContent === 'SVG-Bild (.svg)');
     assert.equal(await page.locator('#export').textContent(), 'Exportieren');
   });
 });
