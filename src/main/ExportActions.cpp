@@ -73,14 +73,23 @@ ExportFileDialog StandardExportFileDialog() {
     return AskForExportFile;
 }
 
-ExportActions::ExportActions(ActionHost& host, PlotSession& session, ExportFileDialog dialog)
-    : host_(host), session_(session), dialog_(std::move(dialog)), paper_(LocalePaper()) {
+ExportActions::ExportActions(ActionHost& host, PlotSession& session,
+                             std::function<QString()> vertexFile, ExportFileDialog dialog)
+    : host_(host), session_(session), vertexFile_(std::move(vertexFile)),
+      dialog_(std::move(dialog)), paper_(LocalePaper()) {
     host.HostWidget().AddKeyCommand({QKeySequence(Qt::CTRL | Qt::Key_E)}, [this] { Export(); });
 }
 
 bool ExportActions::Export() {
-    const QString start =
-        lastPath_.isEmpty() ? QDir::home().filePath(QStringLiteral("kurvano.svg")) : lastPath_;
+    // The last export's name; else the vertex file's, as an SVG picture.
+    QString start = lastPath_;
+    if (start.isEmpty()) {
+        const QString vertexFile = vertexFile_ ? vertexFile_() : QString();
+        const QFileInfo file(vertexFile);
+        start = vertexFile.isEmpty()
+                    ? QDir::home().filePath(QStringLiteral("kurvano.svg"))
+                    : file.dir().filePath(file.completeBaseName() + QStringLiteral(".svg"));
+    }
     const QString path = dialog_(host_.HostWidget(), start);
     return !path.isEmpty() && ExportTo(path);
 }

@@ -31,8 +31,10 @@ class ExportActions : public QObject {
     Q_OBJECT
 
 public:
-    // Adds the key to the host's window.
-    ExportActions(ActionHost& host, PlotSession& session,
+    // Adds the key to the host's window. vertexFile tells the vertex file
+    // opened or saved last (empty for none), beside which the first export
+    // is proposed under the same name.
+    ExportActions(ActionHost& host, PlotSession& session, std::function<QString()> vertexFile,
                   ExportFileDialog dialog = StandardExportFileDialog());
 
     // Asks for a file and writes the plot to it; true when it was written.
@@ -48,6 +50,7 @@ public:
 private:
     ActionHost& host_;
     PlotSession& session_;
+    std::function<QString()> vertexFile_;
     ExportFileDialog dialog_;
     PaperSize paper_;
     QString lastPath_;

@@ -194,7 +194,8 @@ void TForm1::ConnectHandlers() {
     ActionHost& host = *this;
     files_ = std::make_unique<VertexFileActions>(host, Editor());
     clipboard_ = std::make_unique<ClipboardActions>(host, Editor());
-    exports_ = std::make_unique<ExportActions>(host, *session_);
+    exports_ =
+        std::make_unique<ExportActions>(host, *session_, [this] { return files_->CurrentFile(); });
     fieldEditKeys_ = std::make_unique<FieldEditKeys>(
         std::initializer_list<QLineEdit*>{SpinEdit1, SpinEdit2},
         VertexSetEditCommands{[this] { EditUndo(); }, [this] { EditRedo(); },

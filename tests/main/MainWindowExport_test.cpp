@@ -73,6 +73,15 @@ TEST_F(ExportTest, CtrlEWritesWhatKurvanoRenderWritesInEachFormat) {
     EXPECT_EQ(Steps(), 0) << "an export changes nothing of the set";
 }
 
+TEST_F(ExportTest, TheFirstExportIsProposedBesideTheVertexFile) {
+    openName = Write("arch.kurvano", "50,100\n133,200\n312,150\n");
+    Press(Qt::Key_O, Qt::ControlModifier);
+    exportName.clear();
+    Press(Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(exportAsked, 1);
+    EXPECT_EQ(asked, Path("arch.svg"));
+}
+
 TEST_F(ExportTest, TheExportDrawsTheMethodShown) {
     UseVertices({{40, 200}, {200, 30}, {360, 250}});
     Ui().RadioGroup1->SetItemIndex(MethodNeville);
