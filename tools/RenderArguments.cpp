@@ -158,7 +158,8 @@ private:
     }
 
     // The format: named by --format, else by the output's extension (PNG for
-    // standard output); --tikz-picture and --paper only with their format.
+    // standard output); --tikz-picture, --tikz-exact and --paper only with
+    // their format.
     Status ParseFormat(const QCommandLineParser& parser) {
         RenderRequest& request = result_.Request;
         const QString& output = request.OutputPath;
@@ -186,6 +187,10 @@ private:
             return FailWith(TrExport(QT_TRANSLATE_NOOP("kurvano::PlotExportOptions",
                                                        "--tikz-picture: only with the tikz "
                                                        "format")));
+        request.TikzExact = parser.isSet(QStringLiteral("tikz-exact"));
+        if (request.TikzExact && request.Format != ExportFormat::Tikz)
+            return FailWith(TrExport(QT_TRANSLATE_NOOP("kurvano::PlotExportOptions",
+                                                       "--tikz-exact: only with the tikz format")));
         if (parser.isSet(QStringLiteral("paper"))) {
             const QString paper = parser.value(QStringLiteral("paper"));
             if (paper == QLatin1String("a4"))

@@ -41,6 +41,10 @@ inline constexpr CommandLineOption RenderOptions[] = {
      QT_TRANSLATE_NOOP("kurvano::PlotExportOptions",
                        "with tikz: the tikzpicture alone, to \\input"),
      "kurvano::PlotExportOptions"},
+    {nullptr, "tikz-exact", nullptr,
+     QT_TRANSLATE_NOOP("kurvano::PlotExportOptions",
+                       "with tikz: the exact polynomial drawn as well"),
+     "kurvano::PlotExportOptions"},
     {nullptr, "paper", QT_TRANSLATE_NOOP("kurvano::PlotExportOptions", "SIZE"),
      QT_TRANSLATE_NOOP("kurvano::PlotExportOptions", "with pdf: a4 (the default) or letter"),
      "kurvano::PlotExportOptions"},
@@ -67,6 +71,7 @@ struct RenderRequest {
     bool PrintFormula = false;    // the formula to standard output
     ExportFormat Format = ExportFormat::Png;
     bool TikzPictureOnly = false; // with Tikz: the tikzpicture alone
+    bool TikzExact = false;       // with Tikz: the exact polynomial as well
     PaperSize Paper = PaperSize::A4;
 };
 

@@ -100,6 +100,7 @@ int WritePicture(const PlotState& state, const RenderRequest& request, UsersLang
         NeedFonts(language);
     ExportOptions options;
     options.TikzPictureOnly = request.TikzPictureOnly;
+    options.TikzExact = request.TikzExact;
     options.Paper = request.Paper;
     const std::span<const Vertex> vertices(state.VertexTable.data(), state.VertexCount);
     const Result<QByteArray> file =

@@ -227,6 +227,14 @@ den Punkten und der Formel (--paper a4 oder letter). Beispiel:
         <source>cannot make the %1 file: %2</source>
         <translation>die %1-Datei kann nicht erstellt werden: %2</translation>
     </message>
+    <message>
+        <source>--tikz-exact: only with the tikz format</source>
+        <translation>--tikz-exact: nur mit dem Format tikz</translation>
+    </message>
+    <message>
+        <source>with tikz: the exact polynomial drawn as well</source>
+        <translation>mit tikz: auch das exakte Polynom zeichnen</translation>
+    </message>
 </context>
 <context>
     <name>kurvano::Program</name>

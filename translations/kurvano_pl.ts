@@ -229,6 +229,14 @@ Przykład:
         <source>cannot make the %1 file: %2</source>
         <translation>nie można utworzyć pliku %1: %2</translation>
     </message>
+    <message>
+        <source>--tikz-exact: only with the tikz format</source>
+        <translation>--tikz-exact: tylko z formatem tikz</translation>
+    </message>
+    <message>
+        <source>with tikz: the exact polynomial drawn as well</source>
+        <translation>z tikz: narysuj też dokładny wielomian</translation>
+    </message>
 </context>
 <context>
     <name>kurvano::Program</name>

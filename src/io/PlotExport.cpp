@@ -114,6 +114,7 @@ Result<QByteArray> ExportPlot(ExportFormat format, std::span<const Vertex> verti
     case ExportFormat::Tikz: {
         TikzOptions tikz;
         tikz.PictureOnly = options.TikzPictureOnly;
+        tikz.ExactCurve = options.TikzExact;
         return Bytes(TikzFigure(FigureWith(vertices, method, step, options), tikz));
     }
     case ExportFormat::Pdf:

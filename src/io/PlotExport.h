@@ -33,6 +33,7 @@ QString ExtensionOf(ExportFormat format);
 
 struct ExportOptions {
     bool TikzPictureOnly = false; // the tikzpicture alone, to \input
+    bool TikzExact = false;       // the exact polynomial drawn by pgfplots as well
     PaperSize Paper = PaperSize::A4;
     PlotOrientation Orientation = PlotOrientation::Screen;
     // In place of today's exact formula, when not empty; and further tables

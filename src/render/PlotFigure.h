@@ -29,6 +29,9 @@ struct PlotFigure {
     InterpolationMethod Method = MethodLagrange;
     std::vector<std::string> Formulas; // each the formula in one written form
     std::vector<FigureTable> Tables;
+    // The polynomial as a pgfmath expression in x, to be drawn from its
+    // formula; empty for none.
+    std::string ExactExpression;
     PlotOrientation Orientation = PlotOrientation::Screen;
 };
 

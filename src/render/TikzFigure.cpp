@@ -50,7 +50,20 @@ std::string Millimetres(double pixels) {
     return VectorNumber(pixels * MillimetresPerPixel) + "mm";
 }
 
-std::string Axis(const PlotFigure& figure, bool pictureOnly) {
+// The exact polynomial, sampled by pgfplots at every pixel of the field as
+// the plot samples it at its finest; a value far off the axis is held to
+// 5000 pixels beyond it before TeX meets it, which leaves what the axis
+// shows all but unchanged (a line that steep crosses the axis within a
+// hundredth of a pixel of where it would).
+std::string ExactCurvePlot(const PlotFigure& figure) {
+    return "\\addplot[kurvano exact, domain=" + std::to_string(FieldLeft) + ":" +
+           std::to_string(FieldRight) + ", samples=" + std::to_string(FieldRight - FieldLeft + 1) +
+           ",\n  y filter/.expression={min(max(y,-5000),5290)}]\n  {" + figure.ExactExpression +
+           "};\n";
+}
+
+std::string Axis(const PlotFigure& figure, const TikzOptions& options) {
+    const bool pictureOnly = options.PictureOnly;
     std::string out = "\\begin{axis}[\n";
     if (pictureOnly)
         // As wide as the document's line less room for the labels, the
@@ -79,6 +92,8 @@ std::string Axis(const PlotFigure& figure, bool pictureOnly) {
         AppendCoordinates(out, curve);
         out += "};\n";
     }
+    if (options.ExactCurve && !figure.ExactExpression.empty())
+        out += ExactCurvePlot(figure);
     if (!figure.Vertices.empty()) {
         std::vector<PointF> vertices;
         for (const Vertex& v : figure.Vertices)
@@ -115,8 +130,10 @@ std::string Picture(const PlotFigure& figure, const TikzOptions& options) {
     out += "  kurvano curve/.style={no marks, thick, draw=" + CurveColour(figure.Method) + "},\n";
     out += "  kurvano vertex/.style={only marks, mark=*, mark size=2pt, draw=black, "
            "fill=yellow},\n";
+    if (options.ExactCurve)
+        out += "  kurvano exact/.style={no marks, very thin, draw=red},\n";
     out += "]\n";
-    out += Axis(figure, options.PictureOnly);
+    out += Axis(figure, options);
     if (options.FormulaCaption)
         out += Caption(figure, options.PictureOnly);
     out += "\\end{tikzpicture}\n";

@@ -17,6 +17,9 @@ namespace kurvano {
 struct TikzOptions {
     bool PictureOnly = false; // the tikzpicture without the document around it
     bool FormulaCaption = true;
+    // The figure's exact polynomial drawn by pgfplots as well, over the
+    // samples, thin: for a figure that is restyled or resampled.
+    bool ExactCurve = false;
 };
 
 std::string TikzFigure(const PlotFigure& figure, const TikzOptions& options);

@@ -1,7 +1,9 @@
 #include "session/PlotFigures.h"
 
 #include "curve/CurveSampler.h"
+#include "exact/ExactPolynomial.h"
 #include "exact/Formula.h"
+#include "exact/RationalText.h"
 #include "render/PlotRenderer.h"
 #include "render/ReadoutLabel.h"
 #include "render/SvgCanvas.h"
@@ -35,7 +37,51 @@ struct Scratch {
     CurvePolyline Polyline;
 };
 
+// The middle and half the width of the field: pgfplots evaluates the
+// polynomial in t = (x - 205) / 195, which runs over -1 ... 1, so that its
+// few significant digits are not lost to the large powers of x.
+constexpr int ExpressionMiddle = (FieldLeft + FieldRight) / 2;
+constexpr int ExpressionHalfWidth = (FieldRight - FieldLeft) / 2;
+
+// The coefficients of p(middle + half t) in t, from those of p(x), exactly:
+// Horner's scheme on polynomials in t.
+std::vector<Rational> InShiftedVariable(const std::vector<Rational>& coefficients) {
+    std::vector<Rational> shifted;
+    const Rational middle(ExpressionMiddle);
+    const Rational half(ExpressionHalfWidth);
+    for (std::size_t k = coefficients.size(); k-- > 0;) {
+        // shifted = shifted * (middle + half t) + c_k
+        std::vector<Rational> next(shifted.size() + 1, Rational(0));
+        for (std::size_t j = 0; j < shifted.size(); ++j) {
+            next[j] += shifted[j] * middle;
+            next[j + 1] += shifted[j] * half;
+        }
+        next[0] += coefficients[k];
+        shifted = std::move(next);
+    }
+    return shifted;
+}
+
 } // namespace
+
+std::string PgfExpression(std::span<const Vertex> vertices) {
+    const std::vector<Rational> t = InShiftedVariable(InterpolatingCoefficients(vertices));
+    if (t.empty())
+        return {};
+    const std::string variable = "((x-" + std::to_string(ExpressionMiddle) + ")/" +
+                                 std::to_string(ExpressionHalfWidth) + ")";
+    // c0+t*(c1+t*(c2+...)), each coefficient in parentheses for its sign.
+    std::string expression;
+    std::string closing;
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        if (k > 0)
+            expression += "+" + variable + "*(";
+        expression += "(" + DecimalText(t[k]) + ")";
+        if (k > 0)
+            closing += ")";
+    }
+    return expression + closing;
+}
 
 PlotFigure DrawPlotFigure(Canvas& canvas, std::span<const Vertex> vertices,
                           InterpolationMethod method, std::uint8_t step) {
@@ -53,6 +99,7 @@ PlotFigure DrawPlotFigure(Canvas& canvas, std::span<const Vertex> vertices,
     const std::span<const Vertex> drawn = DrawnCurvePoints(scratch->Polyline);
     figure.Samples.assign(drawn.begin(), drawn.end());
     figure.Formulas.push_back(ExactFormula(figure.Vertices).Written);
+    figure.ExactExpression = PgfExpression(figure.Vertices);
     return figure;
 }
 

@@ -22,6 +22,12 @@ namespace kurvano {
 PlotFigure DrawPlotFigure(Canvas& canvas, std::span<const Vertex> vertices,
                           InterpolationMethod method, std::uint8_t step = 1);
 
+// The polynomial through the vertices as a pgfmath expression in x, from its
+// exact coefficients (17 significant digits each), in a form that pgfplots'
+// arithmetic evaluates within a fraction of a pixel over the field; empty
+// for no vertices.
+std::string PgfExpression(std::span<const Vertex> vertices);
+
 // The figure alone, drawn on a canvas that keeps nothing.
 PlotFigure PlotFigureOf(std::span<const Vertex> vertices, InterpolationMethod method,
                         std::uint8_t step = 1);

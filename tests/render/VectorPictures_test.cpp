@@ -193,6 +193,17 @@ TEST(TikzFigure, ClipsTheCurveAndTakesTheOrientation) {
     }
     EXPECT_GE(count, 5);
 
+    EXPECT_EQ(screen.find("kurvano exact"), std::string::npos) << "only when asked for";
+    figure.ExactExpression = "(150)+((x-205)/195)*((2))";
+    TikzOptions exact;
+    exact.ExactCurve = true;
+    const std::string withExact = TikzFigure(figure, exact);
+    EXPECT_NE(withExact.find("\\addplot[kurvano exact, domain=10:400, samples=391"),
+              std::string::npos);
+    EXPECT_NE(withExact.find("{(150)+((x-205)/195)*((2))};"), std::string::npos);
+    EXPECT_LT(withExact.find("\\addplot[kurvano curve]"), withExact.find("\\addplot[kurvano exact"))
+        << "drawn over the samples";
+
     figure.Orientation = PlotOrientation::Mathematical;
     TikzOptions pictureOnly;
     pictureOnly.PictureOnly = true;

@@ -316,6 +316,7 @@ TEST(RenderArguments, UnknownFormatsAndMisplacedFormatOptionsAreRefused) {
         {{"--format", "eps", "o.png"}, "--format 'eps': expected png, svg, tikz or pdf"},
         {{"--format", "TIKZ", "o.tex"}, "--format 'TIKZ': expected png, svg, tikz or pdf"},
         {{"--tikz-picture", "o.svg"}, "--tikz-picture: only with the tikz format"},
+        {{"--tikz-exact", "o.pdf"}, "--tikz-exact: only with the tikz format"},
         {{"--paper", "a4", "o.tex"}, "--paper: only with the pdf format"},
         {{"--paper", "a5", "o.pdf"}, "--paper 'a5': expected a4 or letter"},
         {{"o.pdf", "--paper"}, "missing value after '--paper'; see 'kurvano-render --help'"},

@@ -127,11 +127,11 @@ bool HasNear(const QImage& image, int x, int y, const Kind& kind, int reach = 1)
 // The pixels of one kind in `from` that have none of the other kind within
 // a pixel in `to`; where is the region looked at.
 int Unmatched(const QImage& from, const Kind& kind, const QImage& to, const Kind& near,
-              const QRect& where) {
+              const QRect& where, int reach = 1) {
     int count = 0;
     for (int y = where.top(); y <= where.bottom(); ++y)
         for (int x = where.left(); x <= where.right(); ++x)
-            if (kind(from.pixel(x, y)) && !HasNear(to, x, y, near))
+            if (kind(from.pixel(x, y)) && !HasNear(to, x, y, near, reach))
                 ++count;
     return count;
 }
@@ -339,6 +339,56 @@ TEST_F(VectorExport, TheBarePictureCompilesInADocumentOfItsOwn) {
     ExpectMarksAtVertices(dir_.path(), "exam.pdf", worst, std::nullopt);
 }
 
+QString FileText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The exact polynomial as pgfplots draws it lies on the curve of the
+// samples: each restyled to be drawn alone (as a user restyles a figure),
+// every pixel of the one lies within 3 page pixels of the other at 100 dots
+// per inch, less than a plot pixel.
+TEST_F(VectorExport, TheExactCurveLiesOnTheSamples) {
+    const auto drawnAlone = [&](const QString& tex, const char* shown, const char* hidden) {
+        QString alone = tex;
+        alone.replace(QRegularExpression(
+                          QStringLiteral("%1/\\.style=\\{[^}]*\\}\\}?").arg(QLatin1String(hidden))),
+                      QStringLiteral("%1/.style={draw=none}").arg(QLatin1String(hidden)));
+        alone.replace(
+            QRegularExpression(
+                QStringLiteral("%1/\\.style=\\{[^}]*\\}\\}?").arg(QLatin1String(shown))),
+            QStringLiteral("%1/.style={no marks, thick, draw=red}").arg(QLatin1String(shown)));
+        QFile file(Path("alone.tex"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(alone.toUtf8());
+        file.close();
+        const ClientRun compiled = PdfLatex(dir_.path(), "alone.tex");
+        EXPECT_EQ(compiled.ExitCode, 0) << QString::fromLocal8Bit(compiled.Output).toStdString();
+        ExpectCleanLog(Path("alone.log"));
+        RunIn(dir_.path(), "pdftoppm", {"-r", "100", "-png", "-singlefile", "alone.pdf", "alone"});
+        return QImage(Path("alone.png"));
+    };
+    const Kind red = [](QRgb c) { return qRed(c) >= 200 && qGreen(c) < 80 && qBlue(c) < 80; };
+    const Kind reddish = [](QRgb c) { return qRed(c) >= 150 && qRed(c) > qGreen(c) + 60; };
+    for (const PlotSet& set : {Sets()[2], Sets()[3], Sets()[4]}) {
+        SCOPED_TRACE(set.Name);
+        Render(set, "exact.tex", {"--tikz-exact"});
+        const QString tex = FileText(Path("exact.tex"));
+        ASSERT_TRUE(tex.contains(QLatin1String("\\addplot[kurvano exact")));
+        const QImage exact = drawnAlone(tex, "kurvano exact", "kurvano curve");
+        const QImage samples = drawnAlone(tex, "kurvano curve", "kurvano exact");
+        ASSERT_EQ(exact.size(), samples.size());
+        int count = 0;
+        for (int y = 0; y < exact.height(); ++y)
+            for (int x = 0; x < exact.width(); ++x)
+                count += red(exact.pixel(x, y)) ? 1 : 0;
+        EXPECT_GT(count, 500);
+        const QRect all = exact.rect();
+        EXPECT_EQ(Unmatched(exact, red, samples, reddish, all, 3), 0) << "exact off the samples";
+        EXPECT_EQ(Unmatched(samples, red, exact, reddish, all, 3), 0) << "samples off the exact";
+    }
+}
+
 // The coordinates of the figure's curve inside the plot, and the SVG's.
 std::set<std::pair<int, int>> CurveInside(const QString& text, const QString& pattern,
                                           double offset) {
@@ -352,11 +402,6 @@ std::set<std::pair<int, int>> CurveInside(const QString& text, const QString& pa
             points.insert({static_cast<int>(x), static_cast<int>(y)});
     }
     return points;
-}
-
-QString FileText(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 TEST_F(VectorExport, TheFigureAndTheSvgCarryTheSameSamples) {
