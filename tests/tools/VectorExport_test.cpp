@@ -347,7 +347,8 @@ QString FileText(const QString& path) {
 // The exact polynomial as pgfplots draws it lies on the curve of the
 // samples: each restyled to be drawn alone (as a user restyles a figure),
 // every pixel of the one lies within 3 page pixels of the other at 100 dots
-// per inch, less than a plot pixel.
+// per inch, less than a plot pixel. The two hardest sets only: pgfplots
+// takes seconds over the expression of ten vertices.
 TEST_F(VectorExport, TheExactCurveLiesOnTheSamples) {
     const auto drawnAlone = [&](const QString& tex, const char* shown, const char* hidden) {
         QString alone = tex;
@@ -370,7 +371,7 @@ TEST_F(VectorExport, TheExactCurveLiesOnTheSamples) {
     };
     const Kind red = [](QRgb c) { return qRed(c) >= 200 && qGreen(c) < 80 && qBlue(c) < 80; };
     const Kind reddish = [](QRgb c) { return qRed(c) >= 150 && qRed(c) > qGreen(c) + 60; };
-    for (const PlotSet& set : {Sets()[2], Sets()[3], Sets()[4]}) {
+    for (const PlotSet& set : {Sets()[3], Sets()[4]}) {
         SCOPED_TRACE(set.Name);
         Render(set, "exact.tex", {"--tikz-exact"});
         const QString tex = FileText(Path("exact.tex"));
