@@ -39,9 +39,21 @@ std::optional<std::int64_t> ParseInteger(std::string_view text) {
     return value;
 }
 
-// The last argument names the output when it ends in ".png".
+// The last argument names the output when it ends in the extension of a
+// format: ".png", ".svg", ".tex" or ".pdf".
 bool NamesPicture(const QString& arg) {
-    return arg.endsWith(QLatin1String(".png"), Qt::CaseInsensitive);
+    return FormatOfFileName(arg).has_value();
+}
+
+// A name without an extension (a device such as /dev/full, a pipe) takes
+// the picture as it always has.
+bool HasExtension(const QString& path) {
+    const QString name = path.section(QLatin1Char('/'), -1);
+    return name.lastIndexOf(QLatin1Char('.')) > 0;
+}
+
+QString TrExport(const char* text) {
+    return QCoreApplication::translate("kurvano::PlotExportOptions", text);
 }
 
 class Parser {
@@ -105,6 +117,8 @@ public:
             return FailWith(Tr(QT_TRANSLATE_NOOP("kurvano::RenderArguments",
                                                  "--formula and -o -: the formula and the picture "
                                                  "cannot both go to standard output")));
+        if (Status format = ParseFormat(parser); !format.Ok())
+            return Fail(format.Error());
         if (parser.isSet(QStringLiteral("points"))) {
             if (!result_.Request.Vertices.empty())
                 return FailWith(Tr(QT_TRANSLATE_NOOP("kurvano::RenderArguments",
@@ -145,6 +159,57 @@ private:
                                                  "--step %1: the step must be 1 ... 20"))
                                 .arg(Quoted(value)));
         result_.Request.Step = static_cast<std::uint8_t>(*step);
+        return {};
+    }
+
+    // The format: named by --format, else by the output's extension (PNG for
+    // standard output); --tikz-picture, --tikz-exact and --paper only with
+    // their format.
+    Status ParseFormat(const QCommandLineParser& parser) {
+        RenderRequest& request = result_.Request;
+        const QString& output = request.OutputPath;
+        if (parser.isSet(QStringLiteral("format"))) {
+            const QString name = parser.value(QStringLiteral("format"));
+            const std::optional<ExportFormat> format = FormatNamed(name);
+            if (!format)
+                return FailWith(TrExport(QT_TRANSLATE_NOOP("kurvano::PlotExportOptions",
+                                                           "--format %1: expected png, svg, tikz "
+                                                           "or pdf"))
+                                    .arg(Quoted(name)));
+            request.Format = *format;
+        } else if (!output.isEmpty() && output != QLatin1String(StandardOutputPath)) {
+            const std::optional<ExportFormat> format = FormatOfFileName(output);
+            if (!format && HasExtension(output))
+                return FailWith(TrExport(QT_TRANSLATE_NOOP("kurvano::PlotExportOptions",
+                                                           "output path %1: the extension names "
+                                                           "no format (.png, .svg, .tex, .pdf); "
+                                                           "name one with --format"))
+                                    .arg(Quoted(output)));
+            request.Format = format.value_or(ExportFormat::Png);
+        }
+        request.TikzPictureOnly = parser.isSet(QStringLiteral("tikz-picture"));
+        if (request.TikzPictureOnly && request.Format != ExportFormat::Tikz)
+            return FailWith(TrExport(QT_TRANSLATE_NOOP("kurvano::PlotExportOptions",
+                                                       "--tikz-picture: only with the tikz "
+                                                       "format")));
+        request.TikzExact = parser.isSet(QStringLiteral("tikz-exact"));
+        if (request.TikzExact && request.Format != ExportFormat::Tikz)
+            return FailWith(TrExport(QT_TRANSLATE_NOOP("kurvano::PlotExportOptions",
+                                                       "--tikz-exact: only with the tikz format")));
+        if (parser.isSet(QStringLiteral("paper"))) {
+            const QString paper = parser.value(QStringLiteral("paper"));
+            if (paper == QLatin1String("a4"))
+                request.Paper = PaperSize::A4;
+            else if (paper == QLatin1String("letter"))
+                request.Paper = PaperSize::Letter;
+            else
+                return FailWith(TrExport(QT_TRANSLATE_NOOP("kurvano::PlotExportOptions",
+                                                           "--paper %1: expected a4 or letter"))
+                                    .arg(Quoted(paper)));
+            if (request.Format != ExportFormat::Pdf)
+                return FailWith(TrExport(QT_TRANSLATE_NOOP("kurvano::PlotExportOptions",
+                                                           "--paper: only with the pdf format")));
+        }
         return {};
     }
 
@@ -248,7 +313,16 @@ QString RenderHelp() {
                "Examples:\n"
                "  kurvano-render --method neville 50,100 133,200 312,150 curve.png\n"
                "  kurvano-render --formula --points arch.kurvano\n") +
-           WorkingHelp();
+           WorkingHelp() +
+           QCoreApplication::translate(
+               "kurvano::PlotExportOptions",
+               "\n"
+               "Formats: the extension of the output (.png, .svg, .tex, .pdf) or --format\n"
+               "names it: png, the picture as the window shows it; svg, the same picture as\n"
+               "SVG; tikz, a pgfplots figure in a standalone LaTeX document (the\n"
+               "tikzpicture alone with --tikz-picture); pdf, a worksheet with the plot, the\n"
+               "vertices and the formula (--paper a4 or letter). Example:\n"
+               "  kurvano-render --points arch.kurvano arch.tex\n");
 }
 
 } // namespace kurvano

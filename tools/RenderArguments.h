@@ -1,6 +1,6 @@
 #pragma once
 // The command line of kurvano-render:
-//   kurvano-render [OPTION]... [X,Y]... OUT.png
+//   kurvano-render [OPTION]... [X,Y]... OUT.png|OUT.svg|OUT.tex|OUT.pdf
 //   kurvano-render [OPTION]... -o FILE [X,Y]...
 //   kurvano-render --formula [OPTION]... [X,Y]...
 // Every rule of a redraw is checked here, before anything is drawn or written.
@@ -9,6 +9,7 @@
 #include "curve/CurveSampler.h"
 #include "curve/PlotState.h"
 #include "io/CommandLine.h"
+#include "io/PlotExport.h"
 #include "tools/WorkingArguments.h"
 
 #include <QString>
@@ -43,6 +44,21 @@ inline constexpr CommandLineOption RenderOptions[] = {
                        "of the formula and tableau: screen or math (y up)")},
     {nullptr, "overlay", QT_TRANSLATE_NOOP("kurvano::CommandLine", "CURVES"),
      QT_TRANSLATE_NOOP("kurvano::CommandLine", "draw basis (y_i l_i(x)) or newton (partial sums)")},
+    {nullptr, "format", QT_TRANSLATE_NOOP("kurvano::PlotExportOptions", "FORMAT"),
+     QT_TRANSLATE_NOOP("kurvano::PlotExportOptions",
+                       "png, svg, tikz or pdf; by default the output's extension"),
+     "kurvano::PlotExportOptions"},
+    {nullptr, "tikz-picture", nullptr,
+     QT_TRANSLATE_NOOP("kurvano::PlotExportOptions",
+                       "with tikz: the tikzpicture alone, to \\input"),
+     "kurvano::PlotExportOptions"},
+    {nullptr, "tikz-exact", nullptr,
+     QT_TRANSLATE_NOOP("kurvano::PlotExportOptions",
+                       "with tikz: the exact polynomial drawn as well"),
+     "kurvano::PlotExportOptions"},
+    {nullptr, "paper", QT_TRANSLATE_NOOP("kurvano::PlotExportOptions", "SIZE"),
+     QT_TRANSLATE_NOOP("kurvano::PlotExportOptions", "with pdf: a4 (the default) or letter"),
+     "kurvano::PlotExportOptions"},
     {"h", "help", nullptr, QT_TRANSLATE_NOOP("kurvano::CommandLine", "show this help and exit")},
     {nullptr, "version", nullptr,
      QT_TRANSLATE_NOOP("kurvano::CommandLine", "show the version and exit")},
@@ -65,6 +81,10 @@ struct RenderRequest {
     QString OutputPath;           // StandardOutputPath for standard output; empty for none
     bool PrintFormula = false;    // the formula to standard output
     WorkingRequest Working;       // its form and orientation, the tableau, the overlays
+    ExportFormat Format = ExportFormat::Png;
+    bool TikzPictureOnly = false; // with Tikz: the tikzpicture alone
+    bool TikzExact = false;       // with Tikz: the exact polynomial as well
+    PaperSize Paper = PaperSize::A4;
 };
 
 struct RenderArguments {

@@ -1,5 +1,6 @@
 // kurvano-render: draws a plot into a PNG file exactly as the main window
-// shows it after a redraw (the field, then the curve), with an empty readout.
+// shows it after a redraw (the field, then the curve), with an empty readout;
+// or the same plot as an SVG picture, a pgfplots figure or a PDF worksheet.
 // Without vertices it draws the start-up picture. With --formula it prints the
 // exact formula of the polynomial through the vertices to standard output.
 
@@ -10,21 +11,21 @@
 #include "exact/Formula.h"
 #include "io/FileName.h"
 #include "io/OutputFile.h"
+#include "io/PlotExport.h"
 #include "io/RefusalReason.h"
-#include "picture/PlotPicture.h"
-#include "render/PixelPicture.h"
-#include "render/PlotRenderer.h"
 #include "system/FileSizeLimit.h"
 #include "tools/RenderArguments.h"
 #include "tools/WorkingOutput.h"
 #include "translations/Translations.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QString>
 #include <QStringList>
+#include <clocale>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -41,17 +42,31 @@ class UsersLanguage {
 public:
     UsersLanguage(int& argc, char** argv) : argc_(argc), argv_(argv) {}
 
-    void Speak() {
+    // With fonts: a GUI application on the offscreen platform, made before
+    // anything else is said.
+    void Speak(bool withFonts = false) {
         if (core_)
             return;
-        core_.emplace(argc_, argv_);
+        if (withFonts) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            // The platform's notes on its set-up (no runtime folder) are no
+            // concern of a program that writes a file.
+            const QtMessageHandler previous =
+                qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+            core_ = std::make_unique<QGuiApplication>(argc_, argv_);
+            qInstallMessageHandler(previous);
+        } else {
+            core_ = std::make_unique<QCoreApplication>(argc_, argv_);
+        }
+        // The numbers of the files are written the same under every locale.
+        std::setlocale(LC_NUMERIC, "C");
         InstallTranslations();
     }
 
 private:
     int& argc_;
     char** argv_;
-    std::optional<QCoreApplication> core_;
+    std::unique_ptr<QCoreApplication> core_;
 };
 
 QString Tr(const char* text) {
@@ -73,35 +88,40 @@ PlotState VertexSet(const RenderRequest& request) {
     return state;
 }
 
-QByteArray RenderPng(PlotState state, const RenderRequest& request) {
-    NevilleTable neville;
-    NewtonTable newton;
-    CurvePolyline polyline;
-    PixelPicture picture;
-    // The readout is not part of the picture file.
-    NoReadout readout;
-    RedrawPlot(picture, readout, true, state, neville, newton, polyline, request.Method,
-               request.Step, request.Working.Overlays);
-
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!ImageOf(picture).save(&buffer, "PNG"))
-        return {};
-    return png;
+// The PDF's text is set in the system's fonts, which the toolkit reaches
+// through a GUI application; the offscreen platform needs no display.
+void NeedFonts(UsersLanguage& language) {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+        return;
+    language.Speak(true);
 }
 
 int WritePicture(const PlotState& state, const RenderRequest& request, UsersLanguage& language) {
-    const QByteArray png = RenderPng(state, request);
-    if (png.isEmpty()) {
+    if (request.Format == ExportFormat::Pdf)
+        NeedFonts(language);
+    ExportOptions options;
+    options.TikzPictureOnly = request.TikzPictureOnly;
+    options.TikzExact = request.TikzExact;
+    options.Paper = request.Paper;
+    const std::span<const Vertex> vertices(state.VertexTable.data(), state.VertexCount);
+    const Result<QByteArray> file =
+        ExportPlot(request.Format, vertices, request.Method, request.Step, options);
+    if (!file.Ok()) {
         language.Speak();
-        PrintError(
-            Tr(QT_TRANSLATE_NOOP("kurvano::RenderTool", "cannot encode the picture as PNG")));
+        if (request.Format == ExportFormat::Png)
+            PrintError(
+                Tr(QT_TRANSLATE_NOOP("kurvano::RenderTool", "cannot encode the picture as PNG")));
+        else
+            PrintError(
+                QCoreApplication::translate("kurvano::PlotExportOptions",
+                                            "cannot make the %1 file: %2")
+                    .arg(ExtensionOf(request.Format).toUpper(), RefusalReason(file.Error())));
         return RenderExitWriteFailed;
     }
+    const QByteArray& bytes = file.Value();
     const bool toStandardOutput = request.OutputPath == QLatin1String(StandardOutputPath);
     const Status written =
-        toStandardOutput ? WriteStandardOutput(png) : WriteWholeFile(request.OutputPath, png);
+        toStandardOutput ? WriteStandardOutput(bytes) : WriteWholeFile(request.OutputPath, bytes);
     if (!written.Ok()) {
         language.Speak();
         PrintError(Tr(QT_TRANSLATE_NOOP("kurvano::RenderTool", "cannot write '%1': %2"))
@@ -184,8 +204,9 @@ int main(int argc, char** argv) {
     case RenderAction::Render:
         break;
     }
-    // The picture needs no application object: its text comes from the
-    // plot's own glyphs, and the PNG encoder is built into the library.
+    // The picture needs no application object (a PDF makes its own): its
+    // text comes from the plot's own glyphs, and the PNG encoder is built
+    // into the library.
     try {
         return Render(parsed.Request, language);
     } catch (const std::exception& error) {

@@ -305,6 +305,41 @@
     </message>
 </context>
 <context>
+    <name>kurvano::ExportActions</name>
+    <message>
+        <source>SVG picture</source>
+        <translation>SVG-Bild</translation>
+    </message>
+    <message>
+        <source>PDF worksheet</source>
+        <translation>PDF-Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>pgfplots figure for LaTeX</source>
+        <translation>pgfplots-Abbildung für LaTeX</translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <translation>PNG-Bild</translation>
+    </message>
+    <message>
+        <source>Export the plot</source>
+        <translation>Das Diagramm exportieren</translation>
+    </message>
+    <message>
+        <source>The plot could not be exported to %1:
+the name does not end in .svg, .pdf, .tex or .png, which name the formats.</source>
+        <translation>Das Diagramm konnte nicht nach %1 exportiert werden:
+der Name endet nicht auf .svg, .pdf, .tex oder .png, die das Format nennen.</translation>
+    </message>
+    <message>
+        <source>The plot could not be exported to %1:
+%2</source>
+        <translation>Das Diagramm konnte nicht nach %1 exportiert werden:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>kurvano::PlotAccessible</name>
     <message>
         <source>no curve</source>
@@ -327,6 +362,79 @@
     <message>
         <source>Plot</source>
         <translation>Diagramm</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::PlotExportOptions</name>
+    <message>
+        <source>--format %1: expected png, svg, tikz or pdf</source>
+        <translation>--format %1: erwartet wird png, svg, tikz oder pdf</translation>
+    </message>
+    <message>
+        <source>output path %1: the extension names no format (.png, .svg, .tex, .pdf); name one with --format</source>
+        <translation>Ausgabepfad %1: die Endung nennt kein Format (.png, .svg, .tex, .pdf); --format nennt es</translation>
+    </message>
+    <message>
+        <source>--tikz-picture: only with the tikz format</source>
+        <translation>--tikz-picture: nur mit dem Format tikz</translation>
+    </message>
+    <message>
+        <source>--paper %1: expected a4 or letter</source>
+        <translation>--paper %1: erwartet wird a4 oder letter</translation>
+    </message>
+    <message>
+        <source>--paper: only with the pdf format</source>
+        <translation>--paper: nur mit dem Format pdf</translation>
+    </message>
+    <message>
+        <source>
+Formats: the extension of the output (.png, .svg, .tex, .pdf) or --format
+names it: png, the picture as the window shows it; svg, the same picture as
+SVG; tikz, a pgfplots figure in a standalone LaTeX document (the
+tikzpicture alone with --tikz-picture); pdf, a worksheet with the plot, the
+vertices and the formula (--paper a4 or letter). Example:
+  kurvano-render --points arch.kurvano arch.tex
+</source>
+        <translation>
+Formate: die Endung der Ausgabe (.png, .svg, .tex, .pdf) oder --format nennt
+es: png, das Bild wie im Fenster; svg, dasselbe Bild als SVG; tikz, eine
+pgfplots-Abbildung in einem eigenständigen LaTeX-Dokument (nur das
+tikzpicture mit --tikz-picture); pdf, ein Arbeitsblatt mit dem Diagramm,
+den Punkten und der Formel (--paper a4 oder letter). Beispiel:
+  kurvano-render --points arch.kurvano arch.tex
+</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>png, svg, tikz or pdf; by default the output&apos;s extension</source>
+        <translation>png, svg, tikz oder pdf; sonst die Endung der Ausgabe</translation>
+    </message>
+    <message>
+        <source>with tikz: the tikzpicture alone, to \input</source>
+        <translation>mit tikz: nur das tikzpicture, für \input</translation>
+    </message>
+    <message>
+        <source>SIZE</source>
+        <translation>GRÖSSE</translation>
+    </message>
+    <message>
+        <source>with pdf: a4 (the default) or letter</source>
+        <translation>mit pdf: a4 (Vorgabe) oder letter</translation>
+    </message>
+    <message>
+        <source>cannot make the %1 file: %2</source>
+        <translation>die %1-Datei kann nicht erstellt werden: %2</translation>
+    </message>
+    <message>
+        <source>--tikz-exact: only with the tikz format</source>
+        <translation>--tikz-exact: nur mit dem Format tikz</translation>
+    </message>
+    <message>
+        <source>with tikz: the exact polynomial drawn as well</source>
+        <translation>mit tikz: auch das exakte Polynom zeichnen</translation>
     </message>
 </context>
 <context>
@@ -893,6 +1001,45 @@ Jetzt speichern?</translation>
     </message>
 </context>
 <context>
+    <name>kurvano::WebExport</name>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Export the plot as a picture, a LaTeX figure or a worksheet (PDF through print)</source>
+        <translation>Als Bild, LaTeX-Abbildung oder Arbeitsblatt exportieren (PDF: Drucken)</translation>
+    </message>
+    <message>
+        <source>SVG picture (.svg)</source>
+        <translation>SVG-Bild (.svg)</translation>
+    </message>
+    <message>
+        <source>pgfplots figure for LaTeX (.tex)</source>
+        <translation>pgfplots-Abbildung für LaTeX (.tex)</translation>
+    </message>
+    <message>
+        <source>tikzpicture alone, to \input (.tex)</source>
+        <translation>nur das tikzpicture, für \input (.tex)</translation>
+    </message>
+    <message>
+        <source>PNG picture (.png)</source>
+        <translation>PNG-Bild (.png)</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Maßstab</translation>
+    </message>
+    <message>
+        <source>Worksheet: print or save as PDF…</source>
+        <translation>Arbeitsblatt: drucken oder als PDF speichern…</translation>
+    </message>
+    <message>
+        <source>The browser could not make the PNG picture.</source>
+        <translation>Der Browser konnte das PNG-Bild nicht erstellen.</translation>
+    </message>
+</context>
+<context>
     <name>kurvano::WebPage</name>
     <message>
         <source>Open…</source>
@@ -1328,6 +1475,29 @@ Zeile, y&apos; = 289 - y; Dateien und Bilder bleiben in Pixeln.
     <message>
         <source>Sum</source>
         <translation>Summe</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::Worksheet</name>
+    <message>
+        <source>Vertex</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>The curve by Lagrange&apos;s formula</source>
+        <translation>Die Kurve nach der Formel von Lagrange</translation>
+    </message>
+    <message>
+        <source>The curve by Neville&apos;s scheme</source>
+        <translation>Die Kurve nach dem Schema von Neville</translation>
+    </message>
+    <message>
+        <source>Vertices</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Formula</source>
+        <translation>Formel</translation>
     </message>
 </context>
 <context>

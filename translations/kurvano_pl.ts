@@ -308,6 +308,41 @@
     </message>
 </context>
 <context>
+    <name>kurvano::ExportActions</name>
+    <message>
+        <source>SVG picture</source>
+        <translation>Obraz SVG</translation>
+    </message>
+    <message>
+        <source>PDF worksheet</source>
+        <translation>Karta pracy PDF</translation>
+    </message>
+    <message>
+        <source>pgfplots figure for LaTeX</source>
+        <translation>Rysunek pgfplots dla LaTeX-a</translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <translation>Obraz PNG</translation>
+    </message>
+    <message>
+        <source>Export the plot</source>
+        <translation>Eksportuj wykres</translation>
+    </message>
+    <message>
+        <source>The plot could not be exported to %1:
+the name does not end in .svg, .pdf, .tex or .png, which name the formats.</source>
+        <translation>Nie udało się wyeksportować wykresu do %1:
+nazwa nie kończy się na .svg, .pdf, .tex ani .png, które wskazują format.</translation>
+    </message>
+    <message>
+        <source>The plot could not be exported to %1:
+%2</source>
+        <translation>Nie udało się wyeksportować wykresu do %1:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>kurvano::PlotAccessible</name>
     <message>
         <source>no curve</source>
@@ -332,6 +367,79 @@
     <message>
         <source>Plot</source>
         <translation>Wykres</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::PlotExportOptions</name>
+    <message>
+        <source>--format %1: expected png, svg, tikz or pdf</source>
+        <translation>--format %1: oczekiwano png, svg, tikz lub pdf</translation>
+    </message>
+    <message>
+        <source>output path %1: the extension names no format (.png, .svg, .tex, .pdf); name one with --format</source>
+        <translation>ścieżka wyjściowa %1: rozszerzenie nie określa formatu (.png, .svg, .tex, .pdf), zob. --format</translation>
+    </message>
+    <message>
+        <source>--tikz-picture: only with the tikz format</source>
+        <translation>--tikz-picture: tylko z formatem tikz</translation>
+    </message>
+    <message>
+        <source>--paper %1: expected a4 or letter</source>
+        <translation>--paper %1: oczekiwano a4 lub letter</translation>
+    </message>
+    <message>
+        <source>--paper: only with the pdf format</source>
+        <translation>--paper: tylko z formatem pdf</translation>
+    </message>
+    <message>
+        <source>
+Formats: the extension of the output (.png, .svg, .tex, .pdf) or --format
+names it: png, the picture as the window shows it; svg, the same picture as
+SVG; tikz, a pgfplots figure in a standalone LaTeX document (the
+tikzpicture alone with --tikz-picture); pdf, a worksheet with the plot, the
+vertices and the formula (--paper a4 or letter). Example:
+  kurvano-render --points arch.kurvano arch.tex
+</source>
+        <translation>
+Formaty: rozszerzenie wyjścia (.png, .svg, .tex, .pdf) lub --format wskazuje
+format: png, obraz jak w oknie; svg, ten sam obraz jako SVG; tikz, rysunek
+pgfplots w samodzielnym dokumencie LaTeX (samo tikzpicture z --tikz-picture);
+pdf, karta pracy z wykresem, punktami i wzorem (--paper a4 lub letter).
+Przykład:
+  kurvano-render --points arch.kurvano arch.tex
+</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>png, svg, tikz or pdf; by default the output&apos;s extension</source>
+        <translation>png, svg, tikz lub pdf; domyślnie wg rozszerzenia</translation>
+    </message>
+    <message>
+        <source>with tikz: the tikzpicture alone, to \input</source>
+        <translation>z tikz: samo tikzpicture, do \input</translation>
+    </message>
+    <message>
+        <source>SIZE</source>
+        <translation>ROZMIAR</translation>
+    </message>
+    <message>
+        <source>with pdf: a4 (the default) or letter</source>
+        <translation>z pdf: a4 (domyślnie) lub letter</translation>
+    </message>
+    <message>
+        <source>cannot make the %1 file: %2</source>
+        <translation>nie można utworzyć pliku %1: %2</translation>
+    </message>
+    <message>
+        <source>--tikz-exact: only with the tikz format</source>
+        <translation>--tikz-exact: tylko z formatem tikz</translation>
+    </message>
+    <message>
+        <source>with tikz: the exact polynomial drawn as well</source>
+        <translation>z tikz: narysuj też dokładny wielomian</translation>
     </message>
 </context>
 <context>
@@ -898,6 +1006,45 @@ Zapisać je?</translation>
     </message>
 </context>
 <context>
+    <name>kurvano::WebExport</name>
+    <message>
+        <source>Export</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message>
+        <source>Export the plot as a picture, a LaTeX figure or a worksheet (PDF through print)</source>
+        <translation>Eksportuj wykres jako obraz, rysunek LaTeX-a lub kartę pracy (PDF: drukowanie)</translation>
+    </message>
+    <message>
+        <source>SVG picture (.svg)</source>
+        <translation>Obraz SVG (.svg)</translation>
+    </message>
+    <message>
+        <source>pgfplots figure for LaTeX (.tex)</source>
+        <translation>Rysunek pgfplots dla LaTeX-a (.tex)</translation>
+    </message>
+    <message>
+        <source>tikzpicture alone, to \input (.tex)</source>
+        <translation>samo tikzpicture, do \input (.tex)</translation>
+    </message>
+    <message>
+        <source>PNG picture (.png)</source>
+        <translation>Obraz PNG (.png)</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>Worksheet: print or save as PDF…</source>
+        <translation>Karta pracy: drukuj lub zapisz jako PDF…</translation>
+    </message>
+    <message>
+        <source>The browser could not make the PNG picture.</source>
+        <translation>Przeglądarka nie mogła utworzyć obrazu PNG.</translation>
+    </message>
+</context>
+<context>
     <name>kurvano::WebPage</name>
     <message>
         <source>Open…</source>
@@ -1333,6 +1480,29 @@ pliki i obrazy zostają w pikselach.
     <message>
         <source>Sum</source>
         <translation>Suma</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::Worksheet</name>
+    <message>
+        <source>Vertex</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>The curve by Lagrange&apos;s formula</source>
+        <translation>Krzywa według wzoru Lagrange’a</translation>
+    </message>
+    <message>
+        <source>The curve by Neville&apos;s scheme</source>
+        <translation>Krzywa według schematu Neville’a</translation>
+    </message>
+    <message>
+        <source>Vertices</source>
+        <translation>Punkty</translation>
+    </message>
+    <message>
+        <source>Formula</source>
+        <translation>Wzór</translation>
     </message>
 </context>
 <context>

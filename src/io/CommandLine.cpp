@@ -20,6 +20,11 @@ QString Tr(const char* text) {
     return QCoreApplication::translate(Context, text);
 }
 
+// An option's own text in the user's language, in the option's context.
+QString TrOption(const CommandLineOption& option, const char* text) {
+    return QCoreApplication::translate(option.Context ? option.Context : Context, text);
+}
+
 QStringList NamesOf(const CommandLineOption& option) {
     QStringList names;
     if (option.ShortName)
@@ -34,7 +39,7 @@ QString Synopsis(const CommandLineOption& option) {
                                     : QStringLiteral("    ");
     text += QStringLiteral("--") + QLatin1String(option.LongName);
     if (option.ValueName)
-        text += QLatin1Char(' ') + Tr(option.ValueName);
+        text += QLatin1Char(' ') + TrOption(option, option.ValueName);
     return text;
 }
 
@@ -160,7 +165,7 @@ QString OptionsHelp(std::span<const CommandLineOption> options) {
         text += QStringLiteral("  ") + synopsis;
         text += synopsis.size() > width ? u'\n' + QString(2 + width + 2, u' ')
                                         : QString(width + 2 - synopsis.size(), u' ');
-        text += Tr(option.Description) + QLatin1Char('\n');
+        text += TrOption(option, option.Description) + QLatin1Char('\n');
     }
     return text;
 }

@@ -11,12 +11,13 @@
 namespace kurvano {
 
 struct CommandLineOption {
-    const char* ShortName;   // one letter, or nullptr
-    const char* LongName;    // the name after "--"
-    const char* ValueName;   // the value's name in the help (marked for translation in
-                             // the context "kurvano::CommandLine"), or nullptr for a flag
-    const char* Description; // one line of the help, marked for translation in
-                             // the context "kurvano::CommandLine"
+    const char* ShortName;         // one letter, or nullptr
+    const char* LongName;          // the name after "--"
+    const char* ValueName;         // the value's name in the help (marked for translation in
+                                   // the context "kurvano::CommandLine"), or nullptr for a flag
+    const char* Description;       // one line of the help, marked for translation in
+                                   // the context "kurvano::CommandLine"
+    const char* Context = nullptr; // another context of ValueName and Description
 };
 
 // A parser that knows the table's options. A word after a single dash is one

@@ -2,6 +2,7 @@
 
 #include "ProgramInfo.h"
 #include "main/ClipboardActions.h"
+#include "main/ExportActions.h"
 #include "main/FieldEditKeys.h"
 #include "main/MainLayout.h"
 #include "main/PlotAccessibility.h"
@@ -195,6 +196,8 @@ void TForm1::ConnectHandlers() {
     files_ = std::make_unique<VertexFileActions>(host, Editor());
     clipboard_ = std::make_unique<ClipboardActions>(host, Editor());
     share_ = std::make_unique<ShareActions>(host, *session_);
+    exports_ =
+        std::make_unique<ExportActions>(host, *session_, [this] { return files_->CurrentFile(); });
     fieldEditKeys_ = std::make_unique<FieldEditKeys>(
         std::initializer_list<QLineEdit*>{SpinEdit1, SpinEdit2},
         VertexSetEditCommands{[this] { EditUndo(); }, [this] { EditRedo(); },

@@ -23,6 +23,7 @@
 namespace kurvano {
 
 class ClipboardActions;
+class ExportActions;
 class FieldEditKeys;
 class PlotAnnouncer;
 class PlotKeyboard;
@@ -94,6 +95,8 @@ public:
     VertexFileActions& Files() { return *files_; }
     ClipboardActions& Clipboard() { return *clipboard_; }
     ShareActions& Share() { return *share_; }
+    // Ctrl+E: the plot as an SVG, PDF, pgfplots or PNG file.
+    ExportActions& Exports() { return *exports_; }
 
     // Sets up the vertex set and draws the start-up picture; runs once, when
     // the window is first shown.
@@ -211,6 +214,7 @@ private:
     std::unique_ptr<VertexFileActions> files_;
     std::unique_ptr<ClipboardActions> clipboard_;
     std::unique_ptr<ShareActions> share_;
+    std::unique_ptr<ExportActions> exports_;
     std::unique_ptr<FieldEditKeys> fieldEditKeys_;
     std::unique_ptr<PlotKeyboard> plotKeyboard_;
     std::unique_ptr<PlotAnnouncer> plotAnnouncer_;

@@ -107,14 +107,19 @@ Colour CurveColour(InterpolationMethod method) {
     return method == MethodLagrange ? clAqua : clLime;
 }
 
-void DrawCurve(Canvas& canvas, const CurvePolyline& polyline, InterpolationMethod method) {
-    canvas.SetPenColour(CurveColour(method));
+std::span<const Vertex> DrawnCurvePoints(const CurvePolyline& polyline) {
     const auto& points = polyline.Points;
     std::size_t end = 2;
     while (end < points.size() && points[end].X != 0)
         ++end;
+    return std::span(points).first(end);
+}
+
+void DrawCurve(Canvas& canvas, const CurvePolyline& polyline, InterpolationMethod method) {
+    canvas.SetPenColour(CurveColour(method));
+    const std::span<const Vertex> points = DrawnCurvePoints(polyline);
     canvas.MoveTo(points[0].X, points[0].Y);
-    canvas.PolylineTo(std::span(points).subspan(1, end - 1));
+    canvas.PolylineTo(points.subspan(1));
 }
 
 void RedrawPlot(Canvas& canvas, ReadoutLabel& readout, bool showPosChecked, PlotState& state,

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace kurvano {
@@ -60,6 +61,10 @@ void WriteVec(ReadoutLabel& readout, const PlotState& state, bool upwards = fals
 // Draws the polyline in the method's colour (aqua for Lagrange, lime
 // otherwise) up to the first point after the second whose X is 0.
 void DrawCurve(Canvas& canvas, const CurvePolyline& polyline, InterpolationMethod method);
+
+// The points DrawCurve draws through: the polyline up to its end mark, at
+// least two of them (the first one the start, the last one not painted).
+std::span<const Vertex> DrawnCurvePoints(const CurvePolyline& polyline);
 
 // A full redraw: the field (RysujPole), then the method's curve sampled at
 // the step (SampleCurve, which sorts the table) drawn over it (DrawCurve).

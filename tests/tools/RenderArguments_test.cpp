@@ -269,5 +269,65 @@ TEST_F(PointsArguments, BadFilesAndClashesAreRefused) {
     }
 }
 
+// The format: by --format, else by the output's extension; a name without
+// an extension and standard output take the PNG picture.
+TEST(RenderArguments, TheFormatComesFromTheOptionOrTheExtension) {
+    struct Case {
+        QStringList args;
+        ExportFormat format;
+        bool pictureOnly;
+        PaperSize paper;
+    };
+    const Case cases[] = {
+        {{"out.svg"}, ExportFormat::Svg, false, PaperSize::A4},
+        {{"50,60", "Figure.TEX"}, ExportFormat::Tikz, false, PaperSize::A4},
+        {{"-o", "sheet.pdf", "--paper", "letter"}, ExportFormat::Pdf, false, PaperSize::Letter},
+        {{"-o", "picture"}, ExportFormat::Png, false, PaperSize::A4},
+        {{"-o", "-"}, ExportFormat::Png, false, PaperSize::A4},
+        {{"-o", "-", "--format", "svg"}, ExportFormat::Svg, false, PaperSize::A4},
+        {{"--format=tikz", "--tikz-picture", "-o", "figure.txt"},
+         ExportFormat::Tikz,
+         true,
+         PaperSize::A4},
+        {{"--format", "png", "out.svg"}, ExportFormat::Png, false, PaperSize::A4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const Result<RenderArguments> parsed = ParseRenderArguments(c.args);
+        ASSERT_TRUE(parsed.Ok()) << parsed.Error();
+        EXPECT_EQ(parsed.Value().Request.Format, c.format);
+        EXPECT_EQ(parsed.Value().Request.TikzPictureOnly, c.pictureOnly);
+        EXPECT_EQ(parsed.Value().Request.Paper, c.paper);
+    }
+}
+
+TEST(RenderArguments, UnknownFormatsAndMisplacedFormatOptionsAreRefused) {
+    struct Case {
+        QStringList args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"-o", "out.txt"},
+         "output path 'out.txt': the extension names no format (.png, .svg, .tex, .pdf); name "
+         "one with --format"},
+        {{"-o", "dir.d/out.jpeg"},
+         "output path 'dir.d/out.jpeg': the extension names no format (.png, .svg, .tex, "
+         ".pdf); name one with --format"},
+        {{"--format", "eps", "o.png"}, "--format 'eps': expected png, svg, tikz or pdf"},
+        {{"--format", "TIKZ", "o.tex"}, "--format 'TIKZ': expected png, svg, tikz or pdf"},
+        {{"--tikz-picture", "o.svg"}, "--tikz-picture: only with the tikz format"},
+        {{"--tikz-exact", "o.pdf"}, "--tikz-exact: only with the tikz format"},
+        {{"--paper", "a4", "o.tex"}, "--paper: only with the pdf format"},
+        {{"--paper", "a5", "o.pdf"}, "--paper 'a5': expected a4 or letter"},
+        {{"o.pdf", "--paper"}, "missing value after '--paper'; see 'kurvano-render --help'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const Result<RenderArguments> parsed = ParseRenderArguments(c.args);
+        EXPECT_FALSE(parsed.Ok());
+        EXPECT_EQ(parsed.Error(), c.message);
+    }
+}
+
 } // namespace
 } // namespace kurvano

@@ -353,6 +353,23 @@ TEST_F(FailedWrite, FullDiskLeavesNoFile) {
     EXPECT_EQ(FilesIn(dir.path()), QStringList());
 }
 
+// Every format is written as a whole or not at all, the PDF's text set
+// in fonts that the tool reaches without a display.
+TEST_F(FailedWrite, FullDiskLeavesNoFileOfAnyFormat) {
+    for (const char* name : {"out.svg", "out.tex", "out.pdf"}) {
+        SCOPED_TRACE(name);
+        ExpectFailure(RunOnFullDisk({"10,10", "50,280", "90,10", "130,280", "170,10", name}));
+        EXPECT_EQ(FilesIn(dir.path()), QStringList());
+    }
+}
+
+TEST_F(FailedWrite, AnUnknownExtensionWritesNothing) {
+    const ToolRun run = RunTool({"-o", "out.jpg"}, dir.path());
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.errors.contains("names no format")) << run.errors.toStdString();
+    EXPECT_EQ(FilesIn(dir.path()), QStringList());
+}
+
 TEST_F(FailedWrite, FullDiskLeavesAnExistingFileAsItWas) {
     QFile old(dir.filePath("old.png"));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));

@@ -16,6 +16,7 @@
 #include "exact/RationalText.h"
 #include "help/SpeedTest.h"
 #include "main/MainLayout.h"
+#include "session/PlotFigures.h"
 #include "session/PlotSession.h"
 #include "session/ShareLink.h"
 #include "session/VertexFileHead.h"
@@ -428,6 +429,21 @@ const char* kv_value_at(int numerator, int denominator) {
 void kv_set_edit_limit(int limit) {
     if (limit >= 0 && limit <= static_cast<int>(EditLimit::ViewOnly))
         ThePage().Session.Editor().SetLimit(static_cast<EditLimit>(limit));
+}
+
+// The plot as a file, the same bytes as the window's Export and
+// kurvano-render write for the set: kind 0 an SVG picture, 1 a pgfplots
+// figure in a standalone document, 2 the tikzpicture alone. Drawn at full
+// precision with the method shown.
+const char* kv_export(int kind) {
+    Page& page = ThePage();
+    const VertexList vertices = page.Session.CurrentVertices();
+    const InterpolationMethod method = page.Session.Controls().Method;
+    if (kind == 0)
+        return HandOut(PlotSvg(vertices, method));
+    TikzOptions options;
+    options.PictureOnly = kind == 2;
+    return HandOut(PlotTikz(vertices, method, options));
 }
 
 const char* kv_layout() {

@@ -138,6 +138,9 @@ export async function loadEngine(measureReadoutText, moduleOptions = {}) {
     valueAt: (numerator, denominator) => text(m._kv_value_at(numerator, denominator)),
     // limit: 'free', 'fixedCount', 'fixedX' or 'viewOnly'.
     setEditLimit: (limit) => m._kv_set_edit_limit(EDIT_LIMITS.indexOf(limit)),
+    // The plot as a file: 'svg', 'tikz' (a standalone document) or
+    // 'tikz-picture' (the tikzpicture alone), as kurvano-render writes it.
+    exportFile: (kind) => text(m._kv_export({ svg: 0, tikz: 1, 'tikz-picture': 2 }[kind])),
     markSaved: () => m._kv_mark_saved(),
     // The set is work that closing the page would lose (the core's rule).
     hasUnsavedWork: () => m._kv_has_unsaved_work() !== 0,

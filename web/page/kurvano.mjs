@@ -9,6 +9,8 @@ import { setUpClassroom } from './classroom.mjs';
 import { buildControls } from './controls.mjs';
 import { loadEngine, MESSAGES, PLOT_HEIGHT, PLOT_WIDTH } from './engine.mjs';
 import { applyEmbedLayout, embedOptions, setUpEmbed } from './embed.mjs';
+
+import { setUpExport } from './export.mjs';
 import { guarded, setFailureReport } from './guard.mjs';
 import { loadHelpPictures, openHelp, setUpHelp, showHelpTexts } from './help.mjs';
 import {
@@ -611,6 +613,8 @@ setUpShare($('share'), { engine });
 
 // A page opened from the teacher's classroom link follows the teacher.
 const classroom = setUpClassroom({ engine, show, methodChosen, writeLink });
+
+setUpExport({ engine, bar: $('file-bar') });
 
 // ---- The language menu: the page's texts, the help and the plot's words
 // change at once; the choice is kept for the next visit.
