@@ -9,6 +9,7 @@
 #include "widgets/Accessibility.h"
 #include "widgets/FocusFrame.h"
 #include "widgets/Fonts.h"
+#include "widgets/LiveStatus.h"
 #include "widgets/ProgramIcon.h"
 #include "widgets/ScreenCursor.h"
 
@@ -44,6 +45,18 @@ const char* const LinkFailedText =
 const char* const NotTestedYet = "???";
 const char* const TestNowCaption = QT_TRANSLATE_NOOP("kurvano::TForm2", "Test now");
 const char* const TestingCaption = QT_TRANSLATE_NOOP("kurvano::TForm2", "TESTING...");
+
+// What a screen reader hears of the speed test: that it starts, before the
+// program is busy for three seconds, and the three counts at once when it
+// has ended.
+const char* const TestStarts =
+    QT_TRANSLATE_NOOP("kurvano::Announcements", "Testing, about 3 seconds");
+const char* const TestResults = QT_TRANSLATE_NOOP(
+    "kurvano::Announcements", "Lagrange: %1, Nevill: %2, Newton: %3 points per second");
+
+QString Spoken(const char* text) {
+    return QCoreApplication::translate("kurvano::Announcements", text);
+}
 
 // The keys page, one entry a line.
 const char* const KeysNote[] = {
@@ -203,6 +216,7 @@ TForm2::TForm2(const PlotState& plot, const NewtonTable& newton, QWidget* parent
     BuildLayout();
     LoadAuthorPicture(AuthorPictureJpeg());
     new FocusFrame(this); // the focus shows on every control and on the tab row
+    status_ = new LiveStatus(this);
     OnKeyDown = [this](Word& key, Qt::KeyboardModifiers shift) { FormKeyDown(key, shift); };
 }
 
@@ -338,6 +352,8 @@ void TForm2::FormKeyDown(Word& key, Qt::KeyboardModifiers /*shift*/) {
 }
 
 void TForm2::Button1Click() {
+    // Sent before the test keeps the program from answering anyone.
+    status_->Say(Spoken(TestStarts));
     Screen::SetCursor(crHourGlass);
     Button2->setText(Shown(TestingCaption));
     Button2->repaint();
@@ -364,11 +380,13 @@ void TForm2::Button1Click() {
 
     Button2->setText(Shown(TestNowCaption));
     Screen::SetCursor(crDefault);
-    // The test has ended: a screen reader reads the three results out.
+    // The test has ended: the labels' new names, and the three results
+    // said as one.
     for (QLabel* result : {Label15, Label14, Label13}) {
         QAccessibleEvent changed(result, QAccessible::NameChanged);
         Announce(changed);
     }
+    status_->Say(Spoken(TestResults).arg(Label15->text(), Label14->text(), Label13->text()));
 }
 
 } // namespace kurvano

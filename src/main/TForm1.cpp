@@ -10,6 +10,7 @@
 #include "picture/PlotWidget.h"
 #include "picture/PositionReadout.h"
 #include "widgets/FocusFrame.h"
+#include "widgets/LiveStatus.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/SpinEdit.h"
 
@@ -163,6 +164,7 @@ void TForm1::AttachPlotAccess() {
     PlotContent content;
     content.Session = session_.get();
     plotAnnouncer_ = std::make_unique<PlotAnnouncer>(*Image1, std::move(content));
+    status_ = new LiveStatus(this);
 }
 
 void TForm1::ConnectHandlers() {

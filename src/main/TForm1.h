@@ -22,6 +22,7 @@ namespace kurvano {
 
 class ClipboardActions;
 class FieldEditKeys;
+class LiveStatus;
 class PlotAnnouncer;
 class PlotKeyboard;
 class PlotWidget;
@@ -175,6 +176,7 @@ private:
     void CursorChanged(PlotCursor cursor) override;
     void SelectionChanged(std::uint8_t selected, bool markShown, Vertex at) override;
     std::optional<Vertex> PointerNow() const override;
+    void Announce(const Announcement& announcement) override;
 
     Form& HostWidget() override { return *this; }
     const QImage& ShownPicture() const override;
@@ -194,6 +196,8 @@ private:
     std::unique_ptr<FieldEditKeys> fieldEditKeys_;
     std::unique_ptr<PlotKeyboard> plotKeyboard_;
     std::unique_ptr<PlotAnnouncer> plotAnnouncer_;
+    // What a screen reader is told of the whole set's changes and refusals.
+    LiveStatus* status_ = nullptr;
 };
 
 } // namespace kurvano
