@@ -13,6 +13,7 @@
 #include "widgets/ProgramIcon.h"
 #include "widgets/ScreenCursor.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -53,6 +54,9 @@ const char* const TestStarts =
     QT_TRANSLATE_NOOP("kurvano::Announcements", "Testing, about 3 seconds");
 const char* const TestResults = QT_TRANSLATE_NOOP(
     "kurvano::Announcements", "Lagrange: %1, Nevill: %2, Newton: %3 points per second");
+
+// A link says that it opens what it names.
+const char* const LinkOpens = QT_TRANSLATE_NOOP("kurvano::Announcements", "Opening %1");
 
 QString Spoken(const char* text) {
     return QCoreApplication::translate("kurvano::Announcements", text);
@@ -209,6 +213,28 @@ template <std::size_t N> QTextEdit* MakeNote(QWidget* page, const char* const (&
     return note;
 }
 
+// The page control as a screen reader meets it: named by the window's
+// title, and not a stop of its own (its tab row takes the focus for it), so
+// that one object at a time is focused.
+class PageControlAccessible final : public QAccessibleWidget {
+public:
+    explicit PageControlAccessible(QWidget* pages) : QAccessibleWidget(pages, QAccessible::Pane) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return widget()->window()->windowTitle();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focusable = false;
+        state.focused = false;
+        return state;
+    }
+};
+
+const char* const IconName = QT_TRANSLATE_NOOP("kurvano::AccessibleNames", "%1 icon");
+
 } // namespace
 
 TForm2::TForm2(const PlotState& plot, const NewtonTable& newton, QWidget* parent)
@@ -227,6 +253,8 @@ void TForm2::BuildLayout() {
     setWindowTitle(tr("%1 - Help").arg(QString::fromLatin1(program_info::Title)));
 
     PageControl1 = new QTabWidget(this);
+    SetAccessibleMaker(PageControl1,
+                       [](QWidget* pages) { return new PageControlAccessible(pages); });
     PageControl1->setGeometry(0, 0, ClientWidth, ClientHeight);
     PageControl1->setUsesScrollButtons(false);
     auto* pageArea = new PageAreaStyle;
@@ -273,6 +301,8 @@ void TForm2::BuildLayout() {
     Image2 = MakePicture(TabSheet3, {239, 26, 32, 32});
     Image2->setPixmap(ProgramIconPixmap());
     Image2->adjustSize();
+    Image2->setAccessibleName(QCoreApplication::translate("kurvano::AccessibleNames", IconName)
+                                  .arg(QString::fromLatin1(program_info::Title)));
     GroupBox1 = new QGroupBox(tr("Speed test (points per second)"), TabSheet3);
     GroupBox1->setGeometry(56, 87, 289, 73);
 
@@ -299,6 +329,9 @@ void TForm2::BuildLayout() {
     Memo1 = MakeNote(TabSheet2, UsageNote);
     // Page "&Keys": the keys of the vertex set's editing and its files.
     Memo2 = MakeNote(TabSheet4, KeysNote);
+    // Each note is named by its page.
+    Memo1->setAccessibleName(PageControl1->tabText(2).remove(QLatin1Char('&')));
+    Memo2->setAccessibleName(PageControl1->tabText(3).remove(QLatin1Char('&')));
 
     // Tab goes from the tab row into the page shown, in the page's own order,
     // and back to the tab row; the controls of hidden pages are passed by.
@@ -330,6 +363,7 @@ void TForm2::Label4Click() {
 }
 
 void TForm2::OpenLink(const QString& address) {
+    status_->Say(Spoken(LinkOpens).arg(address));
     if (shell_->Open(address))
         return;
     // Nothing on this desktop opens it: say so, with the address as text

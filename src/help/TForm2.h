@@ -22,6 +22,7 @@ namespace kurvano {
 
 class Bevel;
 class LiveStatus;
+class LiveStatus;
 class LinkLabel;
 
 class TForm2 : public Form {

@@ -115,8 +115,10 @@ Form::Form(int clientWidth, int clientHeight, QWidget* parent) : QDialog(parent,
     setSizeGripEnabled(false);
     setFont(DialogFont());
     qApp->installEventFilter(this);
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
-            [this] { QTimer::singleShot(0, this, [this] { KeepActivation(); }); });
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this] {
+        if (awaitingActivation_)
+            QTimer::singleShot(0, this, [this] { KeepActivation(); });
+    });
 }
 
 Form::~Form() {
@@ -223,8 +225,11 @@ bool Form::IsKeyTarget(QObject* watched) const {
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type == QEvent::WindowDeactivate && watched == this) {
-        QTimer::singleShot(0, this, [this] { KeepActivation(); });
+    if (watched == this && (type == QEvent::WindowActivate || type == QEvent::WindowDeactivate)) {
+        if (type == QEvent::WindowActivate && isActiveWindow())
+            awaitingActivation_ = false;
+        else if (awaitingActivation_)
+            QTimer::singleShot(0, this, [this] { KeepActivation(); });
         return false;
     }
     if (type == QEvent::Show || type == QEvent::Hide) {
@@ -257,54 +262,55 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // A modal window opens over this one when this one is active, or is its
-// parent, or opens at once after another one closed (a message about the
-// file just chosen).
+// parent, or opens at once after another one closed, before this one is
+// active again (a message about the file just chosen).
 void Form::ModalWindowShown(QWidget& modal) {
     if (openModal_ != nullptr || !isVisible())
         return;
     const QWidget* parent = modal.parentWidget();
-    if (!returning_ && !isActiveWindow() && (parent == nullptr || parent->window() != this))
+    if (!awaitingActivation_ && !isActiveWindow() &&
+        (parent == nullptr || parent->window() != this))
         return;
     openModal_ = &modal;
-    if (!returning_)
-        returnFocus_ = focusWidget();
-    returning_ = false;
+    awaitingActivation_ = false;
+    returnFocus_ = focusWidget();
 }
 
 void Form::ModalWindowHidden(QWidget& modal) {
     if (&modal != openModal_)
         return;
     openModal_ = nullptr;
-    returning_ = true;
-    // Once the modal window is gone, after what its closing set off.
-    QTimer::singleShot(0, this, [this] { TakeBackFocus(); });
+    // The modal window no longer blocks this one when it is told it hides.
+    TakeBackFocus();
 }
 
 void Form::TakeBackFocus() {
-    if (!returning_)
-        return; // another modal window opened meanwhile and took over
-    returning_ = false;
     const QPointer<QWidget> focus = std::exchange(returnFocus_, nullptr);
     if (!isVisible())
         return;
     if (focus != nullptr && focus->window() == this && focus->isVisible() && focus->isEnabled())
         focus->setFocus(Qt::ActiveWindowFocusReason);
     activateWindow();
+    awaitingActivation_ = !isActiveWindow();
     KeepActivation();
 }
 
-// The window system has the keyboard on this window (its focus window is
-// ours) while the widgets take no window for the active one: then no key
+// After a modal window closed, until this window is active again: the
+// window system may have the keyboard on this window (its focus window is
+// ours) while the widgets take no window for the active one, and then no key
 // reaches any control. This happens as a modal window closes and the window
 // system hands the focus back before the modal window is quite gone (seen
 // as the file dialog closes with a screen reader's client on the
 // accessibility bus). The widgets are told what the window system says.
 void Form::KeepActivation() {
     const QWidget* modal = QApplication::activeModalWidget();
-    if (!isVisible() || windowHandle() == nullptr || (modal != nullptr && modal != this))
+    if (!awaitingActivation_ || !isVisible() || windowHandle() == nullptr ||
+        (modal != nullptr && modal != this))
         return;
-    if (QGuiApplication::focusWindow() == windowHandle() && QApplication::activeWindow() != this)
+    if (QGuiApplication::focusWindow() == windowHandle() && QApplication::activeWindow() != this) {
         QApplication::setActiveWindow(this);
+        awaitingActivation_ = false;
+    }
 }
 
 void Form::AddKeyCommand(const QList<QKeySequence>& keys, std::function<void()> command) {

@@ -137,8 +137,8 @@ private:
     // focus back when it closes.
     QPointer<QWidget> openModal_;
     QPointer<QWidget> returnFocus_;
-    // A modal window closed, and the focus is yet to be given back.
-    bool returning_ = false;
+    // The focus was given back and this window is not yet active again.
+    bool awaitingActivation_ = false;
 };
 
 // The underlined letter of a caption ("E&xit" gives 'X'), upper case, or a

@@ -12,6 +12,7 @@
 #include "support/TestVertices.h"
 #include "widgets/Accessibility.h"
 #include "widgets/FocusFrame.h"
+#include "widgets/LiveStatus.h"
 #include "widgets/ProgramIcon.h"
 #include "widgets/ScreenCursor.h"
 
@@ -733,22 +734,37 @@ TEST_F(HelpWindow, ScreenReadersHearNamesRolesAndCaptions) {
     }
 }
 
+// The start is said before the test keeps the program busy, the three
+// results as one message after it, each with its words in the event.
 TEST_F(HelpWindow, TheResultsAreAnnouncedWhenTheTestEnds) {
+    auto* status = form.findChild<LiveStatus*>();
+    ASSERT_NE(status, nullptr);
     std::vector<std::pair<QObject*, QString>> heard;
+    QStringList inserted;
     const AccessibleEventObserver previous =
         SetAccessibleEventObserver([&](QAccessibleEvent& event) {
             if (event.type() == QAccessible::NameChanged)
                 heard.emplace_back(event.object(),
                                    event.accessibleInterface()->text(QAccessible::Name));
+            if (event.type() == QAccessible::TextUpdated)
+                inserted << static_cast<QAccessibleTextUpdateEvent&>(event).textInserted();
         });
     form.Button1Click();
     SetAccessibleEventObserver(previous);
+    const QString results =
+        QStringLiteral("Lagrange: 1001, Nevill: 501, Newton: 251 points per second");
     const std::vector<std::pair<QObject*, QString>> expected = {
+        {status, QStringLiteral("Testing, about 3 seconds")},
         {form.Label15, QStringLiteral("1001")},
         {form.Label14, QStringLiteral("501")},
         {form.Label13, QStringLiteral("251")},
+        {status, results},
     };
     EXPECT_EQ(heard, expected);
+    EXPECT_EQ(inserted, (QStringList{QStringLiteral("Testing, about 3 seconds"), results}));
+    const QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(status);
+    EXPECT_EQ(spoken->role(), QAccessible::StatusBar);
+    EXPECT_FALSE(spoken->state().focusable);
 }
 
 // A palette as a dark desktop theme gives it: light text on dark grey, and a
