@@ -23,6 +23,10 @@
         <source>Information</source>
         <translation>Information</translation>
     </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
 </context>
 <context>
     <name>kurvano::Announcements</name>

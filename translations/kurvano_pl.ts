@@ -23,6 +23,10 @@
         <source>Information</source>
         <translation>Informacja</translation>
     </message>
+    <message>
+        <source>Pages</source>
+        <translation>Strony</translation>
+    </message>
 </context>
 <context>
     <name>kurvano::Announcements</name>

@@ -12,6 +12,7 @@
 #include "widgets/LiveStatus.h"
 #include "widgets/ProgramIcon.h"
 #include "widgets/ScreenCursor.h"
+#include "widgets/TabRowAccessible.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -255,6 +256,7 @@ void TForm2::BuildLayout() {
     PageControl1 = new QTabWidget(this);
     SetAccessibleMaker(PageControl1,
                        [](QWidget* pages) { return new PageControlAccessible(pages); });
+    DescribeTabRow(*PageControl1->tabBar());
     PageControl1->setGeometry(0, 0, ClientWidth, ClientHeight);
     PageControl1->setUsesScrollButtons(false);
     auto* pageArea = new PageAreaStyle;

@@ -112,13 +112,7 @@ def active_window():
 
 
 def focused_in(window):
-    focused = [n for n in walk(window) if n.getState().contains(pyatspi.STATE_FOCUSED)]
-    # The toolkit's own tab row is not counted: it reports its focus on
-    # itself and on its current tab, and its current tab as focused
-    # whatever has the focus.
-    kept = [n for n in focused
-            if n.getRole() not in (pyatspi.ROLE_PAGE_TAB_LIST, pyatspi.ROLE_PAGE_TAB)]
-    return kept or focused[:1]
+    return [n for n in walk(window) if n.getState().contains(pyatspi.STATE_FOCUSED)]
 
 
 def describe(node):
@@ -229,12 +223,12 @@ def one_run(run):
 
         # The help window, its pages, a link and the speed test.
         open_dialog("F1", "Kurvano! - Help")
-        focus_on("Kurvano! - Help") or wait_for("a focus in the help window",
-                                               lambda: focus_on("Kurvano! - Help"))
-        for page in ("alt+k", "alt+h", "alt+p", "alt+a"):
+        expect_focus("page tab 'Author'", "Kurvano! - Help")
+        for page, tab in (("alt+k", "Keys"), ("alt+h", "Help"), ("alt+p", "Program"),
+                          ("alt+a", "Author")):
             keys(page)
+            expect_focus("page tab '%s'" % tab, "Kurvano! - Help")
             check_names("Kurvano! - Help")
-            wait_for("one focus in the help window", lambda: focus_on("Kurvano! - Help"))
         mark = len(events)
         keys("Tab")
         expect_focus("link 'ax@example.org'", "Kurvano! - Help")
