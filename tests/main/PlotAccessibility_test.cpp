@@ -5,8 +5,12 @@
 #include "exact/Formula.h"
 #include "main/PlotAccessibility.h"
 #include "widgets/Accessibility.h"
+#include "widgets/LiveStatus.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <functional>
 #include <span>
 
 namespace kurvano::testing {
@@ -211,6 +215,52 @@ TEST_F(PlotAccessibilityTest, TheKeyboardSelectionIsTheFocusedChild) {
     // One focused object: the vertex, not the plot as well.
     EXPECT_FALSE(Access()->state().focused);
     EXPECT_FALSE(Access()->child(0)->state().selected);
+}
+
+// Each change of the whole set, and each refused key, is said in words
+// through the window's status line, the words in the text event itself.
+TEST_F(PlotAccessibilityTest, TheWholeSetsChangesAreSaidBriefly) {
+    QStringList said;
+    const AccessibleEventObserver listening =
+        SetAccessibleEventObserver([&said](QAccessibleEvent& event) {
+            if (event.type() == QAccessible::TextUpdated &&
+                qobject_cast<LiveStatus*>(event.object()) != nullptr)
+                said << static_cast<QAccessibleTextUpdateEvent&>(event).textInserted();
+        });
+    openName = Write("two.kurvano", "50,60\n150,70\n");
+    struct Step {
+        const char* What;
+        std::function<void()> Do;
+        QString Said; // empty: nothing said
+    };
+    const std::vector<Step> steps = {
+        {"Draw vertex", [this] { Press(Qt::Key_D, Qt::AltModifier); },
+         "Drawn: 5 vertices, Lagrange"},
+        {"undo", [this] { Press(Qt::Key_Z, Qt::ControlModifier); }, "Undone: 5 vertices, Lagrange"},
+        {"redo", [this] { Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); },
+         "Redone: 5 vertices, Lagrange"},
+        {"nothing to redo", [this] { Press(Qt::Key_Y, Qt::ControlModifier); }, "Nothing to redo"},
+        {"the method", [this] { Press(Qt::Key_N, Qt::AltModifier); }, {}},
+        {"an open", [this] { Press(Qt::Key_O, Qt::ControlModifier); }, "2 vertices, Nevill"},
+        {"a paste",
+         [this] {
+             QGuiApplication::clipboard()->setText(QStringLiteral("200,100\n"));
+             Press(Qt::Key_V, Qt::ControlModifier);
+         },
+         "1 vertex, Nevill"},
+        {"a removal of the last vertex",
+         [this] {
+             Ui().Image1->setFocus(Qt::TabFocusReason);
+             Press(Qt::Key_Delete);
+         },
+         "The last vertex stays"},
+    };
+    for (const Step& step : steps) {
+        said.clear();
+        step.Do();
+        EXPECT_EQ(said, step.Said.isEmpty() ? QStringList{} : QStringList{step.Said}) << step.What;
+    }
+    SetAccessibleEventObserver(listening);
 }
 
 // The readout is a standard label: the toolkit tells of each new text.
