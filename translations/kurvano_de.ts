@@ -27,6 +27,10 @@
         <source>Pages</source>
         <translation>Seiten</translation>
     </message>
+    <message>
+        <source>No vertex under the pointer</source>
+        <translation>Kein Punkt unter dem Zeiger</translation>
+    </message>
 </context>
 <context>
     <name>kurvano::Announcements</name>

@@ -27,6 +27,10 @@
         <source>Pages</source>
         <translation>Strony</translation>
     </message>
+    <message>
+        <source>No vertex under the pointer</source>
+        <translation>Brak punktu pod wskaźnikiem</translation>
+    </message>
 </context>
 <context>
     <name>kurvano::Announcements</name>

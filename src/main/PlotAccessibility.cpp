@@ -113,7 +113,29 @@ private:
     const PlotAccessible& plot_;
 };
 
+// The readout: the toolkit's label interface, but never without a name.
+class ReadoutAccessible final : public QAccessibleWidget {
+public:
+    explicit ReadoutAccessible(QLabel* readout)
+        : QAccessibleWidget(readout, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        const QString shown = static_cast<const QLabel*>(widget())->text();
+        return shown.isEmpty() ? QCoreApplication::translate("kurvano::AccessibleNames",
+                                                             "No vertex under the pointer")
+                               : shown;
+    }
+};
+
 } // namespace
+
+void DescribeReadout(QLabel& readout) {
+    SetAccessibleMaker(&readout, [](QWidget* widget) {
+        return new ReadoutAccessible(static_cast<QLabel*>(widget));
+    });
+}
 
 QString PlotDescription(const PlotSummary& summary) {
     const int count = summary.Count;

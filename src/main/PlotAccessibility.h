@@ -12,6 +12,7 @@
 #include "session/PlotSession.h"
 
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -64,6 +65,10 @@ private:
     mutable std::array<QAccessibleInterface*, MaxVertices> vertices_{};
     mutable QAccessibleInterface* formula_ = nullptr;
 };
+
+// Makes the readout's interface a label named by the text it shows, and
+// while it shows none, "No vertex under the pointer".
+void DescribeReadout(QLabel& readout);
 
 // Makes the plot widget's interface a PlotAccessible (before anything has
 // asked for it), and sends the change events for each picture the plot

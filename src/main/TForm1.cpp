@@ -101,6 +101,7 @@ void TForm1::BuildControls() {
 
     // The readout sizes itself to its caption, from its place.
     Label3 = new PositionReadout(this);
+    DescribeReadout(*Label3);
     Label3->SetLeft(layout::Label3.Left);
     Label3->SetTop(layout::Label3.Top);
     Label3->SetText(layout::Label3.Caption);

@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <functional>
 #include <span>
+#include <tuple>
 
 namespace kurvano::testing {
 namespace {
@@ -268,15 +269,17 @@ TEST_F(PlotAccessibilityTest, TheReadoutIsALabelOfWhatItShows) {
     QAccessibleInterface* readout = QAccessible::queryAccessibleInterface(Ui().Label3);
     ASSERT_NE(readout, nullptr);
     EXPECT_EQ(readout->role(), QAccessible::StaticText);
-    const std::pair<QPointF, QString> rests[] = {
-        {{133, 80}, "[2] (133,80)"},
-        {{200, 250}, ""},
-        {{380, 200}, "[5] (380,200)"},
+    // Empty, it is still named.
+    const QString none = QStringLiteral("No vertex under the pointer");
+    const std::tuple<QPointF, QString, QString> rests[] = {
+        {{133, 80}, "[2] (133,80)", "[2] (133,80)"},
+        {{200, 250}, "", none},
+        {{380, 200}, "[5] (380,200)", "[5] (380,200)"},
     };
-    for (const auto& [at, shown] : rests) {
+    for (const auto& [at, shown, name] : rests) {
         Hover(at);
         EXPECT_EQ(Readout(), shown);
-        EXPECT_EQ(readout->text(QAccessible::Name), shown);
+        EXPECT_EQ(readout->text(QAccessible::Name), name);
     }
 }
 
