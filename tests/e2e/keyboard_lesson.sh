@@ -15,10 +15,20 @@ eval "$(dbus-launch --sh-syntax)"
 bus_pid=$DBUS_SESSION_BUS_PID
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 launcher=$!
-openbox &
-wm=$!
-trap 'kill "$wm" "$launcher" "$bus_pid" 2>/dev/null || true' EXIT
-sleep 0.5
+# The window manager is up once it has named itself on the root window; a
+# server that is still busy starting may refuse it at first.
+wm=
+trap 'kill ${wm:+"$wm"} "$launcher" "$bus_pid" 2>/dev/null || true' EXIT
+for _ in $(seq 20); do
+    if [[ -z $wm ]] || ! kill -0 "$wm" 2>/dev/null; then
+        openbox &
+        wm=$!
+    fi
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.5
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+    fail "openbox did not start"
 
 mkdir -p "$work/bin"
 rm -f "$work/links.txt"
