@@ -2,6 +2,108 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>kurvano::AccessibleNames</name>
+    <message>
+        <source>%1 icon</source>
+        <translation>%1-Symbol</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>No vertex under the pointer</source>
+        <translation>Kein Punkt unter dem Zeiger</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::Announcements</name>
+    <message>
+        <source>Testing, about 3 seconds</source>
+        <translation>Test läuft, etwa 3 Sekunden</translation>
+    </message>
+    <message>
+        <source>Lagrange: %1, Nevill: %2, Newton: %3 points per second</source>
+        <translation>Lagrange: %1, Nevill: %2, Newton: %3 Punkte pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Opening %1</source>
+        <translation>%1 wird geöffnet</translation>
+    </message>
+    <message numerus="yes">
+        <source>Drawn: %n vertex, %1</source>
+        <translation>
+            <numerusform>Gezogen: %n Punkt, %1</numerusform>
+            <numerusform>Gezogen: %n Punkte, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Drawn: %n vertices, %1</source>
+        <translation>
+            <numerusform>Gezogen: %n Punkt, %1</numerusform>
+            <numerusform>Gezogen: %n Punkte, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n vertex, %1</source>
+        <translation>
+            <numerusform>%n Punkt, %1</numerusform>
+            <numerusform>%n Punkte, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n vertices, %1</source>
+        <translation>
+            <numerusform>%n Punkt, %1</numerusform>
+            <numerusform>%n Punkte, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undone: %n vertex, %1</source>
+        <translation>
+            <numerusform>Rückgängig: %n Punkt, %1</numerusform>
+            <numerusform>Rückgängig: %n Punkte, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undone: %n vertices, %1</source>
+        <translation>
+            <numerusform>Rückgängig: %n Punkt, %1</numerusform>
+            <numerusform>Rückgängig: %n Punkte, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Redone: %n vertex, %1</source>
+        <translation>
+            <numerusform>Wiederhergestellt: %n Punkt, %1</numerusform>
+            <numerusform>Wiederhergestellt: %n Punkte, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Redone: %n vertices, %1</source>
+        <translation>
+            <numerusform>Wiederhergestellt: %n Punkt, %1</numerusform>
+            <numerusform>Wiederhergestellt: %n Punkte, %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>kurvano::Application</name>
     <message>
         <source>Unknown failure in an event handler.</source>
@@ -345,6 +447,10 @@ der Name endet nicht auf .svg, .pdf, .tex oder .png, die das Format nennen.</tra
         <source>no curve</source>
         <translation>keine Kurve</translation>
     </message>
+    <message>
+        <source>Plot</source>
+        <translation>Diagramm</translation>
+    </message>
     <message numerus="yes">
         <source>%1 curve, %n vertex: %2</source>
         <translation>
@@ -359,9 +465,26 @@ der Name endet nicht auf .svg, .pdf, .tex oder .png, die das Format nennen.</tra
             <numerusform>%1-Kurve, %n Punkte: %2</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>kurvano::PlotFormula</name>
     <message>
-        <source>Plot</source>
-        <translation>Diagramm</translation>
+        <source>Formula</source>
+        <translation>Formel</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 curve, %n vertex</source>
+        <translation>
+            <numerusform>%1-Kurve, %n Punkt</numerusform>
+            <numerusform>%1-Kurve, %n Punkte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 curve, %n vertices</source>
+        <translation>
+            <numerusform>%1-Kurve, %n Punkt</numerusform>
+            <numerusform>%1-Kurve, %n Punkte</numerusform>
+        </translation>
     </message>
 </context>
 <context>

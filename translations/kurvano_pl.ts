@@ -2,6 +2,116 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>kurvano::AccessibleNames</name>
+    <message>
+        <source>%1 icon</source>
+        <translation>Ikona %1</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pytanie</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacja</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Strony</translation>
+    </message>
+    <message>
+        <source>No vertex under the pointer</source>
+        <translation>Brak punktu pod wskaźnikiem</translation>
+    </message>
+</context>
+<context>
+    <name>kurvano::Announcements</name>
+    <message>
+        <source>Testing, about 3 seconds</source>
+        <translation>Test trwa około 3 sekund</translation>
+    </message>
+    <message>
+        <source>Lagrange: %1, Nevill: %2, Newton: %3 points per second</source>
+        <translation>Lagrange: %1, Nevill: %2, Newton: %3 punktów na sekundę</translation>
+    </message>
+    <message>
+        <source>Opening %1</source>
+        <translation>Otwieranie %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Drawn: %n vertex, %1</source>
+        <translation>
+            <numerusform>Wylosowano: %n punkt, %1</numerusform>
+            <numerusform>Wylosowano: %n punkty, %1</numerusform>
+            <numerusform>Wylosowano: %n punktów, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Drawn: %n vertices, %1</source>
+        <translation>
+            <numerusform>Wylosowano: %n punkt, %1</numerusform>
+            <numerusform>Wylosowano: %n punkty, %1</numerusform>
+            <numerusform>Wylosowano: %n punktów, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n vertex, %1</source>
+        <translation>
+            <numerusform>%n punkt, %1</numerusform>
+            <numerusform>%n punkty, %1</numerusform>
+            <numerusform>%n punktów, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n vertices, %1</source>
+        <translation>
+            <numerusform>%n punkt, %1</numerusform>
+            <numerusform>%n punkty, %1</numerusform>
+            <numerusform>%n punktów, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undone: %n vertex, %1</source>
+        <translation>
+            <numerusform>Cofnięto: %n punkt, %1</numerusform>
+            <numerusform>Cofnięto: %n punkty, %1</numerusform>
+            <numerusform>Cofnięto: %n punktów, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undone: %n vertices, %1</source>
+        <translation>
+            <numerusform>Cofnięto: %n punkt, %1</numerusform>
+            <numerusform>Cofnięto: %n punkty, %1</numerusform>
+            <numerusform>Cofnięto: %n punktów, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Redone: %n vertex, %1</source>
+        <translation>
+            <numerusform>Przywrócono: %n punkt, %1</numerusform>
+            <numerusform>Przywrócono: %n punkty, %1</numerusform>
+            <numerusform>Przywrócono: %n punktów, %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Redone: %n vertices, %1</source>
+        <translation>
+            <numerusform>Przywrócono: %n punkt, %1</numerusform>
+            <numerusform>Przywrócono: %n punkty, %1</numerusform>
+            <numerusform>Przywrócono: %n punktów, %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>kurvano::Application</name>
     <message>
         <source>Unknown failure in an event handler.</source>
@@ -348,6 +458,10 @@ nazwa nie kończy się na .svg, .pdf, .tex ani .png, które wskazują format.</t
         <source>no curve</source>
         <translation>brak krzywej</translation>
     </message>
+    <message>
+        <source>Plot</source>
+        <translation>Wykres</translation>
+    </message>
     <message numerus="yes">
         <source>%1 curve, %n vertex: %2</source>
         <translation>
@@ -364,9 +478,28 @@ nazwa nie kończy się na .svg, .pdf, .tex ani .png, które wskazują format.</t
             <numerusform>krzywa %1, %n punktów: %2</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>kurvano::PlotFormula</name>
     <message>
-        <source>Plot</source>
-        <translation>Wykres</translation>
+        <source>Formula</source>
+        <translation>Wzór</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 curve, %n vertex</source>
+        <translation>
+            <numerusform>krzywa %1, %n punkt</numerusform>
+            <numerusform>krzywa %1, %n punkty</numerusform>
+            <numerusform>krzywa %1, %n punktów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 curve, %n vertices</source>
+        <translation>
+            <numerusform>krzywa %1, %n punkt</numerusform>
+            <numerusform>krzywa %1, %n punkty</numerusform>
+            <numerusform>krzywa %1, %n punktów</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -9,9 +9,12 @@
 #include "widgets/Accessibility.h"
 #include "widgets/FocusFrame.h"
 #include "widgets/Fonts.h"
+#include "widgets/LiveStatus.h"
 #include "widgets/ProgramIcon.h"
 #include "widgets/ScreenCursor.h"
+#include "widgets/TabRowAccessible.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -44,6 +47,21 @@ const char* const LinkFailedText =
 const char* const NotTestedYet = "???";
 const char* const TestNowCaption = QT_TRANSLATE_NOOP("kurvano::TForm2", "Test now");
 const char* const TestingCaption = QT_TRANSLATE_NOOP("kurvano::TForm2", "TESTING...");
+
+// What a screen reader hears of the speed test: that it starts, before the
+// program is busy for three seconds, and the three counts at once when it
+// has ended.
+const char* const TestStarts =
+    QT_TRANSLATE_NOOP("kurvano::Announcements", "Testing, about 3 seconds");
+const char* const TestResults = QT_TRANSLATE_NOOP(
+    "kurvano::Announcements", "Lagrange: %1, Nevill: %2, Newton: %3 points per second");
+
+// A link says that it opens what it names.
+const char* const LinkOpens = QT_TRANSLATE_NOOP("kurvano::Announcements", "Opening %1");
+
+QString Spoken(const char* text) {
+    return QCoreApplication::translate("kurvano::Announcements", text);
+}
 
 // The keys page, one entry a line.
 const char* const KeysNote[] = {
@@ -196,6 +214,28 @@ template <std::size_t N> QTextEdit* MakeNote(QWidget* page, const char* const (&
     return note;
 }
 
+// The page control as a screen reader meets it: named by the window's
+// title, and not a stop of its own (its tab row takes the focus for it), so
+// that one object at a time is focused.
+class PageControlAccessible final : public QAccessibleWidget {
+public:
+    explicit PageControlAccessible(QWidget* pages) : QAccessibleWidget(pages, QAccessible::Pane) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return widget()->window()->windowTitle();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focusable = false;
+        state.focused = false;
+        return state;
+    }
+};
+
+const char* const IconName = QT_TRANSLATE_NOOP("kurvano::AccessibleNames", "%1 icon");
+
 } // namespace
 
 TForm2::TForm2(const PlotState& plot, const NewtonTable& newton, QWidget* parent)
@@ -203,6 +243,7 @@ TForm2::TForm2(const PlotState& plot, const NewtonTable& newton, QWidget* parent
     BuildLayout();
     LoadAuthorPicture(AuthorPictureJpeg());
     new FocusFrame(this); // the focus shows on every control and on the tab row
+    status_ = new LiveStatus(this);
     OnKeyDown = [this](Word& key, Qt::KeyboardModifiers shift) { FormKeyDown(key, shift); };
 }
 
@@ -213,6 +254,9 @@ void TForm2::BuildLayout() {
     setWindowTitle(tr("%1 - Help").arg(QString::fromLatin1(program_info::Title)));
 
     PageControl1 = new QTabWidget(this);
+    SetAccessibleMaker(PageControl1,
+                       [](QWidget* pages) { return new PageControlAccessible(pages); });
+    DescribeTabRow(*PageControl1->tabBar());
     PageControl1->setGeometry(0, 0, ClientWidth, ClientHeight);
     PageControl1->setUsesScrollButtons(false);
     auto* pageArea = new PageAreaStyle;
@@ -259,6 +303,8 @@ void TForm2::BuildLayout() {
     Image2 = MakePicture(TabSheet3, {239, 26, 32, 32});
     Image2->setPixmap(ProgramIconPixmap());
     Image2->adjustSize();
+    Image2->setAccessibleName(QCoreApplication::translate("kurvano::AccessibleNames", IconName)
+                                  .arg(QString::fromLatin1(program_info::Title)));
     GroupBox1 = new QGroupBox(tr("Speed test (points per second)"), TabSheet3);
     GroupBox1->setGeometry(56, 87, 289, 73);
 
@@ -285,6 +331,9 @@ void TForm2::BuildLayout() {
     Memo1 = MakeNote(TabSheet2, UsageNote);
     // Page "&Keys": the keys of the vertex set's editing and its files.
     Memo2 = MakeNote(TabSheet4, KeysNote);
+    // Each note is named by its page.
+    Memo1->setAccessibleName(PageControl1->tabText(2).remove(QLatin1Char('&')));
+    Memo2->setAccessibleName(PageControl1->tabText(3).remove(QLatin1Char('&')));
 
     // Tab goes from the tab row into the page shown, in the page's own order,
     // and back to the tab row; the controls of hidden pages are passed by.
@@ -316,6 +365,7 @@ void TForm2::Label4Click() {
 }
 
 void TForm2::OpenLink(const QString& address) {
+    status_->Say(Spoken(LinkOpens).arg(address));
     if (shell_->Open(address))
         return;
     // Nothing on this desktop opens it: say so, with the address as text
@@ -338,6 +388,8 @@ void TForm2::FormKeyDown(Word& key, Qt::KeyboardModifiers /*shift*/) {
 }
 
 void TForm2::Button1Click() {
+    // Sent before the test keeps the program from answering anyone.
+    status_->Say(Spoken(TestStarts));
     Screen::SetCursor(crHourGlass);
     Button2->setText(Shown(TestingCaption));
     Button2->repaint();
@@ -364,11 +416,13 @@ void TForm2::Button1Click() {
 
     Button2->setText(Shown(TestNowCaption));
     Screen::SetCursor(crDefault);
-    // The test has ended: a screen reader reads the three results out.
+    // The test has ended: the labels' new names, and the three results
+    // said as one.
     for (QLabel* result : {Label15, Label14, Label13}) {
         QAccessibleEvent changed(result, QAccessible::NameChanged);
         Announce(changed);
     }
+    status_->Say(Spoken(TestResults).arg(Label15->text(), Label14->text(), Label13->text()));
 }
 
 } // namespace kurvano

@@ -21,6 +21,8 @@ class QTextEdit;
 namespace kurvano {
 
 class Bevel;
+class LiveStatus;
+class LiveStatus;
 class LinkLabel;
 
 class TForm2 : public Form {
@@ -93,6 +95,8 @@ private:
     NevilleTable neville_; // scratch of the Neville measurement
     const TickClock* clock_ = &SystemTickClock();
     DesktopShell* shell_ = &SystemDesktopShell();
+    // What a screen reader is told of the speed test.
+    LiveStatus* status_ = nullptr;
 };
 
 } // namespace kurvano

@@ -4,6 +4,7 @@
 #include "widgets/Accessibility.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <span>
@@ -38,13 +39,15 @@ public:
         return VertexName(*plot_.Content().Session, k_);
     }
     void setText(QAccessible::Text, const QString&) override {}
-    QAccessible::Role role() const override { return QAccessible::Graphic; }
+    // An entry of the plot's list of vertices.
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override {
         QAccessible::State state;
         state.selectable = true;
         const bool selected = plot_.Content().Selected() == k_;
         state.selected = selected;
-        state.focused = selected && plot_.state().focused;
+        state.focusable = true;
+        state.focused = selected && plot_.HasKeyboardFocus();
         if (!isValid())
             state.invisible = true;
         return state;
@@ -65,22 +68,90 @@ private:
     int k_;
 };
 
+// The curve's exact formula, a child of the plot after the vertices.
+class FormulaAccessible final : public QAccessibleInterface {
+public:
+    explicit FormulaAccessible(const PlotAccessible& plot) : plot_(plot) {}
+
+    bool isValid() const override { return plot_.isValid(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return plot_.window(); }
+    QAccessibleInterface* parent() const override { return const_cast<PlotAccessible*>(&plot_); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override {
+        if (!isValid())
+            return {};
+        switch (t) {
+        case QAccessible::Name:
+            return QCoreApplication::translate("kurvano::PlotFormula", "Formula");
+        case QAccessible::Description:
+        case QAccessible::Value:
+            return FormulaDescription(plot_.Content().Session->Description());
+        default:
+            return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.readOnly = true;
+        return state;
+    }
+    // Beside the plot, where the frame of its focus lies: it draws nothing.
+    QRect rect() const override {
+        const QRect plotBox = plot_.rect();
+        return {plotBox.right() + 1, plotBox.top(), 0, plotBox.height()};
+    }
+
+private:
+    const PlotAccessible& plot_;
+};
+
+// The readout: the toolkit's label interface, but never without a name.
+class ReadoutAccessible final : public QAccessibleWidget {
+public:
+    explicit ReadoutAccessible(QLabel* readout)
+        : QAccessibleWidget(readout, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        const QString shown = static_cast<const QLabel*>(widget())->text();
+        return shown.isEmpty() ? QCoreApplication::translate("kurvano::AccessibleNames",
+                                                             "No vertex under the pointer")
+                               : shown;
+    }
+};
+
 } // namespace
+
+void DescribeReadout(QLabel& readout) {
+    SetAccessibleMaker(&readout, [](QWidget* widget) {
+        return new ReadoutAccessible(static_cast<QLabel*>(widget));
+    });
+}
 
 QString PlotDescription(const PlotSummary& summary) {
     const int count = summary.Count;
     const QString curve =
         summary.Method == MethodLagrange ? QStringLiteral("Lagrange") : QStringLiteral("Nevill");
-    const QString formula =
-        count > 0 ? QString::fromStdString(summary.Formula)
-                  : QCoreApplication::translate("kurvano::PlotAccessible", "no curve");
     // The English text has its own words for one and for more; a translation
     // has its language's plural forms of each.
     const char* const text =
-        count == 1 ? QT_TRANSLATE_N_NOOP("kurvano::PlotAccessible", "%1 curve, %n vertex: %2")
-                   : QT_TRANSLATE_N_NOOP("kurvano::PlotAccessible", "%1 curve, %n vertices: %2");
-    return QCoreApplication::translate("kurvano::PlotAccessible", text, nullptr, count)
-        .arg(curve, formula);
+        count == 1 ? QT_TRANSLATE_N_NOOP("kurvano::PlotFormula", "%1 curve, %n vertex")
+                   : QT_TRANSLATE_N_NOOP("kurvano::PlotFormula", "%1 curve, %n vertices");
+    return QCoreApplication::translate("kurvano::PlotFormula", text, nullptr, count).arg(curve);
+}
+
+QString FormulaDescription(const PlotSummary& summary) {
+    return summary.Count > 0 ? QString::fromStdString(summary.Formula)
+                             : QCoreApplication::translate("kurvano::PlotAccessible", "no curve");
 }
 
 QStringList VertexNames(const PlotSession& session) {
@@ -97,6 +168,8 @@ PlotAccessible::~PlotAccessible() {
     for (QAccessibleInterface* vertex : vertices_)
         if (vertex != nullptr)
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(vertex));
+    if (formula_ != nullptr)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(formula_));
 }
 
 QString PlotAccessible::text(QAccessible::Text t) const {
@@ -110,12 +183,36 @@ QString PlotAccessible::text(QAccessible::Text t) const {
     }
 }
 
-int PlotAccessible::childCount() const {
+bool PlotAccessible::HasKeyboardFocus() const {
+    return widget()->hasFocus();
+}
+
+// While a vertex is selected the focus is on it, not on the plot as well:
+// one focused object at a time.
+QAccessible::State PlotAccessible::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (state.focused && content_.Selected() != 0)
+        state.focused = false;
+    return state;
+}
+
+int PlotAccessible::FormulaIndex() const {
     return content_.Plot().LiveCount();
 }
 
+int PlotAccessible::childCount() const {
+    return FormulaIndex() + 1;
+}
+
 QAccessibleInterface* PlotAccessible::child(int index) const {
-    if (index < 0 || index >= childCount())
+    if (index == FormulaIndex()) {
+        if (formula_ == nullptr) {
+            formula_ = new FormulaAccessible(*this);
+            QAccessible::registerAccessibleInterface(formula_);
+        }
+        return formula_;
+    }
+    if (index < 0 || index >= FormulaIndex())
         return nullptr;
     QAccessibleInterface*& vertex = vertices_[static_cast<std::size_t>(index)];
     if (vertex == nullptr) {
@@ -132,14 +229,16 @@ QAccessibleInterface* PlotAccessible::MadeChild(int index) const {
 }
 
 int PlotAccessible::indexOfChild(const QAccessibleInterface* child) const {
-    for (int i = 0; i < childCount(); ++i)
+    if (child != nullptr && child == formula_)
+        return FormulaIndex();
+    for (int i = 0; i < FormulaIndex(); ++i)
         if (vertices_[static_cast<std::size_t>(i)] == child)
             return i;
     return -1;
 }
 
 QAccessibleInterface* PlotAccessible::childAt(int x, int y) const {
-    for (int i = 0; i < childCount(); ++i) {
+    for (int i = 0; i < FormulaIndex(); ++i) {
         QAccessibleInterface* vertex = child(i);
         if (vertex->rect().contains(x, y))
             return vertex;
@@ -149,7 +248,7 @@ QAccessibleInterface* PlotAccessible::childAt(int x, int y) const {
 
 QAccessibleInterface* PlotAccessible::focusChild() const {
     const std::uint8_t selected = content_.Selected();
-    if (selected == 0 || !state().focused)
+    if (selected == 0 || !HasKeyboardFocus())
         return nullptr;
     return child(selected - 1);
 }
@@ -160,12 +259,16 @@ PlotAnnouncer::PlotAnnouncer(QWidget& plot, PlotContent content)
                        [content = content_](QWidget* w) { return new PlotAccessible(w, content); });
 }
 
+// The plot's own focus is told first (the toolkit tells it after the focus
+// has come, and the selection changes as it comes): the vertex's follows.
 void PlotAnnouncer::SelectionChanged() {
     if (!AccessibleEventsWanted() || !plot_.hasFocus())
         return;
-    const std::uint8_t k = content_.Selected();
-    if (k != 0)
-        Send(QAccessible::Focus, k - 1);
+    QTimer::singleShot(0, &plot_, [this] {
+        const std::uint8_t k = content_.Selected();
+        if (k != 0 && plot_.hasFocus())
+            Send(QAccessible::Focus, k - 1);
+    });
 }
 
 void PlotAnnouncer::Shown(Redraw redraw) {
@@ -174,12 +277,19 @@ void PlotAnnouncer::Shown(Redraw redraw) {
         return;
     if (!AccessibleEventsWanted()) {
         description_.clear(); // told afresh once someone listens
+        formula_.clear();
         return;
     }
-    const QString description = PlotDescription(content_.Session->Description());
+    const PlotSummary summary = content_.Session->Description();
+    const QString description = PlotDescription(summary);
     if (description != description_) {
         description_ = description;
         Send(QAccessible::DescriptionChanged, -1);
+    }
+    const QString formula = FormulaDescription(summary);
+    if (formula != formula_) {
+        formula_ = formula;
+        Send(QAccessible::DescriptionChanged, content_.Plot().LiveCount());
     }
 }
 
@@ -190,16 +300,14 @@ void PlotAnnouncer::Send(QAccessible::Event type, int child) {
 }
 
 // A removed child is told by its own interface, which the toolkit needs to
-// tell the screen reader which object went; a child nobody has asked for is
-// told by its place.
+// tell the screen reader which object went; a child nobody has asked for
+// was never seen, and its place may now be the formula's.
 void PlotAnnouncer::SendRemoved(int child) {
     auto* plot = dynamic_cast<PlotAccessible*>(QAccessible::queryAccessibleInterface(&plot_));
     if (QAccessibleInterface* made = plot != nullptr ? plot->MadeChild(child) : nullptr) {
         QAccessibleEvent event(made, QAccessible::ObjectDestroyed);
         kurvano::Announce(event);
-        return;
     }
-    Send(QAccessible::ObjectDestroyed, child);
 }
 
 // A child's name "[k] (X,Y)" changes exactly when the vertex at its place

@@ -1,15 +1,18 @@
 #pragma once
-// The plot as a screen reader meets it: an object named "Plot" whose
-// description says which curve it shows (the method, the number of vertices
-// and the exact formula), with one child per vertex named by its readout
-// text "[k] (X,Y)" in table order. The announcer tells assistive technology
-// of every change of the vertex set: vertices that came or went, vertices
-// whose text changed, and the new description.
+// The plot as a screen reader meets it: an object named "Plot" whose short
+// description says which curve it shows (the method and the number of
+// vertices), with one child per vertex, a list item named by its readout
+// text "[k] (X,Y)" in table order, and after them a child named "Formula"
+// whose description is the curve's exact formula: read on request, not on
+// every arrival at the plot. The announcer tells assistive technology of
+// every change of the vertex set: vertices that came or went, vertices
+// whose text changed, and the new descriptions.
 
 #include "curve/PlotState.h"
 #include "session/PlotSession.h"
 
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -25,9 +28,10 @@ struct PlotContent {
     std::uint8_t Selected() const { return Session->Selected(); }
 };
 
-// "Lagrange curve, 3 vertices: p(x) = ...", the method as the selector
-// names it.
+// "Lagrange curve, 3 vertices", the method as the selector names it.
 QString PlotDescription(const PlotSummary& summary);
+// The exact formula, "p(x) = ...", or "no curve".
+QString FormulaDescription(const PlotSummary& summary);
 // The names of the vertices, "[k] (X,Y)", in table order.
 QStringList VertexNames(const PlotSession& session);
 
@@ -37,6 +41,7 @@ public:
     ~PlotAccessible() override;
 
     QString text(QAccessible::Text t) const override;
+    QAccessible::State state() const override;
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
@@ -44,17 +49,26 @@ public:
     QAccessibleInterface* focusChild() const override;
 
     const PlotContent& Content() const { return content_; }
+    // Whether the plot widget has the keyboard focus.
+    bool HasKeyboardFocus() const;
     // The interface made for table entry index (0-based) while it was a
     // child, or null; it outlives the vertex, so that its removal can be
     // told.
     QAccessibleInterface* MadeChild(int index) const;
+    // The formula's place among the children: after the vertices.
+    int FormulaIndex() const;
 
 private:
     PlotContent content_;
     // One interface per table entry, made when first asked for; registered
     // with the toolkit, which owns them until this interface goes.
     mutable std::array<QAccessibleInterface*, MaxVertices> vertices_{};
+    mutable QAccessibleInterface* formula_ = nullptr;
 };
+
+// Makes the readout's interface a label named by the text it shows, and
+// while it shows none, "No vertex under the pointer".
+void DescribeReadout(QLabel& readout);
 
 // Makes the plot widget's interface a PlotAccessible (before anything has
 // asked for it), and sends the change events for each picture the plot
@@ -89,6 +103,7 @@ private:
     };
     ShownVertices shown_;
     QString description_;
+    QString formula_;
 };
 
 } // namespace kurvano

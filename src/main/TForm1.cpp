@@ -12,6 +12,7 @@
 #include "picture/PlotWidget.h"
 #include "picture/PositionReadout.h"
 #include "widgets/FocusFrame.h"
+#include "widgets/LiveStatus.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/SpinEdit.h"
 
@@ -102,6 +103,7 @@ void TForm1::BuildControls() {
 
     // The readout sizes itself to its caption, from its place.
     Label3 = new PositionReadout(this);
+    DescribeReadout(*Label3);
     Label3->SetLeft(layout::Label3.Left);
     Label3->SetTop(layout::Label3.Top);
     Label3->SetText(layout::Label3.Caption);
@@ -165,6 +167,7 @@ void TForm1::AttachPlotAccess() {
     PlotContent content;
     content.Session = session_.get();
     plotAnnouncer_ = std::make_unique<PlotAnnouncer>(*Image1, std::move(content));
+    status_ = new LiveStatus(this);
 }
 
 void TForm1::ConnectHandlers() {

@@ -25,6 +25,7 @@ namespace kurvano {
 class ClipboardActions;
 class ExportActions;
 class FieldEditKeys;
+class LiveStatus;
 class PlotAnnouncer;
 class PlotKeyboard;
 class PlotWidget;
@@ -196,6 +197,7 @@ private:
     void CursorChanged(PlotCursor cursor) override;
     void SelectionChanged(std::uint8_t selected, bool markShown, Vertex at) override;
     std::optional<Vertex> PointerNow() const override;
+    void Announce(const Announcement& announcement) override;
 
     Form& HostWidget() override { return *this; }
     const QImage& ShownPicture() const override;
@@ -220,6 +222,8 @@ private:
     std::unique_ptr<PlotAnnouncer> plotAnnouncer_;
     std::function<void()> onSettledPlot_;
     std::function<void()> onShareWithClass_;
+    // What a screen reader is told of the whole set's changes and refusals.
+    LiveStatus* status_ = nullptr;
 };
 
 } // namespace kurvano

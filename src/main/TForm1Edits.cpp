@@ -2,10 +2,12 @@
 // the controls' values, the cursor, the focus mark and, for a screen
 // reader, what a redraw changed.
 
+#include "main/AnnouncementWords.h"
 #include "main/PlotAccessibility.h"
 #include "main/PlotKeyboard.h"
 #include "main/TForm1.h"
 #include "picture/PlotWidget.h"
+#include "widgets/LiveStatus.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/ScreenCursor.h"
 #include "widgets/SpinEdit.h"
@@ -82,6 +84,13 @@ void TForm1::SelectionChanged(std::uint8_t /*selected*/, bool markShown, Vertex 
 std::optional<Vertex> TForm1::PointerNow() const {
     const QPoint at = Image1->mapFromGlobal(QCursor::pos());
     return Vertex{at.x(), at.y()};
+}
+
+void TForm1::Announce(const Announcement& announcement) {
+    const auto method = static_cast<InterpolationMethod>(RadioGroup1->ItemIndex());
+    const QString words = AnnouncementWords(announcement, method);
+    if (status_ != nullptr && !words.isEmpty())
+        status_->Say(words);
 }
 
 const QImage& TForm1::ShownPicture() const {

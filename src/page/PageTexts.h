@@ -80,4 +80,11 @@ inline constexpr const char* Texts[] = {
     QT_TRANSLATE_NOOP("kurvano::WebPage", "Long press - remove vertex"),
 };
 
+// The page's description of the plot, with the formula in it (the window
+// keeps its formula in a child of the plot of its own).
+inline constexpr const char* CountedTexts[] = {
+    QT_TRANSLATE_N_NOOP("kurvano::PlotAccessible", "%1 curve, %n vertex: %2"),
+    QT_TRANSLATE_N_NOOP("kurvano::PlotAccessible", "%1 curve, %n vertices: %2"),
+};
+
 } // namespace kurvano::page_texts

@@ -2,7 +2,11 @@
 
 #include "widgets/SpinEdit.h"
 
+#include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QHash>
+#include <QLabel>
+#include <QMessageBox>
 #include <utility>
 
 namespace kurvano {
@@ -51,6 +55,54 @@ QVariant SpinEditAccessible::minimumStepSize() const {
 
 namespace {
 
+// A row of dialog buttons: a group of its buttons, never focused itself
+// (the toolkit's own reports the focus of the button in it as well).
+class ButtonRowAccessible final : public QAccessibleWidget {
+public:
+    explicit ButtonRowAccessible(QWidget* row) : QAccessibleWidget(row, QAccessible::Grouping) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focused = false;
+        state.focusable = false;
+        return state;
+    }
+};
+
+// The icon of a message box, named by what kind of message it marks.
+class MessageIconAccessible final : public QAccessibleWidget {
+public:
+    MessageIconAccessible(QWidget* icon, QMessageBox::Icon kind)
+        : QAccessibleWidget(icon, QAccessible::Graphic), kind_(kind) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        switch (kind_) {
+        case QMessageBox::Question:
+            return QCoreApplication::translate("kurvano::AccessibleNames", "Question");
+        case QMessageBox::Warning:
+            return QCoreApplication::translate("kurvano::AccessibleNames", "Warning");
+        case QMessageBox::Critical:
+            return QCoreApplication::translate("kurvano::AccessibleNames", "Error");
+        case QMessageBox::Information:
+        case QMessageBox::NoIcon:
+            break;
+        }
+        return QCoreApplication::translate("kurvano::AccessibleNames", "Information");
+    }
+
+private:
+    QMessageBox::Icon kind_;
+};
+
+// The toolkit's message box shows its icon in a label of this name.
+bool IsMessageIcon(const QObject* object) {
+    return qobject_cast<const QLabel*>(object) != nullptr &&
+           qobject_cast<const QMessageBox*>(object->parent()) != nullptr &&
+           object->objectName() == QLatin1String("qt_msgboxex_icon_label");
+}
+
 QHash<QObject*, AccessibleMaker>& Makers() {
     static QHash<QObject*, AccessibleMaker> makers;
     return makers;
@@ -65,6 +117,11 @@ QAccessibleInterface* MakeAccessible(const QString& /*className*/, QObject* obje
     // Exactly the spin field: a class derived from it describes itself.
     if (object->metaObject() == &SpinEdit::staticMetaObject)
         return new SpinEditAccessible(static_cast<SpinEdit*>(widget));
+    if (qobject_cast<QDialogButtonBox*>(object) != nullptr)
+        return new ButtonRowAccessible(widget);
+    if (IsMessageIcon(object))
+        return new MessageIconAccessible(widget,
+                                         static_cast<QMessageBox*>(object->parent())->icon());
     return nullptr;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // What assistive technology (a screen reader through AT-SPI) is told about
 // the program's own controls. Standard widgets keep the toolkit's own
-// accessible interfaces; the spin field is described here, and a control
-// whose description needs more than the widget knows (the plot) gets a maker
-// of its own.
+// accessible interfaces, but for two of the toolkit's message boxes: the
+// row of buttons is never focused itself, and the icon is named by the kind
+// of message. The spin field is described here, and a control whose
+// description needs more than the widget knows (the plot) gets a maker of
+// its own.
 
 #include <QAccessibleWidget>
 #include <functional>

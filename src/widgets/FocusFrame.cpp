@@ -18,6 +18,10 @@ QColor FocusFrameColour(const QPalette& palette) {
 FocusFrame::FocusFrame(QWidget* window) : QWidget(window), window_(window) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
+    // Only for the eye: the toolkit leaves a widget of this name out of what
+    // assistive technology is shown, as it does its own rubber bands (it
+    // would be an unnamed object beside the controls).
+    setObjectName(QStringLiteral("qt_rubberband"));
     hide();
     window->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this] { Follow(); });

@@ -16,7 +16,8 @@
 // - The frame shows whether or not the window is active, and from the
 //   first showing of the window on, also before any key was pressed.
 //
-// The mouse passes through it, and it never takes the focus.
+// The mouse passes through it, it never takes the focus, and a screen
+// reader does not meet it.
 
 #include <QColor>
 #include <QPointer>

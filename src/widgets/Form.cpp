@@ -20,7 +20,10 @@
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTextEdit>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
+#include <utility>
 
 namespace kurvano {
 
@@ -112,6 +115,10 @@ Form::Form(int clientWidth, int clientHeight, QWidget* parent) : QDialog(parent,
     setSizeGripEnabled(false);
     setFont(DialogFont());
     qApp->installEventFilter(this);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this] {
+        if (awaitingActivation_)
+            QTimer::singleShot(0, this, [this] { KeepActivation(); });
+    });
 }
 
 Form::~Form() {
@@ -119,8 +126,8 @@ Form::~Form() {
 }
 
 int Form::ShowModal() {
-    // The window that was active gets the focus back afterwards.
-    const QPointer<QWidget> previous = QApplication::activeWindow();
+    // The window that was active gets the focus back afterwards: it saw this
+    // one open over it (ModalWindowShown).
     setWindowModality(Qt::ApplicationModal);
     shownModally_ = true;
     // Shown first: the other windows are blocked now, and what a blocked
@@ -133,8 +140,6 @@ int Form::ShowModal() {
     shownModally_ = false;
     if (Screen::Cursor() == crDefault)
         Screen::SetCursor(saved);
-    if (previous != nullptr && previous != this && previous->isVisible())
-        previous->activateWindow();
     return modalResult;
 }
 
@@ -220,6 +225,23 @@ bool Form::IsKeyTarget(QObject* watched) const {
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (watched == this && (type == QEvent::WindowActivate || type == QEvent::WindowDeactivate)) {
+        if (type == QEvent::WindowActivate && isActiveWindow())
+            awaitingActivation_ = false;
+        else if (awaitingActivation_)
+            QTimer::singleShot(0, this, [this] { KeepActivation(); });
+        return false;
+    }
+    if (type == QEvent::Show || type == QEvent::Hide) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget != nullptr && widget != this && widget->isWindow() && widget->isModal()) {
+            if (type == QEvent::Show)
+                ModalWindowShown(*widget);
+            else
+                ModalWindowHidden(*widget);
+        }
+        return false;
+    }
     if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride)
         return false;
     if (!IsKeyTarget(watched))
@@ -237,6 +259,58 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     return PreviewKeyPress(key);
+}
+
+// A modal window opens over this one when this one is active, or is its
+// parent, or opens at once after another one closed, before this one is
+// active again (a message about the file just chosen).
+void Form::ModalWindowShown(QWidget& modal) {
+    if (openModal_ != nullptr || !isVisible())
+        return;
+    const QWidget* parent = modal.parentWidget();
+    if (!awaitingActivation_ && !isActiveWindow() &&
+        (parent == nullptr || parent->window() != this))
+        return;
+    openModal_ = &modal;
+    awaitingActivation_ = false;
+    returnFocus_ = focusWidget();
+}
+
+void Form::ModalWindowHidden(QWidget& modal) {
+    if (&modal != openModal_)
+        return;
+    openModal_ = nullptr;
+    // The modal window no longer blocks this one when it is told it hides.
+    TakeBackFocus();
+}
+
+void Form::TakeBackFocus() {
+    const QPointer<QWidget> focus = std::exchange(returnFocus_, nullptr);
+    if (!isVisible())
+        return;
+    if (focus != nullptr && focus->window() == this && focus->isVisible() && focus->isEnabled())
+        focus->setFocus(Qt::ActiveWindowFocusReason);
+    activateWindow();
+    awaitingActivation_ = !isActiveWindow();
+    KeepActivation();
+}
+
+// After a modal window closed, until this window is active again: the
+// window system may have the keyboard on this window (its focus window is
+// ours) while the widgets take no window for the active one, and then no key
+// reaches any control. This happens as a modal window closes and the window
+// system hands the focus back before the modal window is quite gone (seen
+// as the file dialog closes with a screen reader's client on the
+// accessibility bus). The widgets are told what the window system says.
+void Form::KeepActivation() {
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (!awaitingActivation_ || !isVisible() || windowHandle() == nullptr ||
+        (modal != nullptr && modal != this))
+        return;
+    if (QGuiApplication::focusWindow() == windowHandle() && QApplication::activeWindow() != this) {
+        QApplication::setActiveWindow(this);
+        awaitingActivation_ = false;
+    }
 }
 
 void Form::AddKeyCommand(const QList<QKeySequence>& keys, std::function<void()> command) {

@@ -26,6 +26,7 @@
 #include <QDialog>
 #include <QKeySequence>
 #include <QList>
+#include <QPointer>
 #include <functional>
 #include <vector>
 
@@ -54,7 +55,7 @@ public:
     // The other windows take no input meanwhile, but repaint. The
     // application-wide cursor is crDefault while the window is shown; the one
     // before is restored afterwards unless the cursor was set meanwhile. The
-    // window that was active before is activated again.
+    // window that was active before is activated again (see below).
     int ShowModal();
     bool IsShownModally() const { return shownModally_; }
 
@@ -93,6 +94,17 @@ public:
     // Centred on the desktop at the first showing; afterwards where it was.
     void setVisible(bool visible) override;
 
+    // Every modal window opened while this one is active (a file dialog, a
+    // message box, another form) hands the keyboard back when it closes:
+    // this window is activated again and the control that had the focus
+    // gets it back. The window system alone does not always do so: a focus
+    // it gives back while the modal window is still closing is passed on to
+    // that window, and this one is left active on the screen with no focus
+    // at all.
+    // The control that gets the focus back after the modal window open now,
+    // if any, closes.
+    const QWidget* FocusToReturn() const { return returnFocus_; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -106,6 +118,10 @@ private:
     bool HandleDialogKey(const QKeyEvent& event);
     void CentreOnDesktop();
     bool FireAccelerator(int qtKey, bool fire);
+    void ModalWindowShown(QWidget& modal);
+    void ModalWindowHidden(QWidget& modal);
+    void TakeBackFocus();
+    void KeepActivation();
 
     struct KeyCommand {
         QList<QKeySequence> Keys;
@@ -117,6 +133,12 @@ private:
     bool placed_ = false;
     bool activated_ = false;
     bool shownModally_ = false;
+    // The modal window opened over this one, and the control to get the
+    // focus back when it closes.
+    QPointer<QWidget> openModal_;
+    QPointer<QWidget> returnFocus_;
+    // The focus was given back and this window is not yet active again.
+    bool awaitingActivation_ = false;
 };
 
 // The underlined letter of a caption ("E&xit" gives 'X'), upper case, or a

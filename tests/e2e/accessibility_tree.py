@@ -3,8 +3,9 @@
 checks what one step of the end-to-end test expects.
 
 usage: accessibility_tree.py STEP
-  main    the main window: the plot with one child per start-up vertex, the
-          spin buttons with their values and named arrow buttons
+  main    the main window: the plot with one child per start-up vertex and
+          the formula after them, the spin buttons with their values and
+          named arrow buttons
   readout the position readout: a label with the text EXPECTED (argument 2)
   plot    the plot's children's names, one argument each (after a change)
   focus   the name of the object that has the focus (printed)
@@ -54,19 +55,27 @@ def window(app, title):
     fail("no shown window titled " + title)
 
 
+def vertex_names(plot):
+    children = [plot.getChildAtIndex(i) for i in range(plot.childCount)]
+    return [c.name for c in children if c.getRole() == pyatspi.ROLE_LIST_ITEM]
+
+
 def check_main(app):
     main = window(app, "Kurvano!")
     plots = find(main, name="Plot")
     if len(plots) != 1:
         fail("%d objects named Plot" % len(plots))
     plot = plots[0]
-    names = [plot.getChildAtIndex(i).name for i in range(plot.childCount)]
+    names = vertex_names(plot)
     expected = ["[1] (30,189)", "[2] (133,80)", "[3] (264,190)", "[4] (285,165)", "[5] (380,200)"]
     if names != expected:
         fail("the plot's children are %r, not %r" % (names, expected))
     description = plot.description
-    if not description.startswith("Lagrange curve, 5 vertices: p(x) = "):
+    if description != "Lagrange curve, 5 vertices":
         fail("the plot's description is %r" % description)
+    formula = plot.getChildAtIndex(plot.childCount - 1)
+    if formula.name != "Formula" or not formula.description.startswith("p(x) = "):
+        fail("the plot's last child is %r, described %r" % (formula.name, formula.description))
 
     spins = find(main, role=pyatspi.ROLE_SPIN_BUTTON)
     values = sorted(int(s.queryValue().currentValue) for s in spins)
@@ -126,7 +135,7 @@ def main():
         names = []
         for _ in range(30):
             plot = find(window(app, "Kurvano!"), name="Plot")[0]
-            names = [plot.getChildAtIndex(i).name for i in range(plot.childCount)]
+            names = vertex_names(plot)
             if names == expected:
                 print("plot children %r" % names)
                 return

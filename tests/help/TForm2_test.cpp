@@ -12,6 +12,7 @@
 #include "support/TestVertices.h"
 #include "widgets/Accessibility.h"
 #include "widgets/FocusFrame.h"
+#include "widgets/LiveStatus.h"
 #include "widgets/ProgramIcon.h"
 #include "widgets/ScreenCursor.h"
 
@@ -733,22 +734,83 @@ TEST_F(HelpWindow, ScreenReadersHearNamesRolesAndCaptions) {
     }
 }
 
+// The start is said before the test keeps the program busy, the three
+// results as one message after it, each with its words in the event.
 TEST_F(HelpWindow, TheResultsAreAnnouncedWhenTheTestEnds) {
+    auto* status = form.findChild<LiveStatus*>();
+    ASSERT_NE(status, nullptr);
     std::vector<std::pair<QObject*, QString>> heard;
+    QStringList inserted;
     const AccessibleEventObserver previous =
         SetAccessibleEventObserver([&](QAccessibleEvent& event) {
             if (event.type() == QAccessible::NameChanged)
                 heard.emplace_back(event.object(),
                                    event.accessibleInterface()->text(QAccessible::Name));
+            if (event.type() == QAccessible::TextUpdated)
+                inserted << static_cast<QAccessibleTextUpdateEvent&>(event).textInserted();
         });
     form.Button1Click();
     SetAccessibleEventObserver(previous);
+    const QString results =
+        QStringLiteral("Lagrange: 1001, Nevill: 501, Newton: 251 points per second");
     const std::vector<std::pair<QObject*, QString>> expected = {
+        {status, QStringLiteral("Testing, about 3 seconds")},
         {form.Label15, QStringLiteral("1001")},
         {form.Label14, QStringLiteral("501")},
         {form.Label13, QStringLiteral("251")},
+        {status, results},
     };
     EXPECT_EQ(heard, expected);
+    EXPECT_EQ(inserted, (QStringList{QStringLiteral("Testing, about 3 seconds"), results}));
+    const QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(status);
+    EXPECT_EQ(spoken->role(), QAccessible::StatusBar);
+    EXPECT_FALSE(spoken->state().focusable);
+}
+
+// One focused object at a time: the current tab while the tab row has the
+// focus (not the row as well), no tab once a link took it; the page control
+// is named by the window's title and is no stop of its own; the notes and
+// the icon are named.
+TEST_F(HelpWindow, OneObjectIsFocusedAndEveryOneIsNamed) {
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTabBar* tabs = form.PageControl1->tabBar();
+    tabs->setFocus(Qt::TabFocusReason);
+    QAccessibleInterface* row = QAccessible::queryAccessibleInterface(tabs);
+    ASSERT_EQ(row->childCount(), 4);
+    QStringList names;
+    for (int i = 0; i < row->childCount(); ++i)
+        names << row->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(names, (QStringList{"Author", "Program", "Help", "Keys"}));
+    EXPECT_EQ(row->text(QAccessible::Name), QStringLiteral("Pages"));
+    struct Case {
+        QWidget* Focus;
+        int Tab;         // the current tab
+        bool TabFocused; // whether it reports the focus
+    };
+    const Case cases[] = {
+        {tabs, 0, true}, {form.Label2, 0, false}, {tabs, 1, true}, {form.Button2, 1, false}};
+    for (const Case& entry : cases) {
+        form.PageControl1->setCurrentIndex(entry.Tab);
+        entry.Focus->setFocus(Qt::TabFocusReason);
+        EXPECT_FALSE(row->state().focused);
+        for (int i = 0; i < row->childCount(); ++i) {
+            EXPECT_EQ(row->child(i)->state().focused, entry.TabFocused && i == entry.Tab) << i;
+            EXPECT_EQ(row->child(i)->state().selected, i == entry.Tab) << i;
+        }
+    }
+    QAccessibleInterface* pages = QAccessible::queryAccessibleInterface(form.PageControl1);
+    EXPECT_EQ(pages->text(QAccessible::Name), form.windowTitle());
+    EXPECT_FALSE(pages->state().focusable);
+    EXPECT_FALSE(pages->state().focused);
+    const std::pair<QWidget*, QString> named[] = {
+        {form.Image2, QStringLiteral("Kurvano! icon")},
+        {form.Memo1, QStringLiteral("Help")},
+        {form.Memo2, QStringLiteral("Keys")},
+    };
+    for (const auto& [widget, name] : named)
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), name);
 }
 
 // A palette as a dark desktop theme gives it: light text on dark grey, and a

@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,6 +16,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -146,6 +149,50 @@ TEST_F(FormTest, AKeyThatOpensAModalWindowIsPreviewedOnceAndTheFocusComesBack) {
     EXPECT_EQ(previews, 1);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     EXPECT_EQ(QApplication::focusWidget(), form.edit);
+}
+
+// Whatever modal window opened over the form (a message box, a dialog of
+// the toolkit, another form) and however it closed, the form is active
+// again afterwards, with the focus on the control that had it.
+TEST_F(FormTest, EveryModalWindowGivesTheFocusBackAsItCloses) {
+    struct Case {
+        const char* What;
+        std::function<void(QWidget& owner)> Open;
+    };
+    const std::vector<Case> cases = {
+        {"a message box",
+         [](QWidget& owner) {
+             QMessageBox box(QMessageBox::Question, QStringLiteral("Question"),
+                             QStringLiteral("Go on?"), QMessageBox::Ok | QMessageBox::Cancel,
+                             &owner);
+             QTimer::singleShot(0, &box, [&box] { box.reject(); });
+             box.exec();
+         }},
+        {"a dialog",
+         [](QWidget& owner) {
+             QDialog dialog(&owner);
+             QTimer::singleShot(0, &dialog, [&dialog] { dialog.accept(); });
+             dialog.exec();
+         }},
+        {"a form without a parent",
+         [](QWidget&) {
+             Form other(120, 80);
+             QTimer::singleShot(0, &other, [&other] { other.SetModalResult(mrOk); });
+             other.ShowModal();
+         }},
+    };
+    for (const Case& entry : cases) {
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{form.help, form.edit, form.nevill}) {
+            control->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), control);
+            entry.Open(form);
+            EXPECT_EQ(form.FocusToReturn(), nullptr) << entry.What;
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&form)) << entry.What;
+            EXPECT_EQ(QApplication::focusWidget(), control)
+                << entry.What << ", the focus on " << control->metaObject()->className();
+        }
+    }
 }
 
 // The command keys come after the preview, on every control of the window,
