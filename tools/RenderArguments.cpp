@@ -99,8 +99,15 @@ public:
                 return Fail(added.Error());
         }
         result_.Request.PrintFormula = parser.isSet(QStringLiteral("formula"));
+        // A figure or a worksheet shows the formula in its form and
+        // orientation; the format is checked in full below.
+        const std::optional<ExportFormat> asked =
+            parser.isSet(QStringLiteral("format"))
+                ? FormatNamed(parser.value(QStringLiteral("format")))
+                : FormatOfFileName(output);
+        const bool writesFigure = asked == ExportFormat::Tikz || asked == ExportFormat::Pdf;
         Result<WorkingRequest> working =
-            ParseWorkingOptions(parser, result_.Request.PrintFormula, output);
+            ParseWorkingOptions(parser, result_.Request.PrintFormula, output, writesFigure);
         if (!working.Ok())
             return Fail(working.Error());
         result_.Request.Working = std::move(working).Value();

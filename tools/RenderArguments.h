@@ -46,7 +46,7 @@ inline constexpr CommandLineOption RenderOptions[] = {
      QT_TRANSLATE_NOOP("kurvano::CommandLine", "draw basis (y_i l_i(x)) or newton (partial sums)")},
     {nullptr, "format", QT_TRANSLATE_NOOP("kurvano::PlotExportOptions", "FORMAT"),
      QT_TRANSLATE_NOOP("kurvano::PlotExportOptions",
-                       "png, svg, tikz or pdf; by default the output's extension"),
+                       "png, svg, tikz or pdf (default: the output's extension)"),
      "kurvano::PlotExportOptions"},
     {nullptr, "tikz-picture", nullptr,
      QT_TRANSLATE_NOOP("kurvano::PlotExportOptions",

@@ -86,12 +86,12 @@ Status ParseOverlays(const QStringList& values, PlotOverlays& overlays) {
 } // namespace
 
 Result<WorkingRequest> ParseWorkingOptions(const QCommandLineParser& parser, bool printFormula,
-                                           const QString& outputPath) {
+                                           const QString& outputPath, bool writesFigure) {
     WorkingRequest request;
     if (IsSet(parser, "form")) {
         if (Status form = ParseForm(ValueOf(parser, "form"), request.Form); !form.Ok())
             return Fail(form.Error());
-        if (!printFormula)
+        if (!printFormula && !writesFigure)
             return FailWith(Tr(
                 QT_TRANSLATE_NOOP("kurvano::WorkingArguments", "--form: give it with --formula")));
     }
@@ -107,7 +107,7 @@ Result<WorkingRequest> ParseWorkingOptions(const QCommandLineParser& parser, boo
         if (Status orientation = ParseOrientation(ValueOf(parser, "orientation"), request.Orient);
             !orientation.Ok())
             return Fail(orientation.Error());
-        if (!printFormula && !request.TableauX)
+        if (!printFormula && !request.TableauX && !writesFigure)
             return FailWith(Tr(QT_TRANSLATE_NOOP(
                 "kurvano::WorkingArguments",
                 "--orientation: give it with --formula or --tableau (pictures keep pixels)")));

@@ -22,10 +22,12 @@ struct WorkingRequest {
     PlotOverlays Overlays;
 };
 
-// What the command line asks of these options; printFormula and the output
-// path (empty for none, "-" for standard output) say what else it writes.
+// What the command line asks of these options; printFormula, the output
+// path (empty for none, "-" for standard output) and writesFigure (the output
+// is a pgfplots figure or a PDF worksheet, which show the formula in its
+// form and orientation and the tableau) say what else it writes.
 Result<WorkingRequest> ParseWorkingOptions(const QCommandLineParser& parser, bool printFormula,
-                                           const QString& outputPath);
+                                           const QString& outputPath, bool writesFigure = false);
 
 // The part of --help that tells of these options' output.
 QString WorkingHelp();

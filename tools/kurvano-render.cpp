@@ -13,6 +13,7 @@
 #include "io/OutputFile.h"
 #include "io/PlotExport.h"
 #include "io/RefusalReason.h"
+#include "session/WorksheetContent.h"
 #include "system/FileSizeLimit.h"
 #include "tools/RenderArguments.h"
 #include "tools/WorkingOutput.h"
@@ -104,6 +105,17 @@ int WritePicture(const PlotState& state, const RenderRequest& request, UsersLang
     options.TikzExact = request.TikzExact;
     options.Paper = request.Paper;
     const std::span<const Vertex> vertices(state.VertexTable.data(), state.VertexCount);
+    // The working beside the plot: the formula in its form and orientation,
+    // with the Newton form its divided differences, and the tableau asked for.
+    WorksheetChoice choice;
+    choice.Form = request.Working.Form;
+    choice.Orient = request.Working.Orient;
+    choice.DividedDifferences = request.Working.Form == FormulaForm::Newton;
+    choice.TableauX = request.Working.TableauX;
+    options.Orient = request.Working.Orient;
+    options.Overlays = request.Working.Overlays;
+    options.Formulas = WorksheetFormulas(vertices, choice);
+    options.Tables = WorksheetTables(vertices, choice);
     const Result<QByteArray> file =
         ExportPlot(request.Format, vertices, request.Method, request.Step, options);
     if (!file.Ok()) {

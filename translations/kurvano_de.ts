@@ -532,7 +532,7 @@ den Punkten und der Formel (--paper a4 oder letter). Beispiel:
         <translation>FORMAT</translation>
     </message>
     <message>
-        <source>png, svg, tikz or pdf; by default the output&apos;s extension</source>
+        <source>png, svg, tikz or pdf (default: the output&apos;s extension)</source>
         <translation>png, svg, tikz oder pdf; sonst die Endung der Ausgabe</translation>
     </message>
     <message>

@@ -547,7 +547,7 @@ Przykład:
         <translation>FORMAT</translation>
     </message>
     <message>
-        <source>png, svg, tikz or pdf; by default the output&apos;s extension</source>
+        <source>png, svg, tikz or pdf (default: the output&apos;s extension)</source>
         <translation>png, svg, tikz lub pdf; domyślnie wg rozszerzenia</translation>
     </message>
     <message>

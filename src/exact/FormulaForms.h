@@ -4,6 +4,7 @@
 // written out, and as Newton's form with its divided-difference coefficients;
 // each as plain text and as LaTeX, in either orientation of the plot.
 
+#include "curve/Orientation.h"
 #include "curve/PlotState.h"
 
 #include <cstdint>
@@ -14,21 +15,6 @@
 namespace kurvano {
 
 enum class FormulaForm { Expanded, Lagrange, Newton };
-
-// Screen: the plot's pixels, y growing downwards (what files and pictures
-// keep). Mathematical: origin at the bottom left pixel of the 410 x 290 plot,
-// y growing upwards: y' = MathematicalTop - y, x unchanged.
-enum class Orientation { Screen, Mathematical };
-
-// The ordinate of the bottom pixel row in screen terms, which the
-// mathematical orientation takes as y' = 0.
-inline constexpr std::int32_t MathematicalTop = PlotHeight - 1; // 289
-
-// An ordinate of the plot in the given orientation (the map is its own
-// inverse); taken in 64 bits, so that no ordinate can overflow.
-inline std::int64_t OrientedOrdinate(std::int64_t y, Orientation orientation) {
-    return orientation == Orientation::Mathematical ? MathematicalTop - y : y;
-}
 
 // The polynomial through the vertices (abscissae distinct) as one line of
 // plain text, "p(x) = ...":

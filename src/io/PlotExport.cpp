@@ -36,9 +36,9 @@ QByteArray Bytes(const std::string& text) {
 }
 
 Result<QByteArray> Png(std::span<const Vertex> vertices, InterpolationMethod method,
-                       std::uint8_t step) {
+                       std::uint8_t step, const PlotOverlays& overlays) {
     const auto picture = std::make_unique<PixelPicture>();
-    DrawPlotFigure(*picture, vertices, method, step);
+    DrawPlotFigure(*picture, vertices, method, step, overlays);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
@@ -55,7 +55,7 @@ Result<QByteArray> Png(std::span<const Vertex> vertices, InterpolationMethod met
 PlotFigure FigureWith(std::span<const Vertex> vertices, InterpolationMethod method,
                       std::uint8_t step, const ExportOptions& options) {
     PlotFigure figure = PlotFigureOf(vertices, method, step);
-    figure.Orientation = options.Orientation;
+    figure.Orient = options.Orient;
     if (!options.Formulas.empty())
         figure.Formulas = options.Formulas;
     figure.Tables = options.Tables;
@@ -71,7 +71,9 @@ Result<QByteArray> Pdf(std::span<const Vertex> vertices, InterpolationMethod met
     page.Creator = QStringLiteral("%1 %2").arg(QLatin1String(program_info::Title),
                                                QLatin1String(program_info::Version));
     const QByteArray pdf = WorksheetPdf(
-        figure, [&](Canvas& canvas) { DrawPlotFigure(canvas, vertices, method, step); }, page);
+        figure,
+        [&](Canvas& canvas) { DrawPlotFigure(canvas, vertices, method, step, options.Overlays); },
+        page);
     if (pdf.isEmpty())
         return Fail("cannot write the PDF document");
     return pdf;
@@ -108,9 +110,9 @@ Result<QByteArray> ExportPlot(ExportFormat format, std::span<const Vertex> verti
                               const ExportOptions& options) {
     switch (format) {
     case ExportFormat::Png:
-        return Png(vertices, method, step);
+        return Png(vertices, method, step, options.Overlays);
     case ExportFormat::Svg:
-        return Bytes(PlotSvg(vertices, method, step));
+        return Bytes(PlotSvg(vertices, method, step, options.Overlays));
     case ExportFormat::Tikz: {
         TikzOptions tikz;
         tikz.PictureOnly = options.TikzPictureOnly;

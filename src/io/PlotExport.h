@@ -8,6 +8,7 @@
 #include "curve/CurveSampler.h"
 #include "picture/PdfWorksheet.h"
 #include "render/PlotFigure.h"
+#include "render/PlotOverlays.h"
 
 #include <QByteArray>
 #include <QString>
@@ -35,7 +36,8 @@ struct ExportOptions {
     bool TikzPictureOnly = false; // the tikzpicture alone, to \input
     bool TikzExact = false;       // the exact polynomial drawn by pgfplots as well
     PaperSize Paper = PaperSize::A4;
-    PlotOrientation Orientation = PlotOrientation::Screen;
+    Orientation Orient = Orientation::Screen; // of the pgfplots figure's axis
+    PlotOverlays Overlays; // drawn beneath the curve in the pictures and the worksheet
     // In place of today's exact formula, when not empty; and further tables
     // of the worksheet.
     std::vector<std::string> Formulas;

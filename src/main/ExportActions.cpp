@@ -106,6 +106,8 @@ bool ExportActions::ExportTo(const QString& path) {
     }
     ExportOptions options;
     options.Paper = paper_;
+    // The overlays the Working window has on are drawn as on screen.
+    options.Overlays = session_.Overlays();
     const VertexList vertices = session_.CurrentVertices();
     const Result<QByteArray> file =
         ExportPlot(*format, vertices, session_.Controls().Method, 1, options);

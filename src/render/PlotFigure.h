@@ -4,6 +4,7 @@
 // further tables and which way y points.
 
 #include "curve/CurveSampler.h"
+#include "curve/Orientation.h"
 #include "curve/PlotState.h"
 
 #include <cstdint>
@@ -11,10 +12,6 @@
 #include <vector>
 
 namespace kurvano {
-
-// Which way the figure's y axis points: as on screen (downwards, the plot's
-// pixel rows) or as in a mathematics book (upwards).
-enum class PlotOrientation : std::uint8_t { Screen, Mathematical };
 
 // A table of a worksheet: a title and rows of cells, the first row the
 // heading.
@@ -32,7 +29,7 @@ struct PlotFigure {
     // The polynomial as a pgfmath expression in x, to be drawn from its
     // formula; empty for none.
     std::string ExactExpression;
-    PlotOrientation Orientation = PlotOrientation::Screen;
+    Orientation Orient = Orientation::Screen; // of the axis and its coordinates
 };
 
 } // namespace kurvano

@@ -56,10 +56,25 @@ std::string Millimetres(double pixels) {
 // shows all but unchanged (a line that steep crosses the axis within a
 // hundredth of a pixel of where it would).
 std::string ExactCurvePlot(const PlotFigure& figure) {
+    // Upright, the curve is y' = 289 - p(x), held as far beyond the axis.
+    const bool upright = figure.Orient == Orientation::Mathematical;
+    const std::string expression =
+        upright ? std::to_string(MathematicalTop) + "-(" + figure.ExactExpression + ")"
+                : figure.ExactExpression;
+    const std::string low = std::to_string(upright ? MathematicalTop - PlotHeight - 5000 : -5000);
+    const std::string high = std::to_string(upright ? MathematicalTop + 5000 : PlotHeight + 5000);
     return "\\addplot[kurvano exact, domain=" + std::to_string(FieldLeft) + ":" +
            std::to_string(FieldRight) + ", samples=" + std::to_string(FieldRight - FieldLeft + 1) +
-           ",\n  y filter/.expression={min(max(y,-5000),5290)}]\n  {" + figure.ExactExpression +
+           ",\n  y filter/.expression={min(max(y," + low + ")," + high + ")}]\n  {" + expression +
            "};\n";
+}
+
+// A point of the plot in the figure's coordinates: pixels as on screen, or
+// upright with y' = 289 - y.
+PointF Oriented(PointF point, Orientation orientation) {
+    if (orientation == Orientation::Mathematical)
+        point.Y = MathematicalTop - point.Y;
+    return point;
 }
 
 std::string Axis(const PlotFigure& figure, const TikzOptions& options) {
@@ -73,11 +88,17 @@ std::string Axis(const PlotFigure& figure, const TikzOptions& options) {
     else
         out += "  scale only axis, width=" + Millimetres(PlotWidth) +
                ", height=" + Millimetres(PlotHeight) + ",\n";
-    out += "  xmin=0, xmax=" + std::to_string(PlotWidth) +
-           ", ymin=0, ymax=" + std::to_string(PlotHeight) + ",\n";
-    if (figure.Orientation == PlotOrientation::Screen)
-        out += "  y dir=reverse,\n";
-    out += "  xtick={10,40,...,400}, ytick={10,40,...,280},\n";
+    out += "  xmin=0, xmax=" + std::to_string(PlotWidth) + ", ";
+    // Screen: rows 0 ... 290 downwards. Upright: the same rows as
+    // y' = 289 ... -1 upwards, so that the figure looks as the plot does and
+    // its grid lines keep their rows (10, 40, ... as 279, 249, ...).
+    if (figure.Orient == Orientation::Screen)
+        out += "ymin=0, ymax=" + std::to_string(PlotHeight) +
+               ",\n  y dir=reverse,\n  xtick={10,40,...,400}, ytick={10,40,...,280},\n";
+    else
+        out += "ymin=" + std::to_string(MathematicalTop - PlotHeight) +
+               ", ymax=" + std::to_string(MathematicalTop) +
+               ",\n  xtick={10,40,...,400}, ytick={9,39,...,279},\n";
     out += "  tick label style={font=\\tiny}, xlabel={$x$}, ylabel={$y$},\n";
     out += "  grid=major, grid style={kurvano grid}, clip=true,\n";
     out += "]\n";
@@ -86,7 +107,9 @@ std::string Axis(const PlotFigure& figure, const TikzOptions& options) {
     samples.reserve(figure.Samples.size());
     for (const Vertex& p : figure.Samples)
         samples.push_back({static_cast<double>(p.X), static_cast<double>(p.Y)});
-    const std::vector<PointF> curve = ClipPolyline(samples, ClipBox);
+    std::vector<PointF> curve = ClipPolyline(samples, ClipBox);
+    for (PointF& point : curve)
+        point = Oriented(point, figure.Orient);
     if (curve.size() >= 2) {
         out += "\\addplot[kurvano curve] coordinates {";
         AppendCoordinates(out, curve);
@@ -97,7 +120,8 @@ std::string Axis(const PlotFigure& figure, const TikzOptions& options) {
     if (!figure.Vertices.empty()) {
         std::vector<PointF> vertices;
         for (const Vertex& v : figure.Vertices)
-            vertices.push_back({static_cast<double>(v.X), static_cast<double>(v.Y)});
+            vertices.push_back(
+                Oriented({static_cast<double>(v.X), static_cast<double>(v.Y)}, figure.Orient));
         out += "\\addplot[kurvano vertex] coordinates {";
         AppendCoordinates(out, vertices);
         out += "};\n";
@@ -241,9 +265,9 @@ std::vector<std::string> BrokenFormula(std::string_view formula, std::size_t wid
 }
 
 std::string TikzFigure(const PlotFigure& figure, const TikzOptions& options) {
-    const char* const orientation = figure.Orientation == PlotOrientation::Screen
+    const char* const orientation = figure.Orient == Orientation::Screen
                                         ? "x to the right, y downwards as on screen"
-                                        : "x to the right, y upwards";
+                                        : "x to the right, y upwards from the bottom row";
     std::string out = "% Kurvano! plot: the vertices and the curve in the plot's pixels (" +
                       std::string(orientation) + ").\n";
     if (options.PictureOnly) {

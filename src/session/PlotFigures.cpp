@@ -84,12 +84,13 @@ std::string PgfExpression(std::span<const Vertex> vertices) {
 }
 
 PlotFigure DrawPlotFigure(Canvas& canvas, std::span<const Vertex> vertices,
-                          InterpolationMethod method, std::uint8_t step) {
+                          InterpolationMethod method, std::uint8_t step,
+                          const PlotOverlays& overlays) {
     const auto scratch = std::make_unique<Scratch>();
     SetVertices(scratch->State, vertices);
     NoReadout readout;
     RedrawPlot(canvas, readout, true, scratch->State, scratch->Neville, scratch->Newton,
-               scratch->Polyline, method, step);
+               scratch->Polyline, method, step, overlays);
 
     PlotFigure figure;
     figure.Method = method;
@@ -109,17 +110,17 @@ PlotFigure PlotFigureOf(std::span<const Vertex> vertices, InterpolationMethod me
     return DrawPlotFigure(canvas, vertices, method, step);
 }
 
-std::string PlotSvg(std::span<const Vertex> vertices, InterpolationMethod method,
-                    std::uint8_t step) {
+std::string PlotSvg(std::span<const Vertex> vertices, InterpolationMethod method, std::uint8_t step,
+                    const PlotOverlays& overlays) {
     SvgCanvas canvas;
-    DrawPlotFigure(canvas, vertices, method, step);
+    DrawPlotFigure(canvas, vertices, method, step, overlays);
     return canvas.Document();
 }
 
 std::string PlotTikz(std::span<const Vertex> vertices, InterpolationMethod method,
-                     const TikzOptions& options, PlotOrientation orientation, std::uint8_t step) {
+                     const TikzOptions& options, Orientation orientation, std::uint8_t step) {
     PlotFigure figure = PlotFigureOf(vertices, method, step);
-    figure.Orientation = orientation;
+    figure.Orient = orientation;
     return TikzFigure(figure, options);
 }
 

@@ -8,6 +8,7 @@
 #include "curve/PlotState.h"
 #include "render/Canvas.h"
 #include "render/PlotFigure.h"
+#include "render/PlotOverlays.h"
 #include "render/TikzFigure.h"
 
 #include <cstdint>
@@ -18,9 +19,11 @@ namespace kurvano {
 
 // Draws the plot of the vertices (1 ... 10, obeying the vertex-set rules) on
 // the canvas and tells what it drew: the vertices in x order, the curve's
-// samples, and today's exact formula as the one formula.
+// samples, and the expanded exact formula as the one formula. The overlays
+// that are on are drawn beneath the curve, as the window draws them.
 PlotFigure DrawPlotFigure(Canvas& canvas, std::span<const Vertex> vertices,
-                          InterpolationMethod method, std::uint8_t step = 1);
+                          InterpolationMethod method, std::uint8_t step = 1,
+                          const PlotOverlays& overlays = {});
 
 // The polynomial through the vertices as a pgfmath expression in x, from its
 // exact coefficients (17 significant digits each), in a form that pgfplots'
@@ -32,13 +35,13 @@ std::string PgfExpression(std::span<const Vertex> vertices);
 PlotFigure PlotFigureOf(std::span<const Vertex> vertices, InterpolationMethod method,
                         std::uint8_t step = 1);
 
-// The plot as an SVG document.
+// The plot as an SVG document, with the overlays that are on.
 std::string PlotSvg(std::span<const Vertex> vertices, InterpolationMethod method,
-                    std::uint8_t step = 1);
+                    std::uint8_t step = 1, const PlotOverlays& overlays = {});
 
 // The plot as a pgfplots figure; the orientation of the figure's y axis.
 std::string PlotTikz(std::span<const Vertex> vertices, InterpolationMethod method,
-                     const TikzOptions& options,
-                     PlotOrientation orientation = PlotOrientation::Screen, std::uint8_t step = 1);
+                     const TikzOptions& options, Orientation orientation = Orientation::Screen,
+                     std::uint8_t step = 1);
 
 } // namespace kurvano

@@ -204,7 +204,7 @@ TEST(TikzFigure, ClipsTheCurveAndTakesTheOrientation) {
     EXPECT_LT(withExact.find("\\addplot[kurvano curve]"), withExact.find("\\addplot[kurvano exact"))
         << "drawn over the samples";
 
-    figure.Orientation = PlotOrientation::Mathematical;
+    figure.Orient = Orientation::Mathematical;
     TikzOptions pictureOnly;
     pictureOnly.PictureOnly = true;
     const std::string bare = TikzFigure(figure, pictureOnly);

@@ -490,3 +490,47 @@ TEST_F(VectorExport, TheWorksheetIsSoundAndCarriesFormulaTableAndPlot) {
 }
 
 } // namespace
+
+// The Working view's choices carried into the files: upright, the figure
+// still shows the vertices where the plot has them, its coordinates counted
+// from the bottom row; the worksheet writes the Newton form, its divided
+// differences and Neville's tableau, as kurvano-render prints them.
+TEST_F(VectorExport, TheFormOrientationAndTablesGoIntoTheFigureAndTheWorksheet) {
+    const PlotSet& set = Sets()[2];
+    SCOPED_TRACE(set.Name);
+    Render(set, "upright.tex", {"--orientation", "math"});
+    const QString figure = FileText(Path("upright.tex"));
+    EXPECT_FALSE(figure.contains(QLatin1String("y dir=reverse")));
+    const auto& [x0, y0] = set.Vertices.front();
+    EXPECT_TRUE(figure.contains(QStringLiteral("(%1,%2)").arg(x0).arg(289 - y0)))
+        << "the first vertex counted from the bottom row";
+    const ClientRun compiled = PdfLatex(dir_.path(), "upright.tex");
+    ASSERT_EQ(compiled.ExitCode, 0) << QString::fromLocal8Bit(compiled.Output).toStdString();
+    ExpectCleanLog(Path("upright.log"));
+    ExpectMarksAtVertices(dir_.path(), "upright.pdf", set, PagePixelsPerPlotPixel);
+
+    const QStringList working{"--form", "newton", "--orientation", "math", "--tableau", "100"};
+    const ClientRun run =
+        RunIn(dir_.path(), Tool, set.Arguments + working + QStringList{"-o", "working.pdf"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    const ClientRun text = RunIn(dir_.path(), "pdftotext", {"working.pdf", "-"});
+    ASSERT_EQ(text.ExitCode, 0);
+    const QString words =
+        QString::fromUtf8(text.Output).remove(QRegularExpression(QStringLiteral("\\s")));
+    const ClientRun newton = RunIn(
+        dir_.path(), Tool,
+        set.Arguments + QStringList{"--formula", "--form", "newton", "--orientation", "math"});
+    const QString written = QString::fromUtf8(newton.Output).trimmed().remove(' ');
+    ASSERT_TRUE(written.startsWith(QLatin1String("p(x)="))) << written.toStdString();
+    EXPECT_TRUE(words.contains(written)) << written.toStdString();
+    EXPECT_TRUE(words.contains(QLatin1String("Divideddifferences")));
+    EXPECT_TRUE(words.contains(QLatin1String("Nevilleatx=100")));
+    const ClientRun tableau =
+        RunIn(dir_.path(), Tool,
+              set.Arguments + QStringList{"--tableau", "100", "--orientation", "math"});
+    const QString result = QString::fromUtf8(tableau.Output)
+                               .section(QLatin1String("p(100) = "), 1)
+                               .section(QLatin1Char('\t'), 0, 0);
+    ASSERT_FALSE(result.isEmpty());
+    EXPECT_TRUE(words.contains(result)) << result.toStdString();
+}

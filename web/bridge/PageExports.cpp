@@ -440,7 +440,7 @@ const char* kv_export(int kind) {
     const VertexList vertices = page.Session.CurrentVertices();
     const InterpolationMethod method = page.Session.Controls().Method;
     if (kind == 0)
-        return HandOut(PlotSvg(vertices, method));
+        return HandOut(PlotSvg(vertices, method, 1, page.Session.Overlays()));
     TikzOptions options;
     options.PictureOnly = kind == 2;
     return HandOut(PlotTikz(vertices, method, options));
