@@ -17,13 +17,12 @@ QString VertexName(const PlotSession& session, int k) {
     return QString::fromStdString(session.VertexName(k));
 }
 
-// One vertex of the plot: its readout text, its place on the screen, and
-// whether the keyboard selected it.
-class VertexAccessible final : public QAccessibleInterface {
+// A child of the plot that has no object and no children of its own: a
+// vertex or the formula. It lives as long as the plot's interface.
+class PlotChildAccessible : public QAccessibleInterface {
 public:
-    VertexAccessible(const PlotAccessible& plot, int k) : plot_(plot), k_(k) {}
+    explicit PlotChildAccessible(const PlotAccessible& plot) : plot_(plot) {}
 
-    bool isValid() const override { return plot_.isValid() && k_ <= Plot().LiveCount(); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return plot_.window(); }
     QAccessibleInterface* parent() const override { return const_cast<PlotAccessible*>(&plot_); }
@@ -32,13 +31,25 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* focusChild() const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+    const PlotAccessible& plot_;
+};
+
+// One vertex of the plot: its readout text, its place on the screen, and
+// whether the keyboard selected it.
+class VertexAccessible final : public PlotChildAccessible {
+public:
+    VertexAccessible(const PlotAccessible& plot, int k) : PlotChildAccessible(plot), k_(k) {}
+
+    bool isValid() const override { return plot_.isValid() && k_ <= Plot().LiveCount(); }
 
     QString text(QAccessible::Text t) const override {
         if (!isValid() || (t != QAccessible::Name && t != QAccessible::Description))
             return {};
         return VertexName(*plot_.Content().Session, k_);
     }
-    void setText(QAccessible::Text, const QString&) override {}
     // An entry of the plot's list of vertices.
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override {
@@ -64,24 +75,15 @@ public:
 private:
     const PlotState& Plot() const { return plot_.Content().Plot(); }
 
-    const PlotAccessible& plot_;
     int k_;
 };
 
 // The curve's exact formula, a child of the plot after the vertices.
-class FormulaAccessible final : public QAccessibleInterface {
+class FormulaAccessible final : public PlotChildAccessible {
 public:
-    explicit FormulaAccessible(const PlotAccessible& plot) : plot_(plot) {}
+    explicit FormulaAccessible(const PlotAccessible& plot) : PlotChildAccessible(plot) {}
 
     bool isValid() const override { return plot_.isValid(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return plot_.window(); }
-    QAccessibleInterface* parent() const override { return const_cast<PlotAccessible*>(&plot_); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override {
         if (!isValid())
@@ -96,7 +98,6 @@ public:
             return {};
         }
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override {
         QAccessible::State state;
@@ -108,9 +109,6 @@ public:
         const QRect plotBox = plot_.rect();
         return {plotBox.right() + 1, plotBox.top(), 0, plotBox.height()};
     }
-
-private:
-    const PlotAccessible& plot_;
 };
 
 // The readout: the toolkit's label interface, but never without a name.

@@ -8,6 +8,7 @@
 #include "io/WebAddress.h"
 #include "main/ShareActions.h"
 #include "main/ShareDialog.h"
+#include "support/QrReader.h"
 
 #include <QClipboard>
 #include <QProcess>
@@ -18,16 +19,6 @@
 
 namespace kurvano::testing {
 namespace {
-
-std::string Decoded(const QString& picture) {
-    QProcess reader;
-    reader.start("zbarimg", {"--raw", "-q", picture});
-    EXPECT_TRUE(reader.waitForFinished(30000));
-    std::string text = reader.readAllStandardOutput().toStdString();
-    if (!text.empty() && text.back() == '\n')
-        text.pop_back();
-    return text;
-}
 
 class ShareTest : public MainWindowTest {
 protected:
@@ -64,7 +55,7 @@ TEST_F(ShareTest, CtrlLShowsTheLinkOfTheSetOnScreenAndItsCodeReadsAsTheLink) {
         EXPECT_TRUE(dialog.CopyButton().isEnabled());
         const QString picture = settings.filePath("code.png");
         ASSERT_TRUE(dialog.CodeView().grab().save(picture));
-        EXPECT_EQ(Decoded(picture), link.toStdString());
+        EXPECT_EQ(QrTextIn(picture), link.toStdString());
         EXPECT_GE(dialog.CodeView().ModulePixels(), 4) << "large enough for a projector";
         dialog.CopyButton().click();
         EXPECT_EQ(QGuiApplication::clipboard()->text(), link);

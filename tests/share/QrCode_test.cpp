@@ -2,6 +2,7 @@
 // is read back by a real decoder (zbarimg) to exactly the text encoded.
 
 #include "share/QrCode.h"
+#include "support/QrReader.h"
 #include "widgets/QrCodeView.h"
 
 #include <QProcess>
@@ -11,16 +12,6 @@
 
 namespace kurvano {
 namespace {
-
-std::string Decoded(const QString& picture) {
-    QProcess reader;
-    reader.start("zbarimg", {"--raw", "-q", picture});
-    EXPECT_TRUE(reader.waitForFinished(30000));
-    std::string text = reader.readAllStandardOutput().toStdString();
-    if (!text.empty() && text.back() == '\n')
-        text.pop_back();
-    return text;
-}
 
 struct ReadCase {
     const char* Name;
@@ -50,7 +41,7 @@ TEST(QrCode, DrawnCodeReadsBackAsTheText) {
         EXPECT_GE(view.ModulePixels(), 1);
         const QString picture = dir.filePath(QString::fromUtf8(c.Name) + ".png");
         ASSERT_TRUE(view.grab().save(picture));
-        EXPECT_EQ(Decoded(picture), c.Text);
+        EXPECT_EQ(kurvano::testing::QrTextIn(picture), c.Text);
     }
 }
 
