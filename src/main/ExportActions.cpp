@@ -3,6 +3,7 @@
 #include "io/OutputFile.h"
 #include "io/RefusalReason.h"
 #include "session/PlotSession.h"
+#include "session/WorksheetContent.h"
 #include "widgets/Application.h"
 #include "widgets/Form.h"
 
@@ -106,9 +107,15 @@ bool ExportActions::ExportTo(const QString& path) {
     }
     ExportOptions options;
     options.Paper = paper_;
-    // The overlays the Working window has on are drawn as on screen.
+    // The overlays the Working window has on are drawn as on screen, and
+    // its coordinates are the figure's and the formula's.
     options.Overlays = session_.Overlays();
     const VertexList vertices = session_.CurrentVertices();
+    WorksheetChoice choice;
+    choice.Orient =
+        options.Overlays.UpwardsReadout ? Orientation::Mathematical : Orientation::Screen;
+    options.Orient = choice.Orient;
+    options.Formulas = WorksheetFormulas(vertices, choice);
     const Result<QByteArray> file =
         ExportPlot(*format, vertices, session_.Controls().Method, 1, options);
     const Status written =

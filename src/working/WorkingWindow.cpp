@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -27,6 +28,7 @@
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kurvano {
 
@@ -140,12 +142,18 @@ void WorkingWindow::BuildControls() {
         lesson_->addItem(QString());
     lessonLabel_->setBuddy(lesson_);
     showLesson_ = new QPushButton(this);
-    for (QWidget* widget :
-         std::initializer_list<QWidget*>{orientationLabel_, orientation_, basisOverlay_,
-                                         newtonOverlay_, lessonLabel_, lesson_, showLesson_})
+    // Two rows, so that the window stays narrow enough to stand beside the
+    // main window: what is shown, and the lesson sets.
+    for (QWidget* widget : std::initializer_list<QWidget*>{orientationLabel_, orientation_,
+                                                           basisOverlay_, newtonOverlay_})
         options->addWidget(widget);
     options->addStretch();
     layout->addLayout(options);
+    auto* lessons = new QHBoxLayout;
+    for (QWidget* widget : std::initializer_list<QWidget*>{lessonLabel_, lesson_, showLesson_})
+        lessons->addWidget(widget);
+    lessons->addStretch();
+    layout->addLayout(lessons);
 
     tabs_ = new QTabWidget(this);
     auto* formulaPage = new QWidget(tabs_);
@@ -297,6 +305,8 @@ void WorkingWindow::PointerAt(std::int32_t x) {
 // Only the user's own opening and closing is remembered: the window hidden
 // at the end of the run, with the main window, stays open for the next one.
 void WorkingWindow::Toggle() {
+    if (!isVisible())
+        PlaceNow();
     setVisible(!isVisible());
     if (!isVisible() && marker_ != nullptr)
         marker_->hide();
@@ -308,14 +318,59 @@ void WorkingWindow::Toggle() {
 }
 
 void WorkingWindow::PlaceBeside(const QWidget& main) {
-    const QScreen* screen = main.screen();
+    beside_ = &main;
+    PlaceNow();
+}
+
+void WorkingWindow::PlaceNow() {
+    if (beside_ == nullptr || movedByUser_)
+        return;
+    const QScreen* screen = beside_->screen();
     if (screen == nullptr)
         return;
     const QRect room = screen->availableGeometry();
-    const QRect frame = main.frameGeometry();
-    const QPoint beside(frame.right() + 8, frame.top());
-    if (beside.x() + width() <= room.right())
-        move(beside);
+    const QRect main = beside_->frameGeometry();
+    // The frame's size: this window's own, and the title bar and border a
+    // window system adds, taken from the main window's.
+    const QSize decoration = main.size() - beside_->size();
+    const QSize size = this->size() + decoration;
+    constexpr int Gap = 8;
+    const QPoint candidates[] = {
+        {main.right() + 1 + Gap, main.top()},
+        {main.left(), main.bottom() + 1 + Gap},
+        {main.left() - Gap - size.width(), main.top()},
+        {main.left(), main.top() - Gap - size.height()},
+    };
+    // Kept on the screen; where no place leaves the main window free, the
+    // one that covers least of it.
+    const auto onScreen = [&](QPoint at) {
+        at.setX(std::clamp(at.x(), room.left(),
+                           std::max(room.left(), room.right() + 1 - size.width())));
+        at.setY(std::clamp(at.y(), room.top(),
+                           std::max(room.top(), room.bottom() + 1 - size.height())));
+        return at;
+    };
+    const auto covered = [&](QPoint at) {
+        const QRect overlap = QRect(at, size).intersected(main);
+        return overlap.isEmpty() ? 0LL : static_cast<long long>(overlap.width()) * overlap.height();
+    };
+    QPoint chosen = onScreen(candidates[0]);
+    for (const QPoint& candidate : candidates) {
+        const QPoint at = onScreen(candidate);
+        if (covered(at) < covered(chosen))
+            chosen = at;
+    }
+    placing_ = true;
+    move(chosen);
+    placing_ = false;
+}
+
+// A move the program did not ask for while the window is up is the user's:
+// from then on the window stays where they put it.
+void WorkingWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (!placing_ && isVisible() && event->spontaneous())
+        movedByUser_ = true;
 }
 
 void WorkingWindow::RestoreOpen() {

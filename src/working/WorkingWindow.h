@@ -42,8 +42,11 @@ public:
     void SetPlot(QWidget* plot);
     const QWidget* Marker() const { return marker_.data(); }
 
-    // Places the window to the right of the main window where the screen
-    // has room for it (a window system may place it elsewhere all the same).
+    // Places the window beside the main window, where it leaves the plot
+    // uncovered: to its right, else below, left or above it, the first
+    // where the screen has room; else below it, kept on the screen. Done
+    // again each time the window opens until the user moves it (a window
+    // system may place it elsewhere all the same).
     void PlaceBeside(const QWidget& main);
 
     // Shown when the user left it open at the end of the last run (kept in
@@ -69,6 +72,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void PlaceNow();
+    void moveEvent(QMoveEvent* event) override;
+
+    QPointer<const QWidget> beside_;
+    bool placing_ = false;
+    bool movedByUser_ = false;
     void BuildControls();
     void Retranslate();
     void Refresh();
