@@ -1319,6 +1319,10 @@ Jetzt speichern?</translation>
         <translation>In dieser Spalte liegt schon ein Punkt</translation>
     </message>
     <message>
+        <source>this task does not let the vertices be changed that way</source>
+        <translation>diese Aufgabe lässt die Punkte so nicht ändern</translation>
+    </message>
+    <message>
         <source>You can use a finger or a pen:</source>
         <translation>Du kannst auch Finger oder Stift benutzen:</translation>
     </message>

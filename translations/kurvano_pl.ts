@@ -1334,6 +1334,10 @@ Zapisać je?</translation>
         <translation>W tej kolumnie jest już punkt</translation>
     </message>
     <message>
+        <source>this task does not let the vertices be changed that way</source>
+        <translation>to zadanie nie pozwala tak zmieniać wierzchołków</translation>
+    </message>
+    <message>
         <source>You can use a finger or a pen:</source>
         <translation>Możesz też używać palca lub pióra:</translation>
     </message>

@@ -147,10 +147,11 @@ public:
     // these, every change counts.
     bool HasUnsavedWork() const;
 
-private:
-    static VertexList InXOrder(VertexList vertices);
     // Whether the limit lets the user's hand turn the set into to.
     bool LimitAllows(const VertexList& to) const;
+
+private:
+    static VertexList InXOrder(VertexList vertices);
     // Where vertex k goes for a drag or a move to (x, y): held as a drop is,
     // and in its own column under FixedX.
     Vertex HeldPosition(std::uint8_t k, std::int32_t x, std::int32_t y) const;

@@ -74,6 +74,9 @@ inline constexpr const char* Texts[] = {
     QT_TRANSLATE_NOOP("kurvano::WebPage", "Nothing to undo"),
     QT_TRANSLATE_NOOP("kurvano::WebPage", "Nothing to redo"),
     QT_TRANSLATE_NOOP("kurvano::WebPage", "Another vertex holds this column"),
+    // A file or a paste that a course page's editing limit does not allow.
+    QT_TRANSLATE_NOOP("kurvano::WebPage",
+                      "this task does not let the vertices be changed that way"),
     // The help window's usage note: touch and pen beside the mouse.
     QT_TRANSLATE_NOOP("kurvano::WebPage", "You can use a finger or a pen:"),
     QT_TRANSLATE_NOOP("kurvano::WebPage", "Touch - add/move vertex (the nearest one within reach)"),

@@ -57,8 +57,17 @@ void PlotSession::ReplaceVertices(ChangeKind kind, const VertexList& vertices) {
     editor_.Replace(kind, vertices);
 }
 
+bool PlotSession::ReplaceByUser(ChangeKind kind, const VertexList& vertices) {
+    if (!editor_.LimitAllows(vertices))
+        return false;
+    editor_.Replace(kind, vertices);
+    return true;
+}
+
 void PlotSession::ShowLesson(LessonSet set) {
-    editor_.Replace(ChangeKind::LessonVertices, LessonVertices(set, controls_.Points));
+    const VertexList lesson = LessonVertices(set, controls_.Points);
+    if (editor_.LimitAllows(lesson))
+        editor_.Replace(ChangeKind::LessonVertices, lesson);
 }
 
 bool PlotSession::Undo() {

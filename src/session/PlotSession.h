@@ -83,7 +83,12 @@ public:
     // An opened, pasted or linked set (already read and checked), one undo
     // step of the given kind.
     void ReplaceVertices(ChangeKind kind, const VertexList& vertices);
-    // A lesson set (the Runge sets with Points nodes), one undo step.
+    // A set the user brings (a file opened, a list pasted) under the
+    // editor's limit: taken as above where the limit allows that set, else
+    // refused (false), the set on the plot unchanged.
+    bool ReplaceByUser(ChangeKind kind, const VertexList& vertices);
+    // A lesson set (the Runge sets with Points nodes), one undo step, where
+    // the limit allows it.
     void ShowLesson(LessonSet set);
     // Not while a vertex is dragged; false when nothing was undone or redone.
     bool Undo();

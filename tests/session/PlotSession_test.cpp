@@ -5,6 +5,7 @@
 #include "render/PixelPicture.h"
 #include "session/PlotSession.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -492,6 +493,43 @@ TEST_F(SessionTest, AReplacedSetShowsTheReadoutAndCursorWhereThePointerIs) {
     heard.Cursor.reset();
     session.ReplaceVertices(ChangeKind::OpenVertices, Three);
     EXPECT_FALSE(heard.Cursor.has_value());
+}
+
+// A file opened or a list pasted by the user obeys a course page's editing
+// limit; a refused set leaves the plot as it was.
+TEST_F(SessionTest, AUsersSetIsTakenOnlyWhereTheEditingLimitAllowsIt) {
+    const VertexList sameCount{{40, 100}, {200, 30}, {300, 250}};
+    const VertexList sameX = [] {
+        VertexList moved = Three;
+        for (Vertex& v : moved)
+            v.Y = v.Y / 2 + 7;
+        return moved;
+    }();
+    const VertexList two{{60, 60}, {350, 200}};
+    struct Case {
+        EditLimit Limit;
+        const VertexList* Brought;
+        bool Taken;
+    };
+    const Case cases[] = {
+        {EditLimit::Free, &two, true},          {EditLimit::FixedCount, &sameCount, true},
+        {EditLimit::FixedCount, &two, false},   {EditLimit::FixedX, &sameX, true},
+        {EditLimit::FixedX, &sameCount, false}, {EditLimit::ViewOnly, &sameX, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Limit));
+        StartWith(Three);
+        session.Editor().SetLimit(c.Limit);
+        EXPECT_EQ(session.ReplaceByUser(ChangeKind::PasteVertices, *c.Brought), c.Taken);
+        const VertexList expected = c.Taken ? *c.Brought : Three;
+        VertexList shown = Vertices();
+        VertexList wanted = expected;
+        const auto byX = [](const Vertex& a, const Vertex& b) { return a.X < b.X; };
+        std::sort(shown.begin(), shown.end(), byX);
+        std::sort(wanted.begin(), wanted.end(), byX);
+        EXPECT_EQ(shown, wanted);
+        session.Editor().SetLimit(EditLimit::Free);
+    }
 }
 
 TEST_F(SessionTest, FinishedChangesAreAnnouncedAndUndoRedoSayWhenThereIsNothing) {

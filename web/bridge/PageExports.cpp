@@ -362,16 +362,24 @@ ChangeKind ChangeOf(int source) {
 }
 
 // The set last read and accepted becomes the plot's, one undo step: a paste,
-// an open of a file or a link, or a restored copy.
-void kv_take_read(int source) {
+// an open of a file or a link, or a restored copy. A paste or a file is the
+// user's and obeys a host page's editing limit: 0 when the limit refused it
+// (the plot unchanged), else 1.
+int kv_take_read(int source) {
     Page& page = ThePage();
     if (page.Read.empty())
-        return;
-    page.Session.ReplaceVertices(ChangeOf(source), page.Read);
+        return 1;
+    if (source == FromFile || source == FromPaste) {
+        if (!page.Session.ReplaceByUser(ChangeOf(source), page.Read))
+            return 0;
+    } else {
+        page.Session.ReplaceVertices(ChangeOf(source), page.Read);
+    }
     if (source == FromFile) {
         page.FileHead = page.ReadHead;
         page.Session.Editor().MarkSaved();
     }
+    return 1;
 }
 
 // The set was written to a file (downloaded) as it stands.

@@ -123,7 +123,8 @@ export async function loadEngine(measureReadoutText, moduleOptions = {}) {
     },
     // source: 'file', 'paste', 'link' or 'restore' (the copy kept from an
     // earlier visit), for the undo history and a save.
-    take: (source) => m._kv_take_read({ file: 0, paste: 1, link: 2, restore: 3 }[source]),
+    // false when a host page's editing limit refused a file or a paste.
+    take: (source) => m._kv_take_read({ file: 0, paste: 1, link: 2, restore: 3 }[source]) !== 0,
     vertexText: () => text(m._kv_vertex_text()),
     // The address fragment of the set and method shown (the core writes the
     // window's Share links the same way): "#v=X,Y;X,Y&m=lagrange".

@@ -161,7 +161,10 @@ export function setUpKeeping(page) {
       showMessage(refusalLeadIn(translateRefusal(refusal)));
       return false;
     }
-    engine.take(source);
+    if (!engine.take(source)) {
+      showMessage(refusalLeadIn(tr('kurvano::WebPage', 'this task does not let the vertices be changed that way')));
+      return false;
+    }
     show();
     keepWork();
     return true;

@@ -205,6 +205,22 @@ describe('embedded in another page', () => {
         await frame.locator('#plot').press('Insert');
         const count = (await ask(tab, command('getVertices'))).vertices.length;
         assert.equal(count, editing === 'free' ? expected.length : ARCH.length);
+        // A pasted list is the student's too: taken only where the limit
+        // allows it, else the set stays.
+        const before = (await ask(tab, command('getVertices'))).vertices;
+        await frame.locator('html').evaluate(() => {
+          const data = new DataTransfer();
+          data.setData('text/plain', '60,60\n350,200\n');
+          document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true }));
+        });
+        const after = (await ask(tab, command('getVertices'))).vertices;
+        assert.deepEqual(after, editing === 'free' ? [{ x: 60, y: 60 }, { x: 350, y: 200 }] : before);
+        if (editing !== 'free') {
+          // The student is told why, in the page's message box.
+          await frame.locator('#message[open]').waitFor();
+          assert.match(await frame.locator('#message-text').textContent(), /does not let the vertices be changed/);
+          await frame.locator('#message button').click();
+        }
       });
     }
     await tab.close();
