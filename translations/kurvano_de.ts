@@ -1034,6 +1034,14 @@ Beispiele:
         <translation>Strg+C - Bild und Punkte kopieren,  Strg+V - einfügen</translation>
     </message>
     <message>
+        <source>F2 - Working,  Ctrl+E - export,  Ctrl+L - share</source>
+        <translation>F2 - Rechenweg,  Strg+E - exportieren,  Strg+L - teilen</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+K - share with the class</source>
+        <translation>Strg+Umschalt+K - mit der Klasse teilen</translation>
+    </message>
+    <message>
         <source>Tab onto the plot, then:</source>
         <translation>Mit Tab auf das Diagramm, dann:</translation>
     </message>

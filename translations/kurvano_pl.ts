@@ -1049,6 +1049,14 @@ Przykłady:
         <translation>Ctrl+C - kopiuj obraz i punkty,  Ctrl+V - wklej</translation>
     </message>
     <message>
+        <source>F2 - Working,  Ctrl+E - export,  Ctrl+L - share</source>
+        <translation>F2 - Obliczenia,  Ctrl+E - eksport,  Ctrl+L - udostępnij</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+K - share with the class</source>
+        <translation>Ctrl+Shift+K - udostępnij klasie</translation>
+    </message>
+    <message>
         <source>Tab onto the plot, then:</source>
         <translation>Tabem przejdź na wykres, a potem:</translation>
     </message>

@@ -71,6 +71,8 @@ const char* const KeysNote[] = {
     QT_TRANSLATE_NOOP("kurvano::TForm2",
                       "Ctrl+O - open a vertex file (or drop one on the main window)"),
     QT_TRANSLATE_NOOP("kurvano::TForm2", "Ctrl+C - copy picture and vertices,  Ctrl+V - paste"),
+    QT_TRANSLATE_NOOP("kurvano::TForm2", "F2 - Working,  Ctrl+E - export,  Ctrl+L - share"),
+    QT_TRANSLATE_NOOP("kurvano::TForm2", "Ctrl+Shift+K - share with the class"),
     QT_TRANSLATE_NOOP("kurvano::TForm2", "Tab onto the plot, then:"),
     QT_TRANSLATE_NOOP("kurvano::TForm2", "Ctrl+Left/Right - select a vertex,  Delete - remove it"),
     QT_TRANSLATE_NOOP("kurvano::TForm2", "arrows - move it,  Shift+arrows - move it by 10"),
