@@ -188,12 +188,14 @@ private:
     double y_ = 0;
 };
 
+// The vertices in the worksheet's orientation, as its formula and tables
+// count them.
 Rows VertexRows(const PlotFigure& figure) {
     Rows rows{{Tr(QT_TRANSLATE_NOOP("kurvano::Worksheet", "Vertex")), QStringLiteral("x"),
                QStringLiteral("y")}};
     for (std::size_t k = 0; k < figure.Vertices.size(); ++k)
         rows.push_back({QString::number(k + 1), QString::number(figure.Vertices[k].X),
-                        QString::number(figure.Vertices[k].Y)});
+                        QString::number(OrientedOrdinate(figure.Vertices[k].Y, figure.Orient))});
     return rows;
 }
 

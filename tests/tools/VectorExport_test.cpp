@@ -523,6 +523,15 @@ TEST_F(VectorExport, TheFormOrientationAndTablesGoIntoTheFigureAndTheWorksheet) 
     const QString written = QString::fromUtf8(newton.Output).trimmed().remove(' ');
     ASSERT_TRUE(written.startsWith(QLatin1String("p(x)="))) << written.toStdString();
     EXPECT_TRUE(words.contains(written)) << written.toStdString();
+    const ClientRun laidOut = RunIn(dir_.path(), "pdftotext", {"-layout", "working.pdf", "-"});
+    for (std::size_t k = 0; k < set.Vertices.size(); ++k) {
+        const QString row = QStringLiteral("\\b%1\\s+%2\\s+%3\\b")
+                                .arg(k + 1)
+                                .arg(set.Vertices[k].first)
+                                .arg(289 - set.Vertices[k].second);
+        EXPECT_TRUE(QString::fromUtf8(laidOut.Output).contains(QRegularExpression(row)))
+            << "the vertex table counts y from the bottom row: " << row.toStdString();
+    }
     EXPECT_TRUE(words.contains(QLatin1String("Divideddifferences")));
     EXPECT_TRUE(words.contains(QLatin1String("Nevilleatx=100")));
     const ClientRun tableau =
