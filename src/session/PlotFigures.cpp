@@ -7,6 +7,7 @@
 #include "render/PlotRenderer.h"
 #include "render/ReadoutLabel.h"
 #include "render/SvgCanvas.h"
+#include "session/WorksheetContent.h"
 
 #include <memory>
 
@@ -121,6 +122,12 @@ std::string PlotTikz(std::span<const Vertex> vertices, InterpolationMethod metho
                      const TikzOptions& options, Orientation orientation, std::uint8_t step) {
     PlotFigure figure = PlotFigureOf(vertices, method, step);
     figure.Orient = orientation;
+    // The caption counts y as the axis does.
+    if (orientation != Orientation::Screen) {
+        WorksheetChoice choice;
+        choice.Orient = orientation;
+        figure.Formulas = WorksheetFormulas(vertices, choice);
+    }
     return TikzFigure(figure, options);
 }
 

@@ -451,7 +451,10 @@ const char* kv_export(int kind) {
         return HandOut(PlotSvg(vertices, method, 1, page.Session.Overlays()));
     TikzOptions options;
     options.PictureOnly = kind == 2;
-    return HandOut(PlotTikz(vertices, method, options));
+    // In the Working view's orientation, as the window exports it.
+    const Orientation orientation =
+        page.Session.Overlays().UpwardsReadout ? Orientation::Mathematical : Orientation::Screen;
+    return HandOut(PlotTikz(vertices, method, options, orientation));
 }
 
 const char* kv_layout() {

@@ -59,6 +59,12 @@ describe('the engine', () => {
         assert.equal(engine.exportFile('svg'), rendered(vertices, method, 'svg'));
         assert.equal(engine.exportFile('tikz'), rendered(vertices, method, 'tikz'));
         assert.equal(engine.exportFile('tikz-picture'), rendered(vertices, method, 'tikz', ['--tikz-picture']));
+        // With the Working view's overlays and mathematical orientation on,
+        // as kurvano-render draws and writes them.
+        engine.working.setOverlays(true, true, true);
+        assert.equal(engine.exportFile('svg'), rendered(vertices, method, 'svg', ['--overlay', 'basis,newton']));
+        assert.equal(engine.exportFile('tikz'), rendered(vertices, method, 'tikz', ['--orientation', 'math']));
+        engine.working.setOverlays(false, false, false);
       });
     }
   });
