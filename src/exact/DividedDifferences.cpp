@@ -25,11 +25,15 @@ DividedDifferenceTable DividedDifferences(std::span<const Vertex> vertices,
     return table;
 }
 
+std::string DividedDifferenceHeading(std::size_t j) {
+    return j == 0 ? "f[i]" : "f[i..i+" + std::to_string(j) + "]";
+}
+
 std::string DividedDifferenceListing(const DividedDifferenceTable& table) {
     const std::size_t n = table.Columns.size();
     std::string listing = "x";
     for (std::size_t j = 0; j < n; ++j)
-        listing += j == 0 ? "\tf[i]" : "\tf[i..i+" + std::to_string(j) + "]";
+        listing += "\t" + DividedDifferenceHeading(j);
     listing += '\n';
     for (std::size_t i = 0; i < n; ++i) {
         listing += std::to_string(table.Vertices[i].X);

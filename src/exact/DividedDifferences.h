@@ -7,6 +7,7 @@
 #include "exact/Rational.h"
 
 #include <span>
+#include <string>
 #include <vector>
 
 namespace kurvano {
@@ -25,6 +26,9 @@ struct DividedDifferenceTable {
 // x order, as drawn), the ordinates in the orientation.
 DividedDifferenceTable DividedDifferences(std::span<const Vertex> vertices,
                                           Orientation orientation);
+
+// The heading of column j: "f[i]", "f[i..i+1]", "f[i..i+2]", ...
+std::string DividedDifferenceHeading(std::size_t j);
 
 // The table as text, one line a row i: "x_i<TAB>f[x_i]<TAB>f[x_i,x_(i+1)]...",
 // under a header line "x<TAB>f[i]<TAB>f[i,i+1]...", every line ended by LF.

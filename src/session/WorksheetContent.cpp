@@ -21,15 +21,9 @@ FigureTable DividedDifferenceRows(std::span<const Vertex> vertices, Orientation 
     const DividedDifferenceTable table = DividedDifferences(vertices, orientation);
     FigureTable out;
     out.Title = "Divided differences (the top row: the Newton coefficients)";
-    std::vector<std::string> heading;
-    // Headings f[i], f[i,i+1], ...: the entry's nodes counted from its row.
-    heading.assign({"x"});
-    for (std::size_t j = 0; j < table.Columns.size(); ++j) {
-        std::string name = "f[i";
-        for (std::size_t k = 1; k <= j; ++k)
-            name += ",i+" + std::to_string(k);
-        heading.push_back(name + "]");
-    }
+    std::vector<std::string> heading{"x"};
+    for (std::size_t j = 0; j < table.Columns.size(); ++j)
+        heading.push_back(DividedDifferenceHeading(j));
     out.Rows.push_back(std::move(heading));
     for (std::size_t i = 0; i < table.Vertices.size(); ++i) {
         std::vector<std::string> row{std::to_string(table.Vertices[i].X)};
